@@ -1,0 +1,48 @@
+#include "platform/Bitmap.h"
+
+#include <QImageReader>
+
+#include "platform/FileNames.h"
+
+namespace platform {
+
+PictureError::PictureError(const QString& path)
+    : std::runtime_error(QStringLiteral("Bild fehlt oder ist beschädigt: %1").arg(path).toStdString()),
+      path_(path) {}
+
+Bitmap::Bitmap() : image_(1, 1, QImage::Format_RGB32), canvas_(image_) { image_.fill(Qt::white); }
+
+Bitmap::Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB32), canvas_(image_) {
+  image_.fill(Qt::white);
+}
+
+void Bitmap::setSize(int width, int height) {
+  QImage resized(width > 0 ? width : 1, height > 0 ? height : 1, QImage::Format_RGB32);
+  resized.fill(toQColor(canvas_.brushColor()));
+  image_.swap(resized);
+}
+
+void Bitmap::loadFromFile(const QString& path) {
+  QImageReader reader(findFileIgnoringCase(path), "bmp");
+  QImage loaded = reader.read();
+  if (loaded.isNull()) throw PictureError(path);
+  // swap keeps the canvas bound to the same QImage object.
+  QImage converted = loaded.convertToFormat(QImage::Format_RGB32);
+  image_.swap(converted);
+}
+
+void makeMask(Bitmap& mask, const Bitmap& source) {
+  const QRgb background = toQColor(source.canvas().backgroundColor()).rgb() & 0xFFFFFF;
+  const int w = std::min(mask.width(), source.width());
+  const int h = std::min(mask.height(), source.height());
+  QImage& out = mask.canvas().image();
+  const QImage& in = source.image();
+  out.fill(Qt::black);
+  for (int y = 0; y < h; ++y) {
+    const auto* src = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+    auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < w; ++x) dst[x] = ((src[x] & 0xFFFFFF) == background) ? 0xFFFFFFFF : 0xFF000000;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// A picture held in memory with its own canvas. Pictures are RGB32 so that raster
+// copies with AND and XOR work bit for bit.
+
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+
+#include "platform/Canvas.h"
+
+namespace platform {
+
+// A picture file that is missing or cannot be read as a bitmap.
+class PictureError : public std::runtime_error {
+ public:
+  explicit PictureError(const QString& path);
+  const QString& path() const { return path_; }
+
+ private:
+  QString path_;
+};
+
+class Bitmap {
+ public:
+  Bitmap();
+  Bitmap(int width, int height);
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+
+  // Resizes to w x h; the content is filled with the canvas's brush colour.
+  void setSize(int width, int height);
+  // Replaces content and size with the picture in `path` (found ignoring case).
+  // Throws PictureError when the file is missing or not a readable bitmap.
+  void loadFromFile(const QString& path);
+
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+  const QImage& image() const { return image_; }
+
+ private:
+  QImage image_;
+  Canvas canvas_;
+};
+
+// The monochrome conversion used for transparency masks: white (all bits set)
+// where a pixel of `source` equals its canvas's background colour, black elsewhere.
+void makeMask(Bitmap& mask, const Bitmap& source);
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// Every dialog the game shows goes through this interface: Qt's dialogs in the
+// program, a scripted stand-in in tests. Texts use "\r" for line breaks.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/Color.h"
+
+namespace platform {
+
+enum class MsgDlgType { Warning, Error, Information, Confirmation };
+enum class MsgDlgBtn { Yes, No, OK, Cancel, Abort, Retry, Ignore, Help };
+enum class ModalResult { None = 0, OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+using MsgDlgButtons = std::vector<MsgDlgBtn>;
+
+// What a file dialog starts with.
+struct FileDialogSetup {
+  QString initialDir;
+  QString fileName;
+  QString filter;      // "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*", or empty
+  QString defaultExt;  // appended to a typed name without extension, or empty
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // The chosen path, or nothing when the dialog was cancelled.
+  virtual std::optional<QString> openFile(const FileDialogSetup& setup) = 0;
+  virtual std::optional<QString> saveFile(const FileDialogSetup& setup) = 0;
+  // The chosen colour, or nothing when cancelled; opens with `initial`.
+  virtual std::optional<TColor> chooseColor(TColor initial) = 0;
+  // A modal message with a type (which gives the German title), buttons and a
+  // help context for the "&Hilfe" button.
+  virtual ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
+                                 int helpContext) = 0;
+  // The plain message box: the application's title as caption and an OK button.
+  virtual void showMessage(const QString& text) = 0;
+};
+
+// The file dialog components of the main window: they remember the folder and
+// the last file name between uses, as the game relies on.
+class OpenDialog {
+ public:
+  QString InitialDir;
+  QString FileName;
+  QString Filter;
+  QString DefaultExt;
+
+  // Runs the dialog; on OK FileName holds the choice and the result is true.
+  bool Execute(Dialogs& dialogs);
+};
+
+class SaveDialog : public OpenDialog {
+ public:
+  bool Execute(Dialogs& dialogs);
+};
+
+class ColorDialog {
+ public:
+  TColor Color = clBlack;
+  bool Execute(Dialogs& dialogs);
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// The main window's surface: a borderless widget that shows an image which the
+// game draws on like on a window canvas. Every drawing call asks the widget to
+// update the touched rectangle. When the window system exposes the window
+// (shown, uncovered, restored) the game's repaint handler runs, queued outside
+// Qt's paint event so that it may itself run a nested event loop.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Canvas.h"
+
+namespace platform {
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  FormWindow(int width, int height);
+
+  Canvas& canvas() { return canvas_; }
+  const QImage& surface() const { return surface_; }
+
+  std::function<void()> onShow;
+  std::function<void()> onPaint;
+
+  // Places the window centred on the primary screen.
+  void centreOnScreen();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void watchExposure();
+  void requestRepaintHandler();
+
+  QImage surface_;
+  Canvas canvas_;
+  bool repaintQueued_ = false;
+  bool watchingWindow_ = false;
+};
+
+}  // namespace platform

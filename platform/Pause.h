@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Waits at least `ms` milliseconds while window messages (paints, timer ticks,
+// clicks) keep being dispatched. It sleeps in the event loop instead of spinning.
+void pauseProcessingEvents(std::uint16_t ms);
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/QtDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QString lineBreaks(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+
+// "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*" -> Qt's name filters.
+QStringList nameFilters(const QString& filter) {
+  QStringList out;
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (!description.contains(QLatin1Char('('))) description += QStringLiteral(" (%1)").arg(patterns);
+    out << description;
+  }
+  return out;
+}
+
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& setup, bool saving) {
+  QFileDialog dialog(parent, saving ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // The game asks its own overwrite question and reports a missing file itself.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (saving) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!setup.initialDir.isEmpty()) dialog.setDirectory(setup.initialDir);
+  if (!setup.filter.isEmpty()) dialog.setNameFilters(nameFilters(setup.filter));
+  if (!setup.defaultExt.isEmpty()) dialog.setDefaultSuffix(setup.defaultExt);
+  if (!setup.fileName.isEmpty()) dialog.selectFile(setup.fileName);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.first();
+}
+
+QString titleOf(MsgDlgType type) {
+  switch (type) {
+    case MsgDlgType::Warning: return QStringLiteral("Warnung");
+    case MsgDlgType::Error: return QStringLiteral("Fehler");
+    case MsgDlgType::Information: return QStringLiteral("Information");
+    case MsgDlgType::Confirmation: return QStringLiteral("Bestätigen");
+  }
+  return {};
+}
+
+QMessageBox::Icon iconOf(MsgDlgType type) {
+  switch (type) {
+    case MsgDlgType::Warning: return QMessageBox::Warning;
+    case MsgDlgType::Error: return QMessageBox::Critical;
+    case MsgDlgType::Information: return QMessageBox::Information;
+    case MsgDlgType::Confirmation: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+struct ButtonText {
+  MsgDlgBtn button;
+  const char* text;
+  ModalResult result;
+};
+
+constexpr ButtonText kButtons[] = {
+    {MsgDlgBtn::Yes, "&Ja", ModalResult::Yes},          {MsgDlgBtn::No, "&Nein", ModalResult::No},
+    {MsgDlgBtn::OK, "OK", ModalResult::OK},              {MsgDlgBtn::Cancel, "Abbrechen", ModalResult::Cancel},
+    {MsgDlgBtn::Abort, "&Abbrechen", ModalResult::Abort}, {MsgDlgBtn::Retry, "&Wiederholen", ModalResult::Retry},
+    {MsgDlgBtn::Ignore, "&Ignorieren", ModalResult::Ignore}, {MsgDlgBtn::Help, "&Hilfe", ModalResult::None},
+};
+
+const ButtonText& textOf(MsgDlgBtn button) {
+  for (const ButtonText& entry : kButtons)
+    if (entry.button == button) return entry;
+  return kButtons[2];
+}
+
+bool contains(const MsgDlgButtons& buttons, MsgDlgBtn wanted) {
+  return std::find(buttons.begin(), buttons.end(), wanted) != buttons.end();
+}
+
+}  // namespace
+
+QString applicationTitle() { return QStringLiteral("Kolvex"); }
+
+std::optional<QString> QtDialogs::openFile(const FileDialogSetup& setup) {
+  return runFileDialog(parent_, setup, false);
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileDialogSetup& setup) {
+  return runFileDialog(parent_, setup, true);
+}
+
+std::optional<TColor> QtDialogs::chooseColor(TColor initial) {
+  const QColor chosen = QColorDialog::getColor(toQColor(initial), parent_, QStringLiteral("Farbe"),
+                                               QColorDialog::DontUseNativeDialog);
+  if (!chosen.isValid()) return std::nullopt;
+  return fromQColor(chosen);
+}
+
+ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
+                                  int helpContext) {
+  QMessageBox box(iconOf(type), titleOf(type), lineBreaks(text), QMessageBox::NoButton, parent_);
+  QPushButton* help = nullptr;
+  std::vector<std::pair<QPushButton*, ModalResult>> results;
+  for (MsgDlgBtn button : buttons) {
+    const ButtonText& entry = textOf(button);
+    const auto role = button == MsgDlgBtn::Help ? QMessageBox::HelpRole : QMessageBox::AcceptRole;
+    QPushButton* pushButton = box.addButton(QString::fromUtf8(entry.text), role);
+    if (button == MsgDlgBtn::Help) help = pushButton;
+    results.emplace_back(pushButton, entry.result);
+  }
+  if (!results.empty()) box.setDefaultButton(results.front().first);
+  // Escape answers Cancel where there is one, else No, else OK.
+  for (MsgDlgBtn escape : {MsgDlgBtn::Cancel, MsgDlgBtn::No, MsgDlgBtn::OK}) {
+    if (!contains(buttons, escape)) continue;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      if (buttons[i] == escape) box.setEscapeButton(results[i].first);
+    break;
+  }
+  for (;;) {
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (help && clicked == help) {
+      const QString helpText = helpTexts_ ? helpTexts_(helpContext, text) : QString();
+      QMessageBox::information(&box, QStringLiteral("Hilfe"),
+                               helpText.isEmpty() ? QStringLiteral("Keine Hilfe vorhanden.") : helpText);
+      continue;
+    }
+    for (const auto& [pushButton, result] : results)
+      if (clicked == pushButton) return result;
+    return ModalResult::Cancel;
+  }
+}
+
+void QtDialogs::showMessage(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, applicationTitle(), lineBreaks(text), QMessageBox::NoButton, parent_);
+  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.exec();
+}
+
+}  // namespace platform

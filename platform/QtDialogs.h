@@ -1,0 +1,39 @@
+#pragma once
+// The program's dialogs, on Qt's own (non-native) dialogs so that they look the
+// same everywhere and speak German through the loaded Qt translation.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Dialogs.h"
+
+namespace platform {
+
+class QtDialogs : public Dialogs {
+ public:
+  QtDialogs() = default;
+
+  // Dialogs are centred over this window once it exists, else on the screen.
+  void setParentWindow(QWidget* parent) { parent_ = parent; }
+  // The text the "&Hilfe" button shows for a help context and message.
+  void setHelpTexts(std::function<QString(int helpContext, const QString& message)> helpTexts) {
+    helpTexts_ = std::move(helpTexts);
+  }
+
+  std::optional<QString> openFile(const FileDialogSetup& setup) override;
+  std::optional<QString> saveFile(const FileDialogSetup& setup) override;
+  std::optional<TColor> chooseColor(TColor initial) override;
+  ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
+                         int helpContext) override;
+  void showMessage(const QString& text) override;
+
+ private:
+  QPointer<QWidget> parent_;
+  std::function<QString(int, const QString&)> helpTexts_;
+};
+
+// The application's title, the caption of plain message boxes.
+QString applicationTitle();
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/QtPrinter.h"
+
+#include <QPrinterInfo>
+
+namespace platform {
+
+namespace {
+
+const char* const kNoPrinter = "Kein Drucker gefunden. Bitte einen Drucker einrichten und es noch einmal versuchen";
+
+}  // namespace
+
+QtPrinter::QtPrinter(QString pdfPath) : pdfPath_(std::move(pdfPath)) {}
+
+QtPrinter::~QtPrinter() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+void QtPrinter::beginDoc() {
+  if (painter_ && painter_->isActive()) throw PrinterError("Der Drucker druckt noch");
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!pdfPath_.isEmpty()) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(pdfPath_);
+  } else if (QPrinterInfo::defaultPrinter().isNull() || printer_->outputFormat() != QPrinter::NativeFormat) {
+    // Without a default printer QPrinter silently becomes a PDF printer with no file.
+    throw PrinterError(kNoPrinter);
+  }
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(printer_.get())) {
+    painter_.reset();
+    throw PrinterError(kNoPrinter);
+  }
+}
+
+int QtPrinter::pageWidth() const { return printer_ ? printer_->width() : 0; }
+
+QPainter& QtPrinter::canvas() { return *painter_; }
+
+void QtPrinter::endDoc() {
+  if (!painter_) return;
+  const bool finished = painter_->end();
+  painter_.reset();
+  if (!finished) throw PrinterError("Der Drucker hat die Seite nicht angenommen");
+}
+
+}  // namespace platform

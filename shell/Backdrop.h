@@ -1,0 +1,15 @@
+#pragma once
+// The dark backdrop that covers the desktop behind the game's window. It takes
+// no input: a click beside the game must not hide the game.
+
+#include <QWidget>
+
+namespace shell {
+
+class Tfrm_Background : public QWidget {
+  Q_OBJECT
+ public:
+  Tfrm_Background();
+};
+
+}  // namespace shell

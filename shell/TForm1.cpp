@@ -1,0 +1,120 @@
+// The main window's components and how their events reach the handlers.
+
+#include "core/TForm1.h"
+
+#include "platform/FailureReport.h"
+#include "platform/Pause.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+
+}  // namespace
+
+TForm1::TForm1(Services services)
+    : window_(std::make_unique<platform::FormWindow>(kWindowWidth, kWindowHeight)),
+      MediaPlayer1(services.sound),
+      services_(std::move(services)) {
+  createComponents();
+}
+
+TForm1::~TForm1() {
+  // Hot spots and labels die with the window; drop the callbacks that point here first.
+  window_->onShow = nullptr;
+  window_->onPaint = nullptr;
+  Timer1.onTimer = nullptr;
+}
+
+void TForm1::createComponents() {
+  QWidget* parent = window_.get();
+  window_->setWindowTitle(QStringLiteral("Kolvex"));
+  auto spot = [parent](bool handCursor) { return new platform::HotSpot(parent, handCursor); };
+  sh_Sound = spot(true);
+  sh_Open = spot(true);
+  sh_Delete = spot(true);
+  sh_color = spot(true);
+  sh_Printer = spot(true);
+  sh_design = spot(true);
+  sh_Ende = spot(true);
+  sh_ENeu = spot(true);
+  sh_ESave = spot(true);
+  sh_EOpen = spot(true);
+  sh_EColor = spot(true);
+  sh_Eprinter = spot(true);
+  sh_EEsc = spot(true);
+  sh_EFertig = spot(true);
+  sh_Leicht = spot(true);
+  sh_Schwer = spot(true);
+  // The board's hot spot keeps the arrow cursor; its form resource puts it small
+  // in the corner until start-up moves it over the hundred-field.
+  Shape1 = spot(false);
+  Shape1->setBounds(0, 0, 89, 73);
+
+  // Visible at creation as the form was designed: the play toolbar's buttons
+  // but for "Drucken"; the designer's and the order switches hidden.
+  for (platform::HotSpot* hidden :
+       {sh_Printer, sh_ENeu, sh_ESave, sh_EOpen, sh_EColor, sh_Eprinter, sh_EEsc, sh_EFertig, sh_Leicht, sh_Schwer})
+    hidden->hide();
+
+  lb_Richtige = new platform::CounterLabel(parent, 177, 325, 58, 27, platform::rgb(209, 255, 196));
+  lb_Fehler = new platform::CounterLabel(parent, 178, 360, 58, 27, platform::rgb(252, 201, 150));
+  lb_zeit = new platform::CounterLabel(parent, 178, 395, 58, 27, platform::rgb(191, 191, 255));
+
+  bindRelease(sh_Sound, &TForm1::sh_SoundMouseUp);
+  bindRelease(sh_Open, &TForm1::sh_OpenMouseUp);
+  bindRelease(sh_Delete, &TForm1::sh_DeleteMouseUp);
+  bindRelease(sh_color, &TForm1::sh_colorMouseUp);
+  bindRelease(sh_Printer, &TForm1::sh_PrinterMouseUp);
+  bindRelease(sh_design, &TForm1::sh_designMouseUp);
+  bindRelease(sh_Ende, &TForm1::sh_EndeMouseUp);
+  bindRelease(sh_ENeu, &TForm1::sh_ENeuMouseUp);
+  sh_ESave->onMouseUp = [this](int, int) {
+    if (!isPausing()) dispatch([this] { sh_ESaveMouseUp(); });
+  };
+  bindRelease(sh_EOpen, &TForm1::sh_EOpenMouseUp);
+  bindRelease(sh_EColor, &TForm1::sh_EColorMouseUp);
+  bindRelease(sh_Eprinter, &TForm1::sh_EprinterMouseUp);
+  bindRelease(sh_EEsc, &TForm1::sh_EEscMouseUp);
+  bindRelease(sh_EFertig, &TForm1::sh_EFertigMouseUp);
+  bindRelease(sh_Leicht, &TForm1::sh_LeichtMouseUp);
+  bindRelease(sh_Schwer, &TForm1::sh_SchwerMouseUp);
+  Shape1->onMouseUp = [this](int x, int y) {
+    if (!isPausing()) dispatch([this, x, y] { Shape1MouseUp(x, y); });
+  };
+
+  Timer1.onTimer = [this] { dispatch([this] { Timer1Timer(); }); };
+  window_->onShow = [this] { dispatch([this] { FormShow(); }); };
+  window_->onPaint = [this] { dispatch([this] { FormPaint(); }); };
+}
+
+// Clicks that arrive while a command waits in Pause are dropped: the command is
+// in the middle of a change (a pattern read but its round not started yet), and
+// a child's impatient second click must not act on that half-made state.
+void TForm1::bindRelease(platform::HotSpot* spot, void (TForm1::*handler)()) {
+  spot->onMouseUp = [this, handler](int, int) {
+    if (!isPausing()) dispatch([this, handler] { (this->*handler)(); });
+  };
+}
+
+void TForm1::dispatch(const std::function<void()>& handler) {
+  platform::runReportingFailures(services_.dialogs, handler);
+}
+
+void TForm1::Pause(std::uint16_t ms) {
+  ++pauseDepth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{pauseDepth_};
+  platform::pauseProcessingEvents(ms);
+}
+
+void TForm1::requestTerminate() {
+  terminateRequested_ = true;
+  if (services_.terminate) services_.terminate();
+}
+
+}  // namespace core

@@ -1,0 +1,56 @@
+#include "tests/support/ScriptedDialogs.h"
+
+namespace testing_support {
+
+namespace {
+
+template <typename T>
+T takeFront(std::deque<T>& queue, T whenEmpty) {
+  if (queue.empty()) return whenEmpty;
+  T front = queue.front();
+  queue.pop_front();
+  return front;
+}
+
+}  // namespace
+
+std::optional<QString> ScriptedDialogs::openFile(const platform::FileDialogSetup& setup) {
+  shown.push_back({ShownDialog::Kind::Open, setup.fileName, {}, {}, 0, setup.initialDir, 0});
+  return takeFront(openAnswers, std::optional<QString>());
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const platform::FileDialogSetup& setup) {
+  shown.push_back({ShownDialog::Kind::Save, setup.fileName, {}, {}, 0, setup.initialDir, 0});
+  std::optional<QString> answer = takeFront(saveAnswers, std::optional<QString>());
+  // Like the real dialog: a name typed without extension gets the default one.
+  if (answer && !setup.defaultExt.isEmpty()) {
+    const QString name = answer->mid(answer->lastIndexOf(QLatin1Char('/')) + 1);
+    if (!name.contains(QLatin1Char('.'))) *answer += QLatin1Char('.') + setup.defaultExt;
+  }
+  return answer;
+}
+
+std::optional<platform::TColor> ScriptedDialogs::chooseColor(platform::TColor initial) {
+  shown.push_back({ShownDialog::Kind::Color, {}, {}, {}, 0, {}, initial});
+  return takeFront(colorAnswers, std::optional<platform::TColor>());
+}
+
+platform::ModalResult ScriptedDialogs::messageDlg(const QString& text, platform::MsgDlgType type,
+                                                  const platform::MsgDlgButtons& buttons, int helpContext) {
+  shown.push_back({ShownDialog::Kind::Message, text, type, buttons, helpContext, {}, 0});
+  return takeFront(messageAnswers, platform::ModalResult::Cancel);
+}
+
+void ScriptedDialogs::showMessage(const QString& text) {
+  shown.push_back({ShownDialog::Kind::PlainMessage, text, {}, {}, 0, {}, 0});
+}
+
+std::vector<QString> ScriptedDialogs::messages() const {
+  std::vector<QString> out;
+  for (const ShownDialog& dialog : shown)
+    if (dialog.kind == ShownDialog::Kind::Message || dialog.kind == ShownDialog::Kind::PlainMessage)
+      out.push_back(dialog.text);
+  return out;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,42 @@
+#pragma once
+// Dialogs for tests: each kind answers from its own queue (cancel when empty)
+// and every dialog shown is recorded, so tests can check what the player saw.
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+namespace testing_support {
+
+struct ShownDialog {
+  enum class Kind { Open, Save, Color, Message, PlainMessage } kind;
+  QString text;                 // message text, or the file dialog's preset file name
+  platform::MsgDlgType type{};  // for messages
+  platform::MsgDlgButtons buttons;
+  int helpContext = 0;
+  QString initialDir;           // for file dialogs
+  platform::TColor initialColor = 0;
+};
+
+class ScriptedDialogs : public platform::Dialogs {
+ public:
+  std::deque<std::optional<QString>> openAnswers;
+  std::deque<std::optional<QString>> saveAnswers;
+  std::deque<std::optional<platform::TColor>> colorAnswers;
+  std::deque<platform::ModalResult> messageAnswers;
+  std::vector<ShownDialog> shown;
+
+  std::optional<QString> openFile(const platform::FileDialogSetup& setup) override;
+  std::optional<QString> saveFile(const platform::FileDialogSetup& setup) override;
+  std::optional<platform::TColor> chooseColor(platform::TColor initial) override;
+  platform::ModalResult messageDlg(const QString& text, platform::MsgDlgType type,
+                                   const platform::MsgDlgButtons& buttons, int helpContext) override;
+  void showMessage(const QString& text) override;
+
+  // The texts of all message dialogs and plain message boxes, in order.
+  std::vector<QString> messages() const;
+};
+
+}  // namespace testing_support

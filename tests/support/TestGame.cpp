@@ -1,0 +1,64 @@
+#include "tests/support/TestGame.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+#include "patterns/PatternRecord.h"
+
+namespace testing_support {
+
+QString builtGameDir() { return QStringLiteral(KOLVEX_GAME_DIR); }
+
+TestGame::TestGame() : TestGame(Options{}) {}
+
+TestGame::TestGame(Options options) {
+  if (!folder_.isValid()) throw std::runtime_error("no temporary folder");
+  const QDir root(folder_.path());
+  if (options.withPictures) {
+    root.mkdir(QStringLiteral("Bilder"));
+    const QDir built(builtGameDir() + QStringLiteral("/Bilder"));
+    for (const QString& file : built.entryList(QDir::Files))
+      QFile::copy(built.filePath(file), root.filePath(QStringLiteral("Bilder/") + file));
+  }
+  if (options.withPatternFolder) root.mkdir(QStringLiteral("Reihen"));
+  printer_ = std::make_unique<platform::QtPrinter>(printedPdf());
+  form_ = std::make_unique<core::TForm1>(
+      core::Services{dialogs, sound, *printer_, appDir(), [this] { ++terminateCalls; }});
+}
+
+TestGame::~TestGame() {
+  form_.reset();
+  // Leave the temporary folder before it is removed.
+  QDir::setCurrent(QDir::tempPath());
+}
+
+QString TestGame::appDir() const { return folder_.path() + QLatin1Char('/'); }
+
+bool TestGame::start() { return form_->FormCreate(); }
+
+bool TestGame::startAndShow() {
+  if (!start()) return false;
+  form_->window().show();
+  QCoreApplication::processEvents();
+  return true;
+}
+
+QString TestGame::writePattern(const QString& name, const std::array<const char*, 10>& rows,
+                               platform::TColor color) {
+  patterns::PatternRecord record;
+  record.setColor(color);
+  patterns::Cells cells{};
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 10; ++c)
+      if (rows[std::size_t(r)][c] == '#') cells[std::size_t(c * 10 + r)] = 1;
+  record.setCells(cells);
+  const QString path = patternDir() + name;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write test pattern");
+  file.write(reinterpret_cast<const char*>(record.bytes.data()), qint64(record.bytes.size()));
+  return path;
+}
+
+}  // namespace testing_support
