@@ -113,6 +113,7 @@ void TForm1::Pause(std::uint16_t ms) {
 }
 
 void TForm1::requestTerminate() {
+  if (terminateRequested_) return;
   terminateRequested_ = true;
   if (services_.terminate) services_.terminate();
 }
