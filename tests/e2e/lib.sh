@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Shared steps for the desktop end-to-end tests: a real X server (Xvfb), the
+# built program in a fresh copy of its folder, real clicks with xdotool and
+# screenshots read pixel by pixel with ImageMagick.
+set -euo pipefail
+
+GAME_DIR=${GAME_DIR:?GAME_DIR must name the built game folder}
+WORK=$(mktemp -d /tmp/kolvex-e2e.XXXXXX)
+XVFB_PID=""
+GAME_PID=""
+FAILURES=0
+CHECKS=0
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  if [ "$FAILURES" -eq 0 ] && [ -z "${KEEP_SHOTS:-}" ]; then rm -rf "$WORK"; else echo "screenshots kept in $WORK"; fi
+}
+trap cleanup EXIT
+
+# A display number nobody uses, and an X server on it that survives its clients.
+start_x() {
+  local n
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+      XVFB_PID=$!
+      export DISPLAY=":$n"
+      for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+      done
+    fi
+  done
+  echo "no X server could be started" >&2
+  exit 1
+}
+
+# A fresh program folder: the program and its pictures; patterns only if asked.
+fresh_folder() {
+  local with_patterns=${1:-yes}
+  rm -rf "$WORK/game"
+  mkdir -p "$WORK/game"
+  cp "$GAME_DIR/kolvex" "$WORK/game/"
+  cp -r "$GAME_DIR/Bilder" "$WORK/game/"
+  if [ "$with_patterns" = yes ]; then cp -r "$GAME_DIR/Reihen" "$WORK/game/"; fi
+}
+
+start_game() {
+  (cd "$WORK" && SDL_AUDIODRIVER=dummy exec "$WORK/game/kolvex" >"$WORK/game.log" 2>&1) &
+  GAME_PID=$!
+}
+
+game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits until a top-level window whose title matches $1 is mapped; prints its id.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_exit() {
+  for _ in $(seq 100); do
+    game_running || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Without a window manager the keyboard goes where the focus is put.
+focus_window() {
+  xdotool windowfocus --sync "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1 || true
+  sleep 0.2
+}
+
+shot() { import -window root "$WORK/$1.png"; }
+
+# The colour of a pixel of a screenshot as "r,g,b".
+pixel() {
+  convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# The colour of a pixel of one of the game's pictures.
+picture_pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+check() {
+  local what=$1 expected=$2 actual=$3
+  CHECKS=$((CHECKS + 1))
+  if [ "$expected" = "$actual" ]; then
+    echo "ok   - $what"
+  else
+    echo "FAIL - $what: expected $expected, got $actual"
+    FAILURES=$((FAILURES + 1))
+  fi
+}
+
+check_true() {
+  local what=$1
+  shift
+  CHECKS=$((CHECKS + 1))
+  if "$@"; then echo "ok   - $what"; else echo "FAIL - $what"; FAILURES=$((FAILURES + 1)); fi
+}
+
+# Window coordinates: the game's 800 x 600 window sits centred on 1024 x 768.
+WX=112
+WY=84
+click_window() {
+  xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
+}
+
+finish() {
+  echo "$((CHECKS - FAILURES)) passed, $FAILURES failed"
+  [ "$FAILURES" -eq 0 ]
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The program as a person starts it: the folder question on a first start, the
+# dark backdrop and the centred window with the background picture.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+start_x
+
+# First start without "Reihen": the question comes before any game window.
+fresh_folder no
+start_game
+dialog=$(wait_window "Information") || { echo "FAIL - no folder question"; exit 1; }
+shot question
+check "no backdrop behind the question yet" "0" "$(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null | wc -l)"
+check "the backdrop colour is not on screen yet" "false" "$([ "$(pixel question 5 5)" = "64,0,64" ] && echo true || echo false)"
+focus_window "$dialog"
+xdotool key Return
+wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
+sleep 1.5
+shot started
+check_true "OK created the pattern folder" test -d "$WORK/game/Reihen"
+check "backdrop colour at the screen's corner" "64,0,64" "$(pixel started 5 5)"
+check "backdrop colour right of the window" "64,0,64" "$(pixel started 1000 400)"
+check "the window's top-left pixel is the background's" \
+  "$(picture_pixel "$WORK/game/Bilder/background.bmp" 0 0)" "$(pixel started $WX $WY)"
+check "an empty square of the board shows the background picture" \
+  "$(picture_pixel "$WORK/game/Bilder/background.bmp" 360 92)" "$(pixel started $((WX + 360)) $((WY + 92)))"
+check "the window ends at x 911" "64,0,64" "$(pixel started 912 300)"
+kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
+
+# Abort at the question ends the program and creates nothing.
+fresh_folder no
+start_game
+dialog=$(wait_window "Information") || { echo "FAIL - no folder question"; exit 1; }
+focus_window "$dialog"
+xdotool key alt+a
+check_true "Abbrechen ends the program" wait_exit
+check_true "no pattern folder after Abbrechen" test ! -e "$WORK/game/Reihen"
+check_true "no settings file after Abbrechen" test ! -e "$WORK/game/Kolvex.ini"
+
+# "Reihen" as a file: the question, then the warning with the path, then the end.
+fresh_folder no
+touch "$WORK/game/Reihen"
+start_game
+dialog=$(wait_window "Information") || { echo "FAIL - no folder question"; exit 1; }
+focus_window "$dialog"
+xdotool key Return
+warning=$(wait_window "Warnung") || { echo "FAIL - no warning"; exit 1; }
+check_true "the warning appears" test -n "$warning"
+focus_window "$warning"
+xdotool key Return
+check_true "the program ends after the warning" wait_exit
+
+finish
