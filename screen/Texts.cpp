@@ -1,0 +1,83 @@
+// Every text on the screen: toolbar captions, prompts, the title line above the
+// hundred-field and the message box laid over the left panel. Texts go on the
+// screen buffer and on the window alike, so a repaint from the buffer shows
+// what the child saw.
+
+#include "core/TForm1.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kCaptionPoints = 10;
+constexpr int kBigTextPoints = 14;
+
+// The message area (left, top, width, height); the box picture covers it exactly.
+constexpr int kMessageLeft = 20;
+constexpr int kMessageTop = 135;
+constexpr int kMessageWidth = 280;
+constexpr int kMessageHeight = 170;
+
+// The title line is centred on this x; only 400..640 x 475..495 is erased.
+constexpr int kTitleCentre = 570;
+constexpr int kTitleTop = 475;
+
+// Text without a background, so the picture behind shows between the letters.
+void writeTransparent(platform::Canvas& canvas, int x, int y, int points, const QString& text) {
+  canvas.setBrushStyle(platform::BrushStyle::Clear);
+  canvas.setFontName(QStringLiteral("Arial"));
+  canvas.setFontSize(points);
+  canvas.textOut(x, y, text);
+}
+
+}  // namespace
+
+void TForm1::DrawCaption(int X, int Y, const QString& text) {
+  writeTransparent(ScreenBmp.canvas(), X, Y, kCaptionPoints, text);
+  writeTransparent(Canvas(), X, Y, kCaptionPoints, text);
+}
+
+void TForm1::DrawBigText(int X, int Y, const QString& text) {
+  writeTransparent(ScreenBmp.canvas(), X, Y, kBigTextPoints, text);
+  writeTransparent(Canvas(), X, Y, kBigTextPoints, text);
+}
+
+void TForm1::DrawPatternName(const QString& title) {
+  // The old title may be longer than the new one, and the window shows the new
+  // one at once: both surfaces lose the old title before the new one is written.
+  for (platform::Canvas* surface : {&ScreenBmp.canvas(), &Canvas()}) {
+    surface->copyRect(400, kTitleTop, 240, 20, BackgroundBmp.canvas(), 400, kTitleTop);
+    surface->setBrushStyle(platform::BrushStyle::Clear);
+    surface->setFontName(QStringLiteral("Arial"));
+    surface->setFontSize(kBigTextPoints);
+    surface->textOut(kTitleCentre - surface->textWidth(title) / 2, kTitleTop, title);
+  }
+  // A new title means a new pattern and a freshly drawn left panel: removing a
+  // message box later must bring back this panel, not the one of an older box.
+  UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft,
+                                    kMessageTop);
+}
+
+void TForm1::DrawMessageLine(int Y, const QString& text) {
+  // Integer division truncating toward zero: a line wider than the box starts
+  // left of it and is not clipped.
+  for (platform::Canvas* surface : {&ScreenBmp.canvas(), &Canvas()}) {
+    surface->setBrushStyle(platform::BrushStyle::Clear);
+    surface->setFontName(QStringLiteral("Arial"));
+    surface->setFontSize(kBigTextPoints);
+    surface->textOut(kMessageLeft + (kMessageWidth - surface->textWidth(text)) / 2, Y, text);
+  }
+}
+
+void TForm1::ShowMessageBox(const QString& line1, const QString& line2) {
+  // Whatever the buffer shows now is what removing the box brings back; a box
+  // shown over another box saves the older box.
+  UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft,
+                                    kMessageTop);
+  DrawIcon(false, true, true, ikMessageBox);
+  DrawMessageLine(195, line1);
+  DrawMessageLine(220, line2);
+  MessageShown = 1;
+}
+
+}  // namespace core

@@ -1,0 +1,134 @@
+#include "tests/screen/ScreenFixture.h"
+
+using namespace core;
+using platform::rgb;
+using platform::TColor;
+using screen_testing::countColour;
+using screen_testing::sameArea;
+
+namespace {
+
+constexpr TColor kOrange = rgb(255, 140, 0);
+const QRect kBoard(340, 60, 400, 400);
+
+// The 19 x 19 pixels where a field's number is written.
+QRect numberBox(int n) { return QRect(numberLeft(n), numberTop(n), 24, 19); }
+// The square of a field without its outline.
+QRect squareInside(int n) {
+  const Field f = fieldOfNumber(n);
+  return QRect(squareLeft(f.column) + 1, squareTop(f.row) + 1, kSquareSize - 2, kSquareSize - 2);
+}
+
+class FieldDrawing : public screen_testing::ScreenFixture {
+ protected:
+  TColor at(const QImage& image, int x, int y) { return platform::fromQRgb(image.pixel(x, y)); }
+};
+
+TEST_F(FieldDrawing, PaintedSquaresGetTheirColourAndAGrayNumberAndTheWindowFollows) {
+  form().PaintColor = kOrange;
+  form().Painted[gridIndex(fieldOfNumber(1))] = 1;
+  form().Painted[1] = 1;  // grid index 1 is column 0, row 1: field 11
+  form().Painted[gridIndex(fieldOfNumber(100))] = 1;
+
+  form().DrawPainted();
+
+  for (int n : {1, 11, 100}) {
+    const QRect inside = squareInside(n);
+    // Below the number the square shows only its fill.
+    EXPECT_EQ(at(buffer(), inside.left() + 2, inside.bottom() - 2), kOrange) << n;
+    EXPECT_EQ(at(buffer(), inside.left() - 1, inside.top() - 1), platform::clBlack) << n;
+    EXPECT_GT(countColour(buffer(), numberBox(n), platform::clGray), 0) << n;
+  }
+  for (int n : {2, 12, 99}) EXPECT_TRUE(sameArea(buffer(), background(), squareInside(n))) << n;
+  EXPECT_TRUE(sameArea(buffer(), window(), kBoard));
+
+  EXPECT_EQ(form().ScreenBmp.canvas().brushStyle(), platform::BrushStyle::Solid);
+  EXPECT_EQ(form().ScreenBmp.canvas().brushColor(), kOrange);
+  EXPECT_EQ(form().ScreenBmp.canvas().fontColor(), platform::clBlack);
+  EXPECT_EQ(form().Canvas().fontColor(), platform::clBlack);
+}
+
+TEST_F(FieldDrawing, AnEmptyGridShowsTheBareBoardOnBothSurfaces) {
+  form().PaintColor = kOrange;
+  form().Painted[gridIndex(fieldOfNumber(55))] = 1;
+  form().DrawPainted();
+  form().ClearPainted();
+
+  form().DrawPainted();
+
+  EXPECT_TRUE(sameArea(buffer(), background(), kBoard));
+  EXPECT_TRUE(sameArea(window(), background(), kBoard));
+}
+
+TEST_F(FieldDrawing, ThePatternIsDrawnWithoutNumbers) {
+  form().PaintColor = kOrange;
+  form().Pattern[gridIndex(fieldOfNumber(23))] = 1;
+  form().Painted[gridIndex(fieldOfNumber(24))] = 1;  // not read by the pattern drawing
+
+  form().DrawPattern();
+
+  EXPECT_EQ(countColour(buffer(), squareInside(23), kOrange), squareInside(23).width() * squareInside(23).height());
+  EXPECT_TRUE(sameArea(buffer(), background(), squareInside(24)));
+  EXPECT_TRUE(sameArea(buffer(), window(), kBoard));
+}
+
+TEST_F(FieldDrawing, ClearingTheFieldAreaRestoresTheBackgroundOnBothSurfaces) {
+  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+    surface->setBrushColor(platform::clRed);
+    surface->rectangle(330, 50, 750, 470);
+  }
+  form().ClearFieldArea();
+  EXPECT_TRUE(sameArea(buffer(), background(), kBoard));
+  EXPECT_TRUE(sameArea(window(), background(), kBoard));
+  // Only the field area: the red frame around it stays.
+  EXPECT_EQ(at(buffer(), 335, 55), platform::clRed);
+}
+
+class NumberColours : public FieldDrawing, public testing::WithParamInterface<TColor> {};
+
+TEST_P(NumberColours, ANumberIsWrittenInItsColourAndTheFontTurnsBlackAgain) {
+  const TColor colour = GetParam();
+  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()})
+    surface->setBrushStyle(platform::BrushStyle::Clear);
+
+  form().DrawNumber(23, colour);
+
+  for (const QImage* surface : {&buffer(), &window()}) {
+    EXPECT_GT(countColour(*surface, numberBox(23), colour), 0);
+    // Nothing outside the number's place.
+    EXPECT_TRUE(sameArea(*surface, background(), QRect(340, 60, 80, 80)));
+  }
+  for (const platform::Canvas* canvas : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+    EXPECT_EQ(canvas->fontColor(), platform::clBlack);
+    EXPECT_EQ(canvas->fontPixelSize(), 19);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, NumberColours,
+                         testing::Values(platform::clRed, platform::clGreen, platform::clGray));
+
+TEST_F(FieldDrawing, HintsWriteEveryNumberUpToTheWantedOneInSilverAndTheWantedOneInGreen) {
+  form().PaintColor = kOrange;
+  form().Painted[gridIndex(fieldOfNumber(2))] = 1;
+  form().DrawPainted();
+  // As after a wrong click: the message box left clear brushes, the red number size 14.
+  form().ShowMessageBox(QStringLiteral("Falsch! Das war 30!"), QStringLiteral("Klicke auf 23!"));
+  form().DrawNumber(30, platform::clRed);
+  form().Target = 23;
+
+  form().RevealHints();
+
+  EXPECT_TRUE(form().HintsShown);
+  for (const QImage* surface : {&buffer(), &window()}) {
+    for (int n : {1, 2, 11, 22}) EXPECT_GT(countColour(*surface, numberBox(n), platform::clSilver), 0) << n;
+    EXPECT_GT(countColour(*surface, numberBox(23), platform::clGreen), 0);
+    EXPECT_EQ(countColour(*surface, numberBox(23), platform::clSilver), 0);
+    EXPECT_EQ(countColour(*surface, numberBox(24), platform::clSilver), 0);
+    EXPECT_GT(countColour(*surface, numberBox(30), platform::clRed), 0);
+  }
+  EXPECT_TRUE(sameArea(buffer(), window(), kBoard));
+  EXPECT_EQ(form().ScreenBmp.canvas().fontColor(), platform::clBlack);
+  EXPECT_EQ(form().Canvas().fontColor(), platform::clBlack);
+}
+
+}  // namespace

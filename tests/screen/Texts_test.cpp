@@ -1,0 +1,107 @@
+#include "tests/screen/ScreenFixture.h"
+
+using namespace core;
+using platform::rgb;
+using screen_testing::changedBounds;
+using screen_testing::sameArea;
+
+namespace {
+
+const QRect kMessageArea(20, 135, 280, 170);
+const QRect kTitleLine(400, 475, 240, 20);
+
+class Texts : public screen_testing::ScreenFixture {};
+
+TEST_F(Texts, TheMessageBoxSavesWhatItCoversAndCopyingItBackRestoresThePixelsExactly) {
+  // Something that is not the background under the box: the target panel.
+  form().Target = 12;
+  form().PatternCount = 10;
+  form().Correct = 3;
+  form().DrawTargetPanel();
+  const QImage before = buffer().copy(kMessageArea);
+
+  form().ShowMessageBox(QStringLiteral("Falsch! Das war 15!"), QStringLiteral("Klicke auf 12!"));
+
+  EXPECT_TRUE(form().MessageShown);
+  EXPECT_EQ(form().UnderMessageBmp.image(), before);
+  EXPECT_NE(buffer().copy(kMessageArea), before);
+  EXPECT_TRUE(sameArea(buffer(), window(), kMessageArea));
+
+  // How the box is taken away again.
+  form().ScreenBmp.canvas().copyRect(20, 135, 280, 170, form().UnderMessageBmp.canvas(), 0, 0);
+  form().Canvas().copyRect(20, 135, 280, 170, form().UnderMessageBmp.canvas(), 0, 0);
+  EXPECT_EQ(buffer().copy(kMessageArea), before);
+  EXPECT_EQ(window().copy(kMessageArea), before);
+}
+
+TEST_F(Texts, MessageLinesAreCentredInTheBox) {
+  form().DrawIcon(false, true, true, ikMessageBox);
+  const QImage box = buffer().copy();
+
+  form().ShowMessageBox(QStringLiteral("Prima! Alle Zahlen"), QStringLiteral("richtig angemalt!"));
+
+  for (const QRect line : {QRect(0, 195, 800, 19), QRect(0, 220, 800, 19)}) {
+    const QRect ink = changedBounds(buffer(), box, line);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.center().x(), 20 + 280 / 2, 3);
+  }
+  // Both lines are written with a clear brush: no text cell is filled.
+  EXPECT_EQ(form().ScreenBmp.canvas().brushStyle(), platform::BrushStyle::Clear);
+  EXPECT_EQ(form().Canvas().brushStyle(), platform::BrushStyle::Clear);
+}
+
+TEST_F(Texts, ThePatternNameIsCentredOnTheSamePlaceOnBothSurfaces) {
+  const QString title = QStringLiteral("Muster: unbenannt");
+  form().DrawPatternName(title);
+
+  const QRect around(380, 470, 300, 30);
+  EXPECT_TRUE(sameArea(buffer(), window(), around));
+  const QRect ink = changedBounds(buffer(), background(), around);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_NEAR(ink.center().x(), 570, 3);
+  EXPECT_GE(ink.top(), 475);
+}
+
+TEST_F(Texts, ANewPatternNameWipesTheOldOneOnBothSurfaces) {
+  const QString oldTitle = QStringLiteral("Muster: Krokodil");
+  const QString newTitle = QStringLiteral("Muster: Ei");
+  form().DrawPatternName(newTitle);
+  const QImage onlyNewBuffer = buffer().copy(kTitleLine);
+  const QImage onlyNewWindow = window().copy(kTitleLine);
+  // The old title must lie within the erased line for the comparison to hold.
+  ASSERT_LE(form().ScreenBmp.canvas().textWidth(oldTitle), 140);
+
+  form().DrawPatternName(oldTitle);
+  form().DrawPatternName(newTitle);
+
+  EXPECT_EQ(buffer().copy(kTitleLine), onlyNewBuffer);
+  EXPECT_EQ(window().copy(kTitleLine), onlyNewWindow);
+}
+
+TEST_F(Texts, ThePatternNameRenewsWhatAMessageBoxWillBeRemovedTo) {
+  form().Target = 12;
+  form().DrawTargetPanel();
+
+  form().DrawPatternName(QStringLiteral("Muster: Herz.zrn"));
+
+  EXPECT_EQ(form().UnderMessageBmp.image(), buffer().copy(kMessageArea));
+}
+
+TEST_F(Texts, CaptionsAndBigTextsAreArialWithoutBackgroundOnBothSurfaces) {
+  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) surface->setBrushColor(rgb(1, 2, 3));
+
+  form().DrawCaption(100, 100, QStringLiteral("Sound"));
+  for (const platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+    EXPECT_EQ(surface->fontPixelSize(), 13);
+    EXPECT_EQ(surface->fontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(surface->brushStyle(), platform::BrushStyle::Clear);
+  }
+  form().DrawBigText(100, 200, QStringLiteral("Klicke auf das Feld"));
+  for (const platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()})
+    EXPECT_EQ(surface->fontPixelSize(), 19);
+
+  EXPECT_TRUE(sameArea(buffer(), window(), QRect(90, 90, 300, 140)));
+  EXPECT_EQ(screen_testing::countColour(buffer(), QRect(90, 90, 300, 140), rgb(1, 2, 3)), 0);
+}
+
+}  // namespace

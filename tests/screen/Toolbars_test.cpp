@@ -1,0 +1,149 @@
+#include <set>
+#include <string>
+
+#include "tests/screen/ScreenFixture.h"
+
+using namespace core;
+using screen_testing::sameArea;
+
+namespace {
+
+using Names = std::set<std::string>;
+
+const QRect kStrip(0, 520, 800, 80);
+// Probes that the target panel and the prompt do not share: the progress track,
+// and the start of the prompt left of the number box.
+const QRect kProgressTrack(40, 290, 245, 10);
+const QRect kChoosePrompt(60, 200, 27, 19);
+
+class Toolbars : public screen_testing::ScreenFixture {
+ protected:
+  Names visibleHotSpots() {
+    TForm1& f = form();
+    const std::pair<platform::HotSpot*, const char*> spots[] = {
+        {f.sh_Sound, "Sound"},   {f.sh_Open, "Open"},         {f.sh_Delete, "Delete"}, {f.sh_color, "color"},
+        {f.sh_Printer, "Printer"}, {f.sh_design, "design"},   {f.sh_Ende, "Ende"},     {f.sh_ENeu, "ENeu"},
+        {f.sh_ESave, "ESave"},   {f.sh_EOpen, "EOpen"},       {f.sh_EColor, "EColor"}, {f.sh_Eprinter, "Eprinter"},
+        {f.sh_EEsc, "EEsc"},     {f.sh_EFertig, "EFertig"},   {f.sh_Leicht, "Leicht"}, {f.sh_Schwer, "Schwer"},
+        {f.Shape1, "Shape1"},
+    };
+    Names names;
+    for (const auto& [spot, name] : spots)
+      if (spot->isVisibleTo(&f.window())) names.insert(name);
+    return names;
+  }
+  // The three counters always change together here.
+  bool labelsVisible() {
+    const bool shown = form().lb_Richtige->isVisibleTo(&form().window());
+    EXPECT_EQ(form().lb_Fehler->isVisibleTo(&form().window()), shown);
+    EXPECT_EQ(form().lb_zeit->isVisibleTo(&form().window()), shown);
+    return shown;
+  }
+  void setLabelsVisible(bool shown) {
+    for (auto* label : {form().lb_Richtige, form().lb_Fehler, form().lb_zeit}) label->setVisible(shown);
+  }
+};
+
+struct PlayCase {
+  const char* name;
+  std::uint8_t state;
+  bool patternLoaded;
+  Flag roundDone;
+  std::uint8_t target;
+  Flag hideScore;
+  Flag messageShown;
+  bool printerBefore;  // sh_Printer shown before the toolbar is drawn
+  bool labelsBefore;
+  Names expectedSpots;
+  bool expectedLabels;
+  bool targetPanelDrawn;
+  bool promptDrawn;
+};
+
+const Names kAlways{"Sound", "Ende", "Leicht", "Schwer", "Shape1"};
+Names with(Names extra) {
+  extra.insert(kAlways.begin(), kAlways.end());
+  return extra;
+}
+
+class PlayToolbar : public Toolbars, public testing::WithParamInterface<PlayCase> {};
+
+TEST_P(PlayToolbar, ShowsExactlyTheButtonsOfTheStateAndTheCountersOfARound) {
+  const PlayCase c = GetParam();
+  // From the designer's toolbar, so every button the play toolbar needs must be shown by it.
+  form().DrawDesignToolbar();
+  // The designer's exit restores the screen before it hands back the toolbar.
+  form().ScreenBmp.canvas().copyRect(0, 0, 800, 600, form().BackgroundBmp.canvas(), 0, 0);
+  form().Canvas().copyRect(0, 0, 800, 600, form().BackgroundBmp.canvas(), 0, 0);
+  form().sh_Printer->setVisible(c.printerBefore);
+  setLabelsVisible(c.labelsBefore);
+  if (c.patternLoaded) form().Pattern[gridIndex(fieldOfNumber(5))] = 1;
+  form().GameState = c.state;
+  form().RoundDone = c.roundDone;
+  form().Target = c.target;
+  form().HideScore = c.hideScore;
+  form().MessageShown = c.messageShown;
+  form().PatternCount = 10;
+  // Stale ink in the strip where no button of any state lies.
+  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+    surface->setBrushColor(platform::clRed);
+    surface->rectangle(180, 580, 260, 598);
+  }
+
+  form().DrawPlayToolbar();
+
+  EXPECT_EQ(visibleHotSpots(), c.expectedSpots);
+  EXPECT_EQ(labelsVisible(), c.expectedLabels);
+  EXPECT_EQ(!sameArea(buffer(), background(), kProgressTrack), c.targetPanelDrawn);
+  EXPECT_EQ(!sameArea(buffer(), background(), kChoosePrompt), c.promptDrawn);
+  EXPECT_TRUE(sameArea(buffer(), background(), QRect(181, 581, 78, 16)));
+  EXPECT_TRUE(sameArea(buffer(), window(), kStrip));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PlayToolbar,
+    testing::Values(
+        PlayCase{"ChooseWithoutPattern", gsChoose, false, 0, 0, 0, 0, false, false,
+                 with({"Open", "design"}), false, false, true},
+        PlayCase{"ChooseWithPattern", gsChoose, true, 0, 0, 0, 0, true, false, with({"Open", "design"}), false,
+                 false, false},
+        PlayCase{"ChooseAfterARoundKeepsTheCountersAsTheyWere", gsChoose, true, 0, 0, 0, 0, false, true,
+                 with({"Open", "design"}), true, false, false},
+        PlayCase{"Play", gsPlay, true, 0, 5, 0, 0, true, false, with({"color", "Delete"}), true, true, false},
+        PlayCase{"PlayWithHiddenScore", gsPlay, true, 0, 5, 1, 0, false, false, with({"color", "Delete"}), false,
+                 true, false},
+        PlayCase{"PlayUnderAMessageBox", gsPlay, true, 0, 5, 0, 1, false, false, with({"color", "Delete"}), true,
+                 false, false},
+        PlayCase{"PlayBeforeTheFirstNumber", gsPlay, true, 0, 0, 0, 0, false, false, with({"color", "Delete"}),
+                 false, false, false},
+        PlayCase{"EndedFinished", gsEnded, true, 1, 7, 0, 0, false, false,
+                 with({"Open", "Delete", "design", "Printer"}), true, true, false},
+        PlayCase{"EndedStoppedWithoutPrinterBefore", gsEnded, true, 0, 7, 0, 0, false, false,
+                 with({"Open", "Delete", "design"}), true, true, false},
+        PlayCase{"EndedStoppedLeavesAShownPrinter", gsEnded, true, 0, 7, 0, 0, true, false,
+                 with({"Open", "Delete", "design", "Printer"}), true, true, false}),
+    [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Toolbars, TheDesignToolbarShowsExactlyTheDesignerButtonsAndHidesTheCounters) {
+  form().GameState = gsEnded;
+  form().RoundDone = 1;
+  form().Target = 3;
+  form().DrawPlayToolbar();
+  ASSERT_TRUE(labelsVisible());
+  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+    surface->setBrushColor(platform::clRed);
+    surface->rectangle(460, 580, 590, 598);
+  }
+
+  form().GameState = gsDesign;
+  form().DrawDesignToolbar();
+
+  EXPECT_EQ(visibleHotSpots(), (Names{"ENeu", "ESave", "EOpen", "EColor", "Eprinter", "EEsc", "EFertig", "Shape1"}));
+  EXPECT_FALSE(labelsVisible());
+  EXPECT_TRUE(sameArea(buffer(), background(), QRect(461, 581, 128, 16)));
+  EXPECT_TRUE(sameArea(buffer(), window(), kStrip));
+  // The instructions are written into the left panel.
+  EXPECT_FALSE(sameArea(buffer(), background(), QRect(50, 250, 240, 100)));
+}
+
+}  // namespace
