@@ -1,0 +1,57 @@
+// The pattern designer on the board: entering it, toggling fields, "Neu" and "Farbe".
+
+#include "core/TForm1.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+}  // namespace
+
+// Entering keeps colour, record, name, counters and the painted grid of the
+// round before: "Abbruch" hands them back unchanged.
+void TForm1::sh_designMouseUp() {
+  MessageShown = 0;
+  GameState = gsDesign;
+  ClearPattern();
+  ScreenBmp.canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, BackgroundBmp.canvas(), 0, 0);
+  Canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, BackgroundBmp.canvas(), 0, 0);
+  DrawDesignToolbar();
+  DesignDirty = 0;
+}
+
+// Only the lowest bit flips: a cell of another nonzero value (from a file
+// written elsewhere) is painted and stays part of the pattern.
+void TForm1::DesignToggle(Field field) {
+  DesignDirty = 1;
+  platform::Canvas& buffer = ScreenBmp.canvas();
+  buffer.setBrushColor(PaintColor);
+  buffer.setBrushStyle(platform::BrushStyle::Solid);
+  const int x = squareLeft(field.column);
+  const int y = squareTop(field.row);
+  std::uint8_t& cell = Pattern[std::size_t(gridIndex(field))];
+  if (cell == 1)
+    buffer.copyRect(x, y, kSquareSize, kSquareSize, BackgroundBmp.canvas(), x, y);
+  else
+    buffer.rectangle(x, y, x + kSquareSize, y + kSquareSize);  // outlined by the default black pen
+  Canvas().copyRect(x, y, kSquareSize, kSquareSize, buffer, x, y);
+  cell ^= 1;
+}
+
+// Leaves DesignDirty and the stored name alone: only the title line says "unbenannt".
+void TForm1::sh_ENeuMouseUp() {
+  ClearPattern();
+  DrawPattern();
+  DrawPatternName(QStringLiteral("Muster: unbenannt"));
+}
+
+// The play toolbar's colour command redraws the designer's grid in gsDesign;
+// the colour reaches a file only through "Speichern".
+void TForm1::sh_EColorMouseUp() { sh_colorMouseUp(); }
+
+void TForm1::RestorePattern() { Pattern = PatternRecord.cells(); }
+
+}  // namespace core

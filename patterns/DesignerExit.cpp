@@ -1,0 +1,72 @@
+// Leaving the designer: "Abbruch" and "Fertig".
+
+#include "core/TForm1.h"
+#include "platform/Dialogs.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+}  // namespace
+
+// The board comes back from the record (the last file read or saved), in the
+// state that fits it: no pattern means choosing one, a finished round its
+// congratulation, otherwise the round as it stood. Colour, name, painted grid
+// and counters are left as they are.
+void TForm1::sh_EEscMouseUp() {
+  RestorePattern();
+  ScreenBmp.canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, BackgroundBmp.canvas(), 0, 0);
+  Canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, ScreenBmp.canvas(), 0, 0);
+  if (PatternIsEmpty()) {
+    GameState = gsChoose;
+    ClearFieldArea();
+    DrawPlayToolbar();
+    sh_OpenMouseUp();
+  } else if (RoundDone) {
+    GameState = gsEnded;
+    DrawPlayToolbar();
+    DrawPainted();
+    ShowMessageBox(QStringLiteral("Prima! Alle Zahlen"), QStringLiteral("richtig angemalt!"));
+    DrawScorePanel();
+  } else {
+    GameState = gsEnded;
+    DrawPlayToolbar();
+    DrawPainted();
+    DrawScorePanel();
+    DrawTargetPanel();
+  }
+}
+
+// A drawing is never lost to a save that did not happen: when the teacher
+// wants it saved and the save does not complete, the designer stays open.
+void TForm1::sh_EFertigMouseUp() {
+  if (!DesignDirty) {
+    sh_EEscMouseUp();
+    if (PatternIsEmpty()) {
+      Pause(100);
+      DrawBigText(60, 200, QStringLiteral("Klicke auf ÖFFNEN und"));
+      DrawBigText(90, 225, QStringLiteral("wähle ein Muster!"));
+    }
+    return;
+  }
+  const platform::ModalResult answer =
+      dialogs().messageDlg(QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?"),
+                           platform::MsgDlgType::Warning, {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No}, 0);
+  if (answer != platform::ModalResult::Yes) {
+    sh_EEscMouseUp();
+    return;
+  }
+  if (!sh_ESaveMouseUp()) return;
+  // A new round with the saved pattern; ResetRound clears RoundDone first, so
+  // "Abbruch" never congratulates here.
+  ResetRound();
+  DrawScorePanel();
+  ClearPainted();
+  sh_EEscMouseUp();
+  NextTarget();
+}
+
+}  // namespace core

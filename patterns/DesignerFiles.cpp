@@ -1,0 +1,52 @@
+// The designer's "Öffnen" and "Speichern".
+
+#include <QFileInfo>
+#include <exception>
+
+#include "core/TForm1.h"
+#include "patterns/PatternFileTexts.h"
+
+namespace core {
+
+// Colour, grid, count and name change only once the whole record has been
+// read; a failure later in the sequence is reported the same way and rolls
+// nothing back.
+void TForm1::sh_EOpenMouseUp() {
+  if (!OpenDialog1.Execute(dialogs())) return;
+  const QString path = OpenDialog1.FileName;
+  try {
+    ReadPatternFile(path);
+    Pause(200);
+    TakePatternRecord();
+    SetPatternNameFromPath(path);
+    DrawPattern();
+    DrawPatternName(patterns::patternTitle(path));
+    // The next save proposes the file just opened.
+    SaveDialog1.FileName = path;
+  } catch (const std::exception&) {
+    patterns::showReadError(dialogs(), path);
+  }
+}
+
+// The record is filled before the overwrite question, so a declined save still
+// leaves the drawing in the record, where "Abbruch" finds it.
+bool TForm1::sh_ESaveMouseUp() {
+  if (!SaveDialog1.Execute(dialogs())) return false;
+  const QString path = SaveDialog1.FileName;
+  bool written = false;
+  try {
+    FillPatternRecord();
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isDir() && !patterns::confirmOverwrite(dialogs())) return false;
+    WritePatternFile(path);
+    written = true;
+    DesignDirty = 0;
+    SetPatternNameFromPath(path);
+    DrawPatternName(patterns::patternTitle(path));
+  } catch (const std::exception&) {
+    patterns::showWriteError(dialogs(), path);
+  }
+  return written;
+}
+
+}  // namespace core

@@ -1,0 +1,21 @@
+#pragma once
+// What the player is told around pattern files: the title line and the
+// messages of the open and save commands.
+
+#include <QString>
+
+#include "platform/Dialogs.h"
+
+namespace patterns {
+
+// "Muster: " and the file-name part of `path`, whole (the stored name may be cut).
+QString patternTitle(const QString& path);
+
+// The warning after any failure while reading `path`; its answer is not used.
+void showReadError(platform::Dialogs& dialogs, const QString& path);
+// The warning after any failure while writing `path`; its answer is not used.
+void showWriteError(platform::Dialogs& dialogs, const QString& path);
+// Asks before a save replaces an existing file; true only for "OK".
+bool confirmOverwrite(platform::Dialogs& dialogs);
+
+}  // namespace patterns

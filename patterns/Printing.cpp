@@ -1,0 +1,94 @@
+// "Drucken": one page with a dated heading and the hundred-field as framed
+// squares, painted fields in the pattern's colour. No field numbers.
+
+#include <QApplication>
+#include <QDate>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "core/TForm1.h"
+
+namespace core {
+
+namespace {
+
+// The page mirrors the 800-pixel-wide window: every place is a window place
+// times s, in device pixels from the printable area's top-left corner.
+constexpr int kWindowWidth = 800;
+constexpr int kHeadingLeft = 130;
+constexpr int kHeadingTop = 10;
+constexpr int kBoardLeft = 340;
+constexpr int kBoardTop = 60;
+constexpr int kSquareSize = 40;
+constexpr int kHeadingPoints = 14;
+
+// The hourglass for as long as the printout takes, however it ends.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Teachers date their worksheets in full: "05.12.2026", whatever the system's locale says.
+QString heading() {
+  return QStringLiteral("Kolvexspiel - ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+void printHeading(QPainter& page, int s) {
+  QFont font(QStringLiteral("Arial"));
+  // Points, not pixels: the heading has the same size on paper on every printer.
+  font.setPointSize(kHeadingPoints);
+  page.setFont(font);
+  const QFontMetrics metrics(font, page.device());
+  const QString text = heading();
+  const int x = kHeadingLeft * s;
+  const int y = kHeadingTop * s;
+  page.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
+  page.setPen(Qt::black);
+  page.drawText(x, y + metrics.ascent(), text);
+}
+
+// Each square runs from its left/top to the next square's, so the hundred form
+// one closed grid; the frame is the innermost device pixel of each square.
+void printSquare(QPainter& page, int left, int top, int size, const QColor& fill) {
+  if (size <= 0) return;
+  page.fillRect(QRect(left, top, size, size), fill);
+  page.setPen(QPen(Qt::black, 1));
+  page.setBrush(Qt::NoBrush);
+  page.drawRect(left, top, size - 1, size - 1);
+}
+
+void printBoard(const GameVariables& game, platform::Printer& printer) {
+  const WaitCursor hourglass;
+  printer.beginDoc();
+  QPainter& page = printer.canvas();
+  const int s = printer.pageWidth() / kWindowWidth;
+  printHeading(page, s);
+  // The designer prints the pattern being drawn; after a round the painted board.
+  const Grid& board = game.GameState == gsDesign ? game.Pattern : game.Painted;
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 10; ++c) {
+      const bool filled = board[std::size_t(c * 10 + r)] != 0;
+      printSquare(page, (kBoardLeft + kSquareSize * c) * s, (kBoardTop + kSquareSize * r) * s, kSquareSize * s,
+                  filled ? platform::toQColor(game.PaintColor) : QColor(Qt::white));
+    }
+  printer.endDoc();
+}
+
+}  // namespace
+
+void TForm1::sh_PrinterMouseUp() {
+  try {
+    printBoard(*this, printer());
+  } catch (const platform::PrinterError& failure) {
+    // The round stays as it was; the teacher can set up a printer and try again.
+    dialogs().messageDlg(QString::fromUtf8(failure.what()), platform::MsgDlgType::Warning,
+                         {platform::MsgDlgBtn::OK}, 0);
+  }
+}
+
+void TForm1::sh_EprinterMouseUp() { sh_PrinterMouseUp(); }
+
+}  // namespace core

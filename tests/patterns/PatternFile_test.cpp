@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+#include "patterns/PatternFileError.h"
+#include "tests/patterns/PatternTestSupport.h"
+#include "tests/support/TestGame.h"
+
+using namespace core;
+using namespace pattern_tests;
+using platform::MsgDlgBtn;
+using platform::MsgDlgType;
+using testing_support::ShownDialog;
+
+namespace {
+
+constexpr platform::TColor kFixtureColor = 0x00123456;
+
+// A pattern file written out byte by byte: reserved bytes that are not zero,
+// the colour 0x00123456, and cells at offsets 32 (field 1), 33 (field 11),
+// 41 (field 91), 42 (field 2) and 131 (field 100, holding 3 rather than 1).
+QByteArray fixtureFile() {
+  QByteArray bytes(132, '\0');
+  for (int i = 0; i < 28; ++i) bytes[i] = char(0xA0 + i);
+  bytes[28] = char(0x56);
+  bytes[29] = char(0x34);
+  bytes[30] = char(0x12);
+  bytes[31] = char(0x00);
+  bytes[32] = 1;
+  bytes[33] = 1;
+  bytes[41] = 1;
+  bytes[42] = 1;
+  bytes[131] = 3;
+  return bytes;
+}
+
+const std::set<int> kFixtureFields{1, 2, 11, 91, 100};
+
+class PatternFile : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(game.start()); }
+
+  TForm1& form() { return game.form(); }
+
+  // Enters the designer with the pattern in `path` opened there.
+  void openInDesigner(const QString& path) {
+    form().sh_designMouseUp();
+    game.dialogs.openAnswers.push_back(path);
+    form().sh_EOpenMouseUp();
+    ASSERT_TRUE(game.dialogs.messages().empty()) << "opening " << path.toStdString() << " failed";
+  }
+
+  const ShownDialog& lastShown() { return game.dialogs.shown.back(); }
+
+  testing_support::TestGame game;
+};
+
+TEST_F(PatternFile, AHandWrittenFileDecodesToItsFieldsAndColourAndEncodesBackToTheSameBytes) {
+  const QString source = game.patternDir() + "Fixture.zrn";
+  writeFileBytes(source, fixtureFile());
+
+  form().ReadPatternFile(source);
+  form().TakePatternRecord();
+
+  EXPECT_EQ(form().PaintColor, kFixtureColor);
+  EXPECT_EQ(fieldsOf(form().Pattern), kFixtureFields);
+  EXPECT_EQ(form().Pattern[std::size_t(gridIndex(fieldOfNumber(100)))], 3) << "cells are kept as they stand";
+  EXPECT_EQ(form().PatternCount, 5) << "every nonzero cell counts";
+
+  // Encoding must come from the game state, not from what the read left in the record.
+  form().PatternRecord.setColor(0);
+  form().PatternRecord.setCells({});
+  form().PatternCount = 0;
+  form().FillPatternRecord();
+  const QString copy = game.patternDir() + "Copy.zrn";
+  form().WritePatternFile(copy);
+
+  EXPECT_EQ(fileBytes(copy), fixtureFile());
+  EXPECT_EQ(form().PatternCount, 5);
+}
+
+TEST_F(PatternFile, ALongerFileReadsItsFirst132BytesOnly) {
+  const QString path = game.patternDir() + "Long.zrn";
+  writeFileBytes(path, fixtureFile() + QByteArray(40, char(0x77)));
+
+  form().ReadPatternFile(path);
+  form().TakePatternRecord();
+
+  EXPECT_EQ(toByteArray(form().PatternRecord.bytes), fixtureFile());
+  EXPECT_EQ(fieldsOf(form().Pattern), kFixtureFields);
+}
+
+TEST_F(PatternFile, AWriteProtectedFileIsReadAndLeftUntouched) {
+  const QString path = game.patternDir() + "Locked.zrn";
+  writeFileBytes(path, fixtureFile());
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  const QDateTime modified = QFileInfo(path).lastModified();
+
+  openInDesigner(path);
+
+  EXPECT_EQ(fieldsOf(form().Pattern), kFixtureFields);
+  EXPECT_EQ(form().PaintColor, kFixtureColor);
+  EXPECT_EQ(form().PatternName.str(), QString("Locked.zrn"));
+  EXPECT_EQ(fileBytes(path), fixtureFile());
+  EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+  EXPECT_EQ(QFileInfo(path).permissions() & QFile::WriteOwner, 0) << "reading must not unlock the file";
+}
+
+// Each way a chosen file can fail to be a pattern.
+struct BadRead {
+  const char* name;
+  std::function<QString(testing_support::TestGame&)> make;  // returns the path to choose
+};
+
+class PatternFileBadRead : public PatternFile, public testing::WithParamInterface<BadRead> {};
+
+TEST_P(PatternFileBadRead, IsReportedOnceAndKeepsPatternColourCountAndName) {
+  const QString good = game.writePattern("Gut.zrn", {"##........", "..........", "..........", "..........",
+                                                    "..........", "..........", "..........", "..........",
+                                                    "..........", ".........#"},
+                                         platform::clGreen);
+  openInDesigner(good);
+  const Grid patternBefore = form().Pattern;
+  const QString bad = GetParam().make(game);
+
+  EXPECT_THROW(form().ReadPatternFile(bad), patterns::PatternFileError);
+
+  game.dialogs.openAnswers.push_back(bad);
+  form().sh_EOpenMouseUp();
+
+  ASSERT_EQ(game.dialogs.messages().size(), 1u);
+  EXPECT_EQ(lastShown().text, "Fehler beim Lesen der Datei \r\r     " + bad);
+  EXPECT_EQ(lastShown().type, MsgDlgType::Warning);
+  EXPECT_EQ(lastShown().buttons, (platform::MsgDlgButtons{MsgDlgBtn::OK, MsgDlgBtn::Help}));
+  EXPECT_EQ(lastShown().helpContext, 900);
+  EXPECT_EQ(form().Pattern, patternBefore);
+  EXPECT_EQ(form().PaintColor, platform::clGreen);
+  EXPECT_EQ(form().PatternCount, 3);
+  EXPECT_EQ(form().PatternName.str(), QString("Gut.zrn"));
+  EXPECT_EQ(form().SaveDialog1.FileName, good) << "a save must still propose the file last opened";
+  EXPECT_EQ(form().GameState, gsDesign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternFileBadRead,
+    testing::Values(
+        BadRead{"ShorterThanOneRecord",
+                [](testing_support::TestGame& g) {
+                  const QString path = g.patternDir() + "Kurz.zrn";
+                  writeFileBytes(path, fixtureFile().left(131));
+                  return path;
+                }},
+        BadRead{"Empty",
+                [](testing_support::TestGame& g) {
+                  const QString path = g.patternDir() + "Leer.zrn";
+                  writeFileBytes(path, {});
+                  return path;
+                }},
+        BadRead{"Missing", [](testing_support::TestGame& g) { return g.patternDir() + "Fehlt.zrn"; }},
+        BadRead{"AFolder",
+                [](testing_support::TestGame& g) {
+                  const QString path = g.patternDir() + "Ordner.zrn";
+                  QDir().mkdir(path);
+                  return path;
+                }}),
+    [](const testing::TestParamInfo<BadRead>& info) { return std::string(info.param.name); });
+
+TEST_F(PatternFile, AShortFileLeavesOnlyTheBytesThatArrivedInTheRecord) {
+  const QString path = game.patternDir() + "Kurz.zrn";
+  writeFileBytes(path, fixtureFile().left(100));
+  form().PatternRecord.bytes.fill(0xEE);
+
+  EXPECT_THROW(form().ReadPatternFile(path), patterns::PatternFileError);
+
+  const QByteArray record = toByteArray(form().PatternRecord.bytes);
+  EXPECT_EQ(record.left(100), fixtureFile().left(100));
+  EXPECT_EQ(record.mid(100), QByteArray(32, char(0xEE)));
+}
+
+// Limits the size of files this process may write, so that a write fails
+// although the tests run as root, whom no file permission stops.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  bool active() const { return active_; }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+  bool active_ = false;
+};
+
+TEST_F(PatternFile, AFailedSaveLeavesTheOldFileByteForByteAndNothingHalfWritten) {
+  const QString path = game.patternDir() + "Alt.zrn";
+  writeFileBytes(path, fixtureFile());
+  form().sh_designMouseUp();
+  form().DesignToggle({4, 4});
+  game.dialogs.saveAnswers.push_back(path);
+  game.dialogs.messageAnswers.push_back(platform::ModalResult::OK);  // overwrite: yes
+
+  bool written = true;
+  {
+    FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    written = form().sh_ESaveMouseUp();
+  }
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(fileBytes(path), fixtureFile());
+  EXPECT_EQ(QDir(game.patternDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Alt.zrn"});
+  ASSERT_EQ(game.dialogs.messages().size(), 2u);
+  EXPECT_EQ(game.dialogs.messages()[1], "Fehler beim Schreiben der Datei \r\r     " + path);
+  EXPECT_EQ(lastShown().type, MsgDlgType::Warning);
+  EXPECT_EQ(lastShown().buttons, (platform::MsgDlgButtons{MsgDlgBtn::OK, MsgDlgBtn::Help}));
+  EXPECT_EQ(lastShown().helpContext, 900);
+  EXPECT_TRUE(form().DesignDirty);
+  // Nothing rolled back: the record holds the drawing that was to be saved.
+  EXPECT_EQ(fieldsOf(form().PatternRecord.cells()), std::set<int>{45});
+  EXPECT_EQ(form().PatternCount, 1);
+}
+
+// Targets a save cannot create, even for root.
+struct BadWrite {
+  const char* name;
+  std::function<QString(testing_support::TestGame&)> make;
+};
+
+class PatternFileBadWrite : public PatternFile, public testing::WithParamInterface<BadWrite> {};
+
+TEST_P(PatternFileBadWrite, IsReportedAndKeepsTheDrawingUnsaved) {
+  form().sh_designMouseUp();
+  form().DesignToggle({0, 0});
+  const QString target = GetParam().make(game);
+  game.dialogs.saveAnswers.push_back(target);
+  game.dialogs.messageAnswers.push_back(platform::ModalResult::OK);
+
+  EXPECT_THROW(form().WritePatternFile(target), patterns::PatternFileError);
+  EXPECT_FALSE(form().sh_ESaveMouseUp());
+
+  ASSERT_FALSE(game.dialogs.messages().empty());
+  EXPECT_EQ(game.dialogs.messages().back(), "Fehler beim Schreiben der Datei \r\r     " + target);
+  EXPECT_EQ(lastShown().helpContext, 900);
+  EXPECT_TRUE(form().DesignDirty);
+  EXPECT_TRUE(form().PatternName.isEmpty());
+  EXPECT_EQ(form().GameState, gsDesign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternFileBadWrite,
+    testing::Values(
+        BadWrite{"InAMissingFolder",
+                 [](testing_support::TestGame& g) { return g.patternDir() + "Fehlt/Neu.zrn"; }},
+        BadWrite{"OntoAFolder",
+                 [](testing_support::TestGame& g) {
+                   const QString path = g.patternDir() + "Ordner.zrn";
+                   QDir().mkdir(path);
+                   return path;
+                 }},
+        BadWrite{"IntoProc", [](testing_support::TestGame&) { return QString("/proc/kolvex-test.zrn"); }}),
+    [](const testing::TestParamInfo<BadWrite>& info) { return std::string(info.param.name); });
+
+TEST_F(PatternFile, ReservedBytesOfTheLastFileReadCarryIntoLaterSaves) {
+  const QString source = game.patternDir() + "Fixture.zrn";
+  writeFileBytes(source, fixtureFile());
+  openInDesigner(source);
+  form().sh_ENeuMouseUp();
+  form().DesignToggle({9, 0});  // field 10
+  const QString target = game.patternDir() + "Neu.zrn";
+  game.dialogs.saveAnswers.push_back(target);
+
+  ASSERT_TRUE(form().sh_ESaveMouseUp());
+
+  const QByteArray saved = fileBytes(target);
+  ASSERT_EQ(saved.size(), 132);
+  EXPECT_EQ(saved.left(28), fixtureFile().left(28));
+  patterns::PatternRecord record;
+  std::copy(saved.begin(), saved.end(), record.bytes.begin());
+  EXPECT_EQ(record.color(), kFixtureColor);
+  EXPECT_EQ(fieldsOf(record.cells()), std::set<int>{10});
+}
+
+TEST_F(PatternFile, WithoutAFileReadSavesStartWith28ZeroBytesAndTheStartColour) {
+  form().sh_designMouseUp();
+  form().DesignToggle({2, 5});  // field 53
+  const QString target = game.patternDir() + "Erstes.zrn";
+  game.dialogs.saveAnswers.push_back(target);
+
+  ASSERT_TRUE(form().sh_ESaveMouseUp());
+
+  const QByteArray saved = fileBytes(target);
+  ASSERT_EQ(saved.size(), 132);
+  EXPECT_EQ(saved.left(28), QByteArray(28, '\0'));
+  patterns::PatternRecord record;
+  std::copy(saved.begin(), saved.end(), record.bytes.begin());
+  EXPECT_EQ(record.color(), platform::clBlue);
+  EXPECT_EQ(fieldsOf(record.cells()), std::set<int>{53});
+}
+
+TEST_F(PatternFile, ANameLongerThan200CharactersIsKeptCutTo200) {
+  const QString name = QString(210, QChar('M')) + ".zrn";
+  const QString path = game.writePattern(name, {"#.........", "..........", "..........", "..........", "..........",
+                                                "..........", "..........", "..........", "..........", ".........."});
+
+  openInDesigner(path);
+
+  EXPECT_EQ(form().PatternName.str(), name.left(200));
+}
+
+}  // namespace
