@@ -1,0 +1,46 @@
+#pragma once
+// The game's sound device on SDL2_mixer: MIDI tunes through FluidSynth and a
+// General MIDI soundfont, WAV effects on one mixer channel of their own, so a
+// tune and an effect sound at once and a new effect cuts off the previous one.
+//
+// Without an audio device (SDL's audio or the mixer cannot be opened) it stays
+// silent: open(), play() and playEffect() do nothing and never complain, and
+// stop() still throws when nothing was opened, as the game relies on.
+//
+// Loaded tunes and effects are kept by path, because loading a tune loads the
+// whole soundfont; only a tune cut off midway is loaded again for its next
+// play, so that it starts from its beginning. A file changed on disk meanwhile
+// is not read again. One SdlSound at a time: SDL's mixer is one per process.
+
+#include <QString>
+#include <memory>
+
+#include "platform/Sound.h"
+
+namespace platform {
+
+class SdlSound : public Sound {
+ public:
+  SdlSound();
+  ~SdlSound() override;
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
+
+  void setFileName(const QString& path) override;
+  QString fileName() const override;
+  void open() override;
+  void play() override;
+  void stop() override;
+  void playEffect(const QString& path) override;
+
+  // Whether sound reaches an audio device, or the object is silent.
+  bool hasDevice() const;
+
+ private:
+  class Mixer;  // the opened SDL audio and mixer with their loaded files
+  std::unique_ptr<Mixer> mixer_;  // null without an audio device
+  QString fileName_;
+  bool tuneOpen_ = false;
+};
+
+}  // namespace platform

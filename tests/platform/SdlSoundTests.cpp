@@ -1,0 +1,217 @@
+// SdlSound heard through SDL's disk audio driver: the tests play tunes and
+// effects, mark where in the written audio each call happened (the file's size
+// then), and measure the audio afterwards. A call is heard within a mixing
+// buffer or two of its mark; waits count written audio, not wall-clock time,
+// so a busy machine that starves the audio thread only makes a test slower.
+
+#include "platform/SdlSound.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <thread>
+
+#include "SdlSoundAudio.h"
+
+namespace {
+
+using platform::SdlSound;
+using platform::SoundError;
+using soundtest::DiskAudio;
+
+// Levels in sample units (full scale 32768). The tunes play at an RMS of
+// several thousand; FluidSynth's dither alone stays below a few units.
+constexpr double kSounding = 800;
+constexpr double kSilent = 30;
+constexpr double kToneHeard = 2000;  // test tones are written at a quarter of full scale, about 8000
+
+// Time from a call to its first sound on disk: a mixing buffer or two.
+constexpr double kLatency = 0.1;
+
+QString gameFile(const char* name) { return QStringLiteral(KOLVEX_PICTURE_DIR "/") + QLatin1String(name); }
+
+void expectStopThrowsNoTuneOpen(SdlSound& sound) {
+  try {
+    sound.stop();
+    ADD_FAILURE() << "stop() did not throw";
+  } catch (const SoundError& error) {
+    EXPECT_STREQ(error.what(), "Kein MCI-Gerät geöffnet");
+  }
+}
+
+class SdlSoundOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    rawPath_ = folder_.filePath(QStringLiteral("written.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(rawPath_));
+    qunsetenv("SDL_DISKAUDIODELAY");  // real-time pacing, so that marks match the audio
+    sound_ = std::make_unique<SdlSound>();
+    ASSERT_TRUE(sound_->hasDevice()) << "SDL's disk audio driver did not open";
+  }
+
+  // Where in the written audio the next call will be heard, in seconds.
+  double mark() const { return DiskAudio::secondsAtByte(QFileInfo(rawPath_).size()); }
+
+  // Returns once `seconds` more audio has been written.
+  void waitForAudio(double seconds) const {
+    const double until = mark() + seconds;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (mark() < until) {
+      ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "SDL's disk audio driver stopped writing";
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  // Closes the device, so that every sample is on disk, and reads them.
+  DiskAudio finish() {
+    sound_.reset();
+    return DiskAudio::read(rawPath_);
+  }
+
+  QString testTone(const char* name, double hertz, double seconds) const {
+    const QString path = folder_.filePath(QLatin1String(name));
+    soundtest::writeSineWav(path, hertz, seconds, 0.25);
+    return path;
+  }
+
+  QTemporaryDir folder_;
+  QString rawPath_;
+  std::unique_ptr<SdlSound> sound_;
+};
+
+TEST_F(SdlSoundOnDisk, StartTuneSoundsUnderAnEffectUntilStopSilencesIt) {
+  const QString beep = testTone("beep.wav", 3000, 0.3);
+  sound_->setFileName(gameFile("start.mid"));
+  sound_->open();
+
+  const double played = mark();
+  sound_->play();
+  waitForAudio(0.7);
+  const double effect = mark();
+  sound_->playEffect(beep);
+  waitForAudio(0.75);
+  const double stopped = mark();
+  sound_->stop();
+  waitForAudio(0.3);
+  const DiskAudio audio = finish();
+
+  EXPECT_GT(audio.rms(played + kLatency, effect), kSounding) << "the tune is not heard";
+  EXPECT_GT(audio.toneLevel(3000, effect + kLatency, effect + 0.25), kToneHeard) << "the effect is not heard";
+  EXPECT_LT(audio.toneLevel(3000, played + kLatency, effect), kToneHeard / 10) << "the tune itself holds the test tone";
+  EXPECT_GT(audio.rms(effect + 0.3 + kLatency, stopped), kSounding) << "the tune ended with the effect";
+  EXPECT_LT(audio.rms(stopped + kLatency, audio.seconds()), kSilent) << "stop() did not silence the tune";
+}
+
+TEST_F(SdlSoundOnDisk, NewEffectCutsOffThePreviousOne) {
+  const QString longTone = testTone("long.wav", 440, 2.0);
+  const QString shortTone = testTone("short.wav", 1000, 0.2);
+
+  const double first = mark();
+  sound_->playEffect(longTone);
+  waitForAudio(0.4);
+  const double second = mark();
+  sound_->playEffect(shortTone);
+  waitForAudio(0.9);
+  const DiskAudio audio = finish();
+
+  EXPECT_GT(audio.toneLevel(440, first + kLatency, second), kToneHeard) << "the long effect is not heard";
+  EXPECT_GT(audio.toneLevel(1000, second + kLatency, second + 0.2), kToneHeard) << "the short effect is not heard";
+  EXPECT_LT(audio.toneLevel(440, second + kLatency, second + 0.2), kToneHeard / 10) << "both effects sound at once";
+  // The long effect had more than a second left to play.
+  EXPECT_LT(audio.rms(second + 0.2 + kLatency, audio.seconds()), kSilent) << "the long effect came back";
+}
+
+// FluidSynth under SDL_mixer resumes a stopped tune where it stopped; the game
+// expects every play() after open() or stop() to start the tune afresh.
+struct Restart {
+  const char* name;
+  bool reopen;  // open() the file again (while it still plays) rather than stop()
+};
+
+void PrintTo(const Restart& restart, std::ostream* out) { *out << restart.name; }
+
+class SdlSoundRestart : public SdlSoundOnDisk, public ::testing::WithParamInterface<Restart> {};
+
+TEST_P(SdlSoundRestart, TunePlayedAgainSoundsFromItsBeginningAsTheFirstTime) {
+  sound_->setFileName(gameFile("start.mid"));
+  sound_->open();
+  const double firstPlay = mark();
+  sound_->play();
+  waitForAudio(0.7);
+  if (GetParam().reopen) {
+    sound_->open();
+  } else {
+    sound_->stop();
+  }
+  waitForAudio(0.15);
+  const double secondPlay = mark();
+  sound_->play();
+  waitForAudio(0.7);
+  const DiskAudio audio = finish();
+
+  const double firstStart = audio.firstSoundAfter(firstPlay, kSounding);
+  const double secondStart = audio.firstSoundAfter(secondPlay, kSounding);
+  ASSERT_GE(firstStart, 0);
+  ASSERT_GE(secondStart, 0);
+  EXPECT_GT(audio.likeness(firstStart - 0.01, secondStart - 0.01, 0.5), 0.9)
+      << "the second play does not begin as the first one did; plays marked at " << firstPlay << " s and "
+      << secondPlay << " s began at " << firstStart << " s and " << secondStart << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterStopOrOpen, SdlSoundRestart,
+                         ::testing::Values(Restart{"AfterStop", false}, Restart{"AfterOpenWhilePlaying", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlSoundOnDisk, OpeningAFileThatCannotBePlayedThrowsAndLeavesNoTuneOpen) {
+  const QString empty = folder_.filePath(QStringLiteral("leer.mid"));
+  const QString text = folder_.filePath(QStringLiteral("text.mid"));
+  QFile(empty).open(QIODevice::WriteOnly);
+  QFile textFile(text);
+  ASSERT_TRUE(textFile.open(QIODevice::WriteOnly));
+  textFile.write("Hier ist keine Musik.\n");
+  textFile.close();
+
+  for (const QString& bad : {folder_.filePath(QStringLiteral("fehlt.mid")), empty, text}) {
+    SCOPED_TRACE(bad.toStdString());
+    sound_->setFileName(gameFile("start.mid"));
+    sound_->open();
+    sound_->setFileName(bad);
+    EXPECT_THROW(sound_->open(), SoundError);
+    expectStopThrowsNoTuneOpen(*sound_);
+  }
+}
+
+TEST_F(SdlSoundOnDisk, FilesAreFoundWhateverTheCaseOfTheirNames) {
+  for (const char* name : {"start.MID", "START.mid", "Start.Mid", "GESCHAFFT.MID"}) {
+    SCOPED_TRACE(name);
+    sound_->setFileName(gameFile(name));
+    EXPECT_NO_THROW(sound_->open());
+    EXPECT_NO_THROW(sound_->stop());
+  }
+  const double effect = mark();
+  sound_->playEffect(gameFile("RIGHT.WAV"));
+  waitForAudio(0.4);
+  const DiskAudio audio = finish();
+  EXPECT_GT(audio.rms(effect + kLatency / 2, effect + 0.25), kSounding) << "RIGHT.WAV did not find right.wav";
+}
+
+TEST(SdlSoundWithoutDevice, StaysSilentAndOnlyStopWithNoTuneOpenComplains) {
+  qputenv("SDL_AUDIODRIVER", "kolvex-no-such-driver");
+  SdlSound sound;
+  ASSERT_FALSE(sound.hasDevice());
+
+  expectStopThrowsNoTuneOpen(sound);
+  sound.setFileName(gameFile("start.mid"));
+  EXPECT_NO_THROW(sound.open());
+  EXPECT_NO_THROW(sound.play());
+  EXPECT_NO_THROW(sound.playEffect(gameFile("right.wav")));
+  EXPECT_NO_THROW(sound.stop());
+}
+
+}  // namespace

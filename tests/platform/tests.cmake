@@ -1,0 +1,16 @@
+# Real sound: SdlSound plays through SDL's disk audio driver and the tests
+# measure the audio it wrote. The driver is chosen through the environment
+# before SDL starts, so these run in a binary of their own.
+add_executable(kolvex_sound_tests
+  ${CMAKE_CURRENT_LIST_DIR}/SdlSoundTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SdlSoundAudio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SdlSoundAudio.h
+  ${CMAKE_CURRENT_LIST_DIR}/SdlSoundTestMain.cpp)
+target_link_libraries(kolvex_sound_tests PRIVATE kolvex_platform Qt6::Widgets GTest::gtest)
+target_compile_definitions(kolvex_sound_tests PRIVATE KOLVEX_PICTURE_DIR="${KOLVEX_PICTURE_DIR}")
+if(TARGET kolvex_sounds)
+  add_dependencies(kolvex_sound_tests kolvex_sounds)
+endif()
+gtest_discover_tests(kolvex_sound_tests
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "sound"
+  DISCOVERY_TIMEOUT 60)
