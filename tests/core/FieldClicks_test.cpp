@@ -1,0 +1,185 @@
+#include <QTest>
+
+#include "tests/core/RoundFixture.h"
+
+using namespace core;
+using core_testing::countColour;
+using core_testing::numberArea;
+using core_testing::squareInside;
+
+namespace {
+
+class FieldClicks : public core_testing::RoundFixture {
+ protected:
+  // Opens a pattern of the fields 12 and 40, so that 12 is asked first.
+  void openTwelve() {
+    openPattern("Zwoelf.zrn", {"..........", ".#........", "..........", ".........#", "..........",
+                               "..........", "..........", "..........", "..........", ".........."},
+                platform::clBlue);
+    ASSERT_EQ(form().Target, 12);
+  }
+};
+
+TEST_F(FieldClicks, WrongClicksCountThenBringTheMessageBoxThenTheHintsUntilTheNextRelease) {
+  openTwelve();
+  game.sound.events.clear();
+  const QImage boardBefore = window().copy(340, 60, 400, 400);
+
+  for (int streak = 1; streak <= 3; ++streak) {
+    SCOPED_TRACE(streak);
+    releaseOn(57);
+    EXPECT_EQ(form().Errors, streak);
+    EXPECT_EQ(form().WrongStreak, streak);
+    EXPECT_EQ(form().lb_Fehler->text(), QString::number(streak));
+    EXPECT_EQ(form().MessageShown, streak == 3 ? 1 : 0);
+    EXPECT_EQ(form().HintsShown, 0);
+    EXPECT_EQ(window().copy(340, 60, 400, 400), boardBefore);  // redrawn as it was
+  }
+  EXPECT_TRUE(form().Timer1.enabled());
+  EXPECT_EQ(game.sound.effectsPlayed(), (QStringList{"wrong.wav", "wrong.wav", "wrong.wav"}));
+  EXPECT_EQ(messageArea(), messageBoxWith("Falsch! Das war 57!", "Klicke auf 12!"));
+
+  releaseOn(30);
+  EXPECT_EQ(form().Errors, 4);
+  EXPECT_EQ(form().WrongStreak, 4);
+  EXPECT_EQ(form().MessageShown, 1);
+  EXPECT_EQ(form().HintsShown, 1);
+  EXPECT_EQ(messageArea(), messageBoxWith("Falsch! Das war 30!", "Klicke auf 12!"));
+  for (const QImage* surface : {&window(), &buffer()}) {
+    EXPECT_GT(countColour(*surface, numberArea(30), platform::clRed), 0);
+    EXPECT_GT(countColour(*surface, numberArea(5), platform::clSilver), 0);
+    EXPECT_GT(countColour(*surface, numberArea(12), platform::clGreen), 0);
+    EXPECT_EQ(countColour(*surface, numberArea(13), platform::clSilver), 0);  // hints stop at 12
+  }
+
+  // The next release, here the right one, first takes box and hints away.
+  releaseOn(12);
+  EXPECT_EQ(form().MessageShown, 0);
+  EXPECT_EQ(form().HintsShown, 0);
+  EXPECT_EQ(form().WrongStreak, 0);
+  EXPECT_EQ(form().Errors, 4);
+  EXPECT_EQ(form().Correct, 1);
+  EXPECT_EQ(form().Target, 40);
+  for (const QImage* surface : {&window(), &buffer()}) {
+    EXPECT_EQ(countColour(*surface, numberArea(30), platform::clRed), 0);
+    EXPECT_EQ(countColour(*surface, numberArea(5), platform::clSilver), 0);
+    EXPECT_EQ(platform::fromQRgb(surface->pixel(squareInside(12))), platform::clBlue);
+    EXPECT_GT(countColour(*surface, numberArea(12), platform::clGray), 0);
+  }
+  EXPECT_NE(messageArea(), messageBoxWith("Falsch! Das war 30!", "Klicke auf 12!"));
+}
+
+TEST_F(FieldClicks, PaintedFieldsAndFieldsOutsideThePatternAreWrongClicks) {
+  openTwelve();
+  releaseOn(12);
+  releaseOn(12);  // painted already
+  releaseOn(1);   // not in the pattern
+  EXPECT_EQ(form().Correct, 1);
+  EXPECT_EQ(form().Errors, 2);
+  EXPECT_EQ(form().Target, 40);
+}
+
+TEST_F(FieldClicks, ReleasesOutsideTheBoardAreIgnoredAndJustLeftOfItCountForColumnZero) {
+  struct Case {
+    int x, y;
+    int correct, errors;
+  };
+  // Target 31 (column 0, row 3): the board is 400 x 400, offsets from its corner.
+  const Case cases[] = {
+      {-10, 125, 1, 0},  // pressed on field 31, released 10 pixels left of the board
+      {-39, 139, 1, 0},  {5, 125, 1, 0},    {45, 125, 0, 1},   {-40, 125, 0, 0},
+      {400, 125, 0, 0},  {5, 400, 0, 0},    {5, -40, 0, 0},    {-500, -500, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    testing_support::TestGame fresh;
+    ASSERT_TRUE(fresh.start());
+    fresh.dialogs.openAnswers.push_back(fresh.writePattern(
+        "Rand.zrn", {"..........", "..........", "..........", "#.........", "..........", "..........",
+                     "..........", "..........", "..........", "#........."}));
+    fresh.form().sh_OpenMouseUp();
+    ASSERT_EQ(fresh.form().Target, 31);
+
+    fresh.form().Shape1MouseUp(c.x, c.y);
+
+    EXPECT_EQ(fresh.form().Correct, c.correct);
+    EXPECT_EQ(fresh.form().Errors, c.errors);
+    EXPECT_EQ(fresh.form().Timer1.enabled(), c.correct + c.errors > 0);  // ignored releases do not start the clock
+  }
+}
+
+TEST_F(FieldClicks, RealMouseReleasesOfEitherButtonReachTheBoardAndMayEndOutsideIt) {
+  ASSERT_TRUE(game.form().window().isHidden());
+  form().window().show();
+  QCoreApplication::processEvents();
+  openPattern("Rand.zrn", {"..........", "..........", "..........", "#.........", "..........", "..........",
+                           "..........", "..........", "..........", "#........."});
+  ASSERT_EQ(form().Target, 31);
+
+  // Pressed on field 31 and released 10 pixels left of the board.
+  QTest::mousePress(form().Shape1, Qt::LeftButton, {}, QPoint(20, 125));
+  QTest::mouseRelease(form().Shape1, Qt::LeftButton, {}, QPoint(-10, 125));
+  EXPECT_EQ(form().Correct, 1);
+  EXPECT_EQ(form().Target, 91);
+
+  // The right button paints as the left one.
+  QTest::mouseClick(form().Shape1, Qt::RightButton, {}, QPoint(20, 380));
+  EXPECT_EQ(form().Correct, 2);
+  EXPECT_EQ(form().GameState, gsEnded);
+  EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(91))), platform::clRed);
+}
+
+TEST_F(FieldClicks, AnyReleaseOnAnEndedRoundStartsThePatternAgainWithTheClockOff) {
+  openTwelve();
+  releaseOn(12);
+  releaseOn(40);
+  ASSERT_EQ(form().GameState, gsEnded);
+  ASSERT_FALSE(form().Timer1.enabled());
+  game.sound.events.clear();
+
+  form().Shape1MouseUp(-1000, 2000);  // pressed on the board, released far away
+
+  EXPECT_EQ(form().GameState, gsPlay);
+  EXPECT_EQ(form().RoundDone, 0);
+  EXPECT_EQ(form().MessageShown, 0);
+  EXPECT_EQ(form().Correct, 0);
+  EXPECT_EQ(form().Errors, 0);
+  EXPECT_EQ(form().Seconds, 0);
+  EXPECT_EQ(form().lb_Richtige->text(), "0");
+  EXPECT_EQ(form().Painted, Grid{});
+  EXPECT_EQ(form().Target, 12);
+  EXPECT_FALSE(form().Timer1.enabled());
+  EXPECT_EQ(game.sound.events, (QStringList{"open start.mid", "play start.mid", "effect right.wav"}));
+  EXPECT_EQ(window().copy(340, 60, 400, 400), background().copy(340, 60, 400, 400));
+  EXPECT_TRUE(visible(form().sh_color));
+  EXPECT_FALSE(visible(form().sh_Printer));
+
+  releaseOn(57);
+  EXPECT_TRUE(form().Timer1.enabled());
+}
+
+TEST_F(FieldClicks, InRandomOrderTheScoreCaptionsComeWithTheFirstCorrectClickEvenWhenHidden) {
+  for (const bool ascending : {true, false}) {
+    SCOPED_TRACE(ascending ? "Leicht" : "Schwer");
+    testing_support::TestGame fresh;
+    ASSERT_TRUE(fresh.start());
+    TForm1& game = fresh.form();
+    game.HideScore = 1;
+    game.OrderedMode = ascending ? 1 : 0;
+    fresh.dialogs.openAnswers.push_back(fresh.writePattern(
+        "Zwei.zrn", {"#........#", "..........", "..........", "..........", "..........", "..........",
+                     "..........", "..........", "..........", ".........."}));
+    game.sh_OpenMouseUp();
+    const QRect captions(95, 325, 80, 90);
+    const QImage& window = game.Canvas().image();
+    ASSERT_EQ(window.copy(captions), game.BackgroundBmp.image().copy(captions));
+
+    game.Shape1MouseUp(20, 20);  // field 1, the first number in either order
+
+    EXPECT_EQ(game.Correct, 1);
+    EXPECT_EQ(window.copy(captions) != game.BackgroundBmp.image().copy(captions), !ascending);
+    EXPECT_EQ(game.lb_Richtige->isVisibleTo(&game.window()), !ascending);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "tests/core/RoundFixture.h"
+
+using namespace core;
+using core_testing::squareInside;
+
+namespace {
+
+const std::array<const char*, 10> kCorner = {"##........", "#.........", "..........", "..........", "..........",
+                                             "..........", "..........", "..........", "..........", ".........."};
+
+class RoundCommands : public core_testing::RoundFixture {
+ protected:
+  QImage board(const QImage& surface) { return surface.copy(340, 60, 400, 400); }
+  bool labelsVisible() {
+    const bool shown = visible(form().lb_Richtige);
+    EXPECT_EQ(visible(form().lb_Fehler), shown);
+    EXPECT_EQ(visible(form().lb_zeit), shown);
+    return shown;
+  }
+};
+
+TEST_F(RoundCommands, StoppingKeepsTheCountersAndTheClockAndRepeatingStartsAfresh) {
+  openPattern("Ecke.zrn", kCorner);
+  releaseOn(1);
+  releaseOn(50);  // wrong
+  form().Timer1Timer();
+  form().Timer1Timer();
+  ASSERT_EQ(form().Target, 2);
+  const QImage playToolbar = window().copy();
+  game.sound.events.clear();
+
+  form().sh_DeleteMouseUp();  // "Abbrechen"
+
+  EXPECT_EQ(form().GameState, gsEnded);
+  EXPECT_EQ(form().RoundDone, 0);
+  EXPECT_EQ(form().Correct, 1);
+  EXPECT_EQ(form().Errors, 1);
+  EXPECT_EQ(form().Seconds, 2);
+  EXPECT_EQ(form().lb_zeit->text(), "2");
+  EXPECT_EQ(form().Target, 2);
+  EXPECT_TRUE(form().Timer1.enabled());
+  EXPECT_EQ(form().Painted, Grid{});
+  EXPECT_EQ(board(window()), board(background()));
+  EXPECT_EQ(board(buffer()), board(background()));
+  EXPECT_EQ(game.sound.tunesPlayed(), QStringList{"start.mid"});
+  // "Noch einmal" and "Öffnen", but no "Drucken" for a stopped round.
+  EXPECT_TRUE(visible(form().sh_Delete));
+  EXPECT_TRUE(visible(form().sh_Open));
+  EXPECT_FALSE(visible(form().sh_color));
+  EXPECT_FALSE(visible(form().sh_Printer));
+  // The button at 355 now shows "Noch einmal" instead of "Abbrechen".
+  EXPECT_NE(window().copy(345, 520, 80, 80), playToolbar.copy(345, 520, 80, 80));
+  form().Timer1Timer();  // ticks of a stopped round do not count
+  EXPECT_EQ(form().Seconds, 2);
+  game.sound.events.clear();
+
+  form().sh_DeleteMouseUp();  // "Noch einmal"
+
+  EXPECT_EQ(form().GameState, gsPlay);
+  EXPECT_EQ(form().Correct, 0);
+  EXPECT_EQ(form().Errors, 0);
+  EXPECT_EQ(form().Seconds, 0);
+  for (platform::CounterLabel* label : {form().lb_Richtige, form().lb_Fehler, form().lb_zeit})
+    EXPECT_EQ(label->text(), "0");
+  EXPECT_EQ(form().Target, 1);
+  EXPECT_EQ(game.sound.events, (QStringList{"open start.mid", "play start.mid", "effect right.wav"}));
+  EXPECT_TRUE(visible(form().sh_color));
+  // The clock left running by the stop counts this round from its start.
+  EXPECT_TRUE(form().Timer1.enabled());
+  form().Timer1Timer();
+  EXPECT_EQ(form().Seconds, 1);
+  EXPECT_EQ(form().lb_zeit->text(), "1");
+}
+
+TEST_F(RoundCommands, CancellingTheOpenDialogOnTheStartScreenStaysThereWithThePrompt) {
+  form().sh_OpenMouseUp();
+
+  ASSERT_EQ(game.dialogs.shown.size(), 1u);
+  EXPECT_EQ(game.dialogs.shown[0].kind, testing_support::ShownDialog::Kind::Open);
+  EXPECT_EQ(game.dialogs.shown[0].initialDir, game.patternDir());
+  EXPECT_EQ(form().GameState, gsChoose);
+  EXPECT_FALSE(labelsVisible());
+  EXPECT_TRUE(visible(form().sh_Open));
+  EXPECT_TRUE(visible(form().sh_design));
+  EXPECT_FALSE(visible(form().sh_Delete));
+  EXPECT_TRUE(game.sound.events.isEmpty());
+  // The prompt is written into the left panel of both surfaces.
+  EXPECT_NE(window().copy(60, 200, 220, 45), background().copy(60, 200, 220, 45));
+  EXPECT_EQ(buffer().copy(60, 200, 220, 45), window().copy(60, 200, 220, 45));
+}
+
+TEST_F(RoundCommands, CancellingTheOpenDialogAfterARoundPlaysTheSamePatternAgainWithoutATune) {
+  openPattern("Ecke.zrn", kCorner, platform::clGreen);
+  for (int number : {1, 2, 11}) releaseOn(number);
+  ASSERT_EQ(form().GameState, gsEnded);
+  const Grid pattern = form().Pattern;
+  game.sound.events.clear();
+
+  form().sh_OpenMouseUp();  // the dialog answers "cancel"
+
+  EXPECT_EQ(form().GameState, gsPlay);
+  EXPECT_EQ(form().Pattern, pattern);
+  EXPECT_EQ(form().PaintColor, platform::clGreen);
+  EXPECT_EQ(form().Painted, Grid{});
+  EXPECT_EQ(form().Correct, 0);
+  EXPECT_EQ(form().RoundDone, 0);
+  EXPECT_EQ(form().Target, 1);
+  EXPECT_EQ(game.sound.events, QStringList{"effect right.wav"});
+  EXPECT_EQ(board(window()), board(background()));
+  EXPECT_TRUE(visible(form().sh_color));
+  EXPECT_FALSE(visible(form().sh_Printer));
+}
+
+TEST_F(RoundCommands, AFileThatCannotBeReadIsReportedAndTheGameStaysAsItWas) {
+  openPattern("Ecke.zrn", kCorner, platform::clGreen);
+  releaseOn(1);
+  const QString missing = game.patternDir() + "Fehlt.zrn";
+  game.dialogs.openAnswers.push_back(missing);
+  const std::size_t shownBefore = game.dialogs.shown.size();
+
+  form().sh_OpenMouseUp();
+
+  ASSERT_EQ(game.dialogs.shown.size(), shownBefore + 2);  // the open dialog, then the warning
+  const testing_support::ShownDialog& warning = game.dialogs.shown.back();
+  EXPECT_EQ(warning.kind, testing_support::ShownDialog::Kind::Message);
+  EXPECT_EQ(warning.text, "Fehler beim Lesen der Datei \r\r     " + missing);
+  EXPECT_EQ(warning.type, platform::MsgDlgType::Warning);
+  EXPECT_EQ(warning.buttons, (platform::MsgDlgButtons{platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}));
+  EXPECT_EQ(warning.helpContext, 900);
+  EXPECT_EQ(form().GameState, gsPlay);
+  EXPECT_EQ(form().PaintColor, platform::clGreen);
+  EXPECT_EQ(form().PatternName.str(), "Ecke.zrn");
+  EXPECT_EQ(form().Correct, 1);
+  EXPECT_EQ(form().Target, 2);
+}
+
+TEST_F(RoundCommands, TheClockCountsOnlyInPlayAndWrapsAfter65535) {
+  struct Case {
+    std::uint8_t state;
+    std::uint16_t before, after;
+  };
+  const Case cases[] = {{gsChoose, 5, 5}, {gsPlay, 5, 6}, {gsPlay, 65535, 0}, {gsEnded, 5, 5}, {gsDesign, 5, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.state) << " " << c.before);
+    form().GameState = c.state;
+    form().Seconds = c.before;
+    form().lb_zeit->setText("x");
+
+    form().Timer1Timer();
+
+    EXPECT_EQ(form().Seconds, c.after);
+    EXPECT_EQ(form().lb_zeit->text(), c.state == gsPlay ? QString::number(c.after) : QString("x"));
+  }
+}
+
+TEST_F(RoundCommands, ChangingTheColourRecoloursThePaintedFieldsAndTheDialogRemembersItsChoice) {
+  openPattern("Ecke.zrn", kCorner, platform::clRed);
+  releaseOn(1);
+  const platform::TColor orange = platform::rgb(255, 128, 0);
+  game.dialogs.colorAnswers.push_back(orange);
+
+  form().sh_colorMouseUp();
+
+  EXPECT_EQ(form().PaintColor, orange);
+  EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(1))), orange);
+  EXPECT_EQ(platform::fromQRgb(buffer().pixel(squareInside(1))), orange);
+  EXPECT_EQ(board(window()), board(buffer()));
+
+  // Cancelled: the colour stays, and the next dialog starts with the last choice.
+  form().sh_colorMouseUp();
+  EXPECT_EQ(form().PaintColor, orange);
+  ASSERT_GE(game.dialogs.shown.size(), 2u);
+  EXPECT_EQ(game.dialogs.shown[game.dialogs.shown.size() - 2].initialColor, platform::clBlack);
+  EXPECT_EQ(game.dialogs.shown.back().initialColor, orange);
+
+  // The next square of the round takes the new colour too.
+  releaseOn(2);
+  EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(2))), orange);
+}
+
+TEST_F(RoundCommands, ARepaintRestoresTheBoardAndTheToolbarOfTheRound) {
+  openPattern("Ecke.zrn", kCorner, platform::clRed);
+  releaseOn(1);
+  const QImage shown = window().copy();
+  // Something covered the window.
+  form().Canvas().copyRect(0, 0, 800, 600, form().BackgroundBmp.canvas(), 0, 0);
+
+  form().FormPaint();
+
+  EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(1))), platform::clRed);
+  EXPECT_EQ(board(window()), board(shown));
+  EXPECT_EQ(window().copy(0, 520, 800, 80), shown.copy(0, 520, 800, 80));
+  EXPECT_EQ(window().copy(25, 185, 300, 145), shown.copy(25, 185, 300, 145));  // the target panel
+  EXPECT_EQ(board(buffer()), board(window()));
+}
+
+TEST_F(RoundCommands, AtStartUpShowingTheWindowDrawsTheChooseToolbarWithItsPrompt) {
+  form().window().show();
+  QCoreApplication::processEvents();
+
+  EXPECT_TRUE(visible(form().sh_Open));
+  EXPECT_TRUE(visible(form().sh_Ende));
+  EXPECT_FALSE(visible(form().sh_color));
+  EXPECT_NE(window().copy(0, 520, 800, 80), background().copy(0, 520, 800, 80));
+  EXPECT_NE(window().copy(60, 200, 220, 45), background().copy(60, 200, 220, 45));
+}
+
+}  // namespace
