@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-const char* const kNoPrinter = "Kein Drucker gefunden. Bitte einen Drucker einrichten und es noch einmal versuchen";
+const char* const kNoPrinter = "Kein Drucker gefunden. Bitte einen Drucker einrichten und es noch einmal versuchen.";
 
 }  // namespace
 
@@ -17,7 +17,7 @@ QtPrinter::~QtPrinter() {
 }
 
 void QtPrinter::beginDoc() {
-  if (painter_ && painter_->isActive()) throw PrinterError("Der Drucker druckt noch");
+  if (painter_ && painter_->isActive()) throw PrinterError("Der Drucker druckt noch.");
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   if (!pdfPath_.isEmpty()) {
     printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -41,7 +41,7 @@ void QtPrinter::endDoc() {
   if (!painter_) return;
   const bool finished = painter_->end();
   painter_.reset();
-  if (!finished) throw PrinterError("Der Drucker hat die Seite nicht angenommen");
+  if (!finished) throw PrinterError("Der Drucker hat die Seite nicht angenommen.");
 }
 
 }  // namespace platform

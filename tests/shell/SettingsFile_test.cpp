@@ -1,0 +1,273 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/support/TestGame.h"
+
+using namespace core;
+using testing_support::TestGame;
+
+namespace {
+
+const QString kReadError = "Fehler beim Lesen von Kolvex.INI";
+
+QString settingsFile(const TestGame& game) { return game.appDir() + "Kolvex.ini"; }
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A settings record as the game writes it; `size` pads or cuts it.
+QByteArray record(std::uint8_t sound, std::uint8_t ordered, std::uint8_t hidden, const QByteArray& path,
+                  int size = 254) {
+  QByteArray bytes(size, '\0');
+  const char head[] = {char(sound), char(ordered), char(hidden), char(path.size())};
+  for (int i = 0; i < 4 && i < size; ++i) bytes[i] = head[i];
+  for (int i = 0; i < path.size() && 4 + i < size; ++i) bytes[4 + i] = path[i];
+  return bytes;
+}
+
+// ---- first run and "Ende" -----------------------------------------------------------
+
+TEST(SettingsFile, AFirstRunStartsWithTheDefaultsAndEndeWritesThemAs254Bytes) {
+  TestGame game;
+  ASSERT_TRUE(game.start());
+  TForm1& form = game.form();
+  EXPECT_TRUE(game.dialogs.shown.empty());
+  EXPECT_EQ(form.SoundOn, 1);
+  EXPECT_EQ(form.OrderedMode, 1);
+  EXPECT_EQ(form.HideScore, 0);
+  EXPECT_TRUE(form.OpenDialog1.FileName.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(settingsFile(game)));
+
+  form.sh_EndeMouseUp();
+
+  EXPECT_EQ(contentOf(settingsFile(game)), record(1, 1, 0, {}));
+  EXPECT_EQ(game.terminateCalls, 1);
+  EXPECT_TRUE(form.terminateRequested());
+  EXPECT_TRUE(game.dialogs.shown.empty());
+}
+
+TEST(SettingsFile, AnyMouseButtonOnEndeWritesTheFileAndEndsTheProgram) {
+  TestGame game;
+  ASSERT_TRUE(game.startAndShow());
+
+  QTest::mouseClick(game.form().sh_Ende, Qt::RightButton, {}, QPoint(5, 5));
+
+  EXPECT_EQ(contentOf(settingsFile(game)).size(), 254);
+  EXPECT_EQ(game.terminateCalls, 1);
+}
+
+TEST(SettingsFile, EndeStoresTheChosenPatternPathWithItsLength) {
+  TestGame game;
+  ASSERT_TRUE(game.start());
+  const QString path = game.patternDir() + "Bäume im Herbst.zrn";
+  game.form().OpenDialog1.FileName = path;
+
+  game.form().sh_EndeMouseUp();
+
+  EXPECT_EQ(contentOf(settingsFile(game)), record(1, 1, 0, path.toUtf8()));
+}
+
+TEST(SettingsFile, AChosenPathLongerThan250CharactersIsStoredCutTo250) {
+  TestGame game;
+  ASSERT_TRUE(game.start());
+  const QString longPath = "/" + QString(299, 'x');
+  game.form().OpenDialog1.FileName = longPath;
+
+  game.form().sh_EndeMouseUp();
+
+  EXPECT_EQ(contentOf(settingsFile(game)), record(1, 1, 0, longPath.left(250).toUtf8()));
+}
+
+TEST(SettingsFile, SoundOrderAndPatternAreRememberedAtTheNextStart) {
+  TestGame first;
+  ASSERT_TRUE(first.start());
+  TForm1& before = first.form();
+  before.sh_SoundMouseUp();
+  before.sh_SchwerMouseUp();
+  const QString path = first.patternDir() + "Herz.zrn";
+  before.OpenDialog1.FileName = path;
+  before.sh_EndeMouseUp();
+
+  TestGame second;
+  ASSERT_TRUE(QFile::copy(settingsFile(first), settingsFile(second)));
+  ASSERT_TRUE(second.start());
+  const TForm1& after = second.form();
+
+  EXPECT_TRUE(second.dialogs.shown.empty());
+  EXPECT_EQ(after.SoundOn, 0);
+  EXPECT_EQ(after.OrderedMode, 0);
+  EXPECT_EQ(after.HideScore, 0);
+  EXPECT_EQ(after.OpenDialog1.FileName, path);
+}
+
+TEST(SettingsFile, APathReadAtStartUpIsWrittenBackWhenNoOtherWasChosen) {
+  TestGame game;
+  writeFile(settingsFile(game), record(0, 1, 1, "/schule/Reihen/Stern.zrn"));
+  ASSERT_TRUE(game.start());
+  EXPECT_EQ(game.form().HideScore, 1);
+
+  game.form().sh_EndeMouseUp();
+
+  EXPECT_EQ(contentOf(settingsFile(game)), record(0, 1, 1, "/schule/Reihen/Stern.zrn"));
+}
+
+QImage toolbarStrip(TForm1& form) { return form.ScreenBmp.image().copy(0, 520, 800, 80); }
+
+TEST(SettingsFile, StartUpDrawsThePlayToolbarWithTheReadSettingsOnlyWhenThereIsAFile) {
+  TestGame withoutFile;
+  ASSERT_TRUE(withoutFile.start());
+  // Left to the window's first show.
+  EXPECT_EQ(toolbarStrip(withoutFile.form()), withoutFile.form().BackgroundBmp.image().copy(0, 520, 800, 80));
+
+  TestGame soundOn, soundOff, unreadable;
+  writeFile(settingsFile(soundOn), record(1, 1, 0, {}));
+  writeFile(settingsFile(soundOff), record(0, 1, 0, {}));
+  writeFile(settingsFile(unreadable), record(0, 1, 0, {}, 10));
+  ASSERT_TRUE(soundOn.start());
+  ASSERT_TRUE(soundOff.start());
+  ASSERT_TRUE(unreadable.start());
+
+  EXPECT_NE(toolbarStrip(soundOn.form()), toolbarStrip(withoutFile.form()));
+  EXPECT_TRUE(soundOn.form().sh_Ende->isVisibleTo(&soundOn.form().window()));
+  // The sound button shows the switch as read from the file.
+  EXPECT_NE(toolbarStrip(soundOff.form()), toolbarStrip(soundOn.form()));
+  // An unreadable file leaves the defaults, and the toolbar shows them.
+  EXPECT_EQ(toolbarStrip(unreadable.form()), toolbarStrip(soundOn.form()));
+}
+
+// ---- unusual files ------------------------------------------------------------------
+
+TEST(SettingsFile, AFileOf253BytesGivesTheReadErrorAndTheDefaultsButKeepsItsPathForEnde) {
+  TestGame game;
+  writeFile(settingsFile(game), record(0, 0, 1, "/a/b.zrn", 253));
+  ASSERT_TRUE(game.start());
+  TForm1& form = game.form();
+
+  ASSERT_EQ(game.dialogs.shown.size(), 1u);
+  EXPECT_EQ(game.dialogs.shown.front().kind, testing_support::ShownDialog::Kind::PlainMessage);
+  EXPECT_EQ(game.dialogs.shown.front().text, kReadError);
+  EXPECT_EQ(form.SoundOn, 1);
+  EXPECT_EQ(form.OrderedMode, 1);
+  EXPECT_EQ(form.HideScore, 0);
+  EXPECT_TRUE(form.OpenDialog1.FileName.isEmpty());
+  EXPECT_EQ(form.GameState, gsChoose);
+  EXPECT_EQ(game.terminateCalls, 0);
+
+  // What was read of the record stays in it: with no pattern chosen since, its path goes back.
+  game.form().sh_EndeMouseUp();
+  EXPECT_EQ(contentOf(settingsFile(game)), record(1, 1, 0, "/a/b.zrn"));
+}
+
+TEST(SettingsFile, AFileOf300BytesIsReadFromItsFirst254AndWrittenBackAs254) {
+  TestGame game;
+  QByteArray bytes = record(0, 1, 0, "/p/Herz.zrn");
+  bytes.append(QByteArray(46, '\x07'));
+  writeFile(settingsFile(game), bytes);
+  ASSERT_TRUE(game.start());
+  EXPECT_TRUE(game.dialogs.shown.empty());
+  EXPECT_EQ(game.form().SoundOn, 0);
+  EXPECT_EQ(game.form().OpenDialog1.FileName, "/p/Herz.zrn");
+
+  game.form().sh_EndeMouseUp();
+
+  EXPECT_EQ(contentOf(settingsFile(game)), record(0, 1, 0, "/p/Herz.zrn"));
+}
+
+TEST(SettingsFile, FlagsStoredAs2AreKeptUntilSwitchedAndASwitchedBackSoundStores1) {
+  TestGame game;
+  writeFile(settingsFile(game), record(2, 2, 2, {}));
+  ASSERT_TRUE(game.start());
+  TForm1& form = game.form();
+  EXPECT_EQ(form.SoundOn, 2);
+  EXPECT_EQ(form.OrderedMode, 2);
+  EXPECT_EQ(form.HideScore, 2);
+
+  form.sh_SoundMouseUp();  // off
+  form.sh_SoundMouseUp();  // and on again
+  form.sh_EndeMouseUp();
+
+  EXPECT_EQ(contentOf(settingsFile(game)), record(1, 2, 2, {}));
+}
+
+TEST(SettingsFile, ALengthByteOf255ReadsAsAPathOf250Characters) {
+  TestGame game;
+  QByteArray bytes = record(1, 1, 0, QByteArray(250, 'q'));
+  bytes[3] = char(255);
+  writeFile(settingsFile(game), bytes);
+  ASSERT_TRUE(game.start());
+
+  EXPECT_TRUE(game.dialogs.shown.empty());
+  EXPECT_EQ(game.form().OpenDialog1.FileName, QString(250, 'q'));
+  game.form().sh_EndeMouseUp();
+  EXPECT_EQ(contentOf(settingsFile(game)), record(1, 1, 0, QByteArray(250, 'q')));
+}
+
+TEST(SettingsFile, AFileNameInOtherLettersIsFoundAndReplaced) {
+  TestGame game;
+  writeFile(game.appDir() + "KOLVEX.INI", record(0, 0, 0, {}));
+  ASSERT_TRUE(game.start());
+  EXPECT_EQ(game.form().SoundOn, 0);
+
+  game.form().sh_SoundMouseUp();
+  game.form().sh_EndeMouseUp();
+
+  EXPECT_EQ(contentOf(game.appDir() + "KOLVEX.INI"), record(1, 0, 0, {}));
+  EXPECT_FALSE(QFileInfo::exists(settingsFile(game)));
+}
+
+// ---- protected and broken files --------------------------------------------------
+
+TEST(SettingsFile, AWriteProtectedFileIsReadWithoutMessageAndKeptAsItIsAtEnde) {
+  TestGame game;
+  const QByteArray pinned = record(0, 0, 0, "/schule/Reihen/Haus.zrn");
+  writeFile(settingsFile(game), pinned);
+  ASSERT_TRUE(QFile::setPermissions(settingsFile(game), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  ASSERT_TRUE(game.start());
+  TForm1& form = game.form();
+  EXPECT_TRUE(game.dialogs.shown.empty());
+  EXPECT_EQ(form.SoundOn, 0);
+  EXPECT_EQ(form.OrderedMode, 0);
+  EXPECT_EQ(form.OpenDialog1.FileName, "/schule/Reihen/Haus.zrn");
+
+  form.sh_SoundMouseUp();
+  form.OpenDialog1.FileName = game.patternDir() + "Neu.zrn";
+  form.sh_EndeMouseUp();
+
+  EXPECT_EQ(contentOf(settingsFile(game)), pinned);
+  EXPECT_EQ(game.terminateCalls, 1);
+  EXPECT_TRUE(game.dialogs.shown.empty());
+}
+
+TEST(SettingsFile, AWriteThatCannotReplaceTheFileIsSilentAndTheProgramStillEnds) {
+  // A folder where the file should be: no file can be renamed over it, not even by root.
+  TestGame game;
+  ASSERT_TRUE(QDir(game.appDir()).mkdir("Kolvex.ini"));
+  writeFile(settingsFile(game) + "/inhalt.txt", "bleibt");
+  ASSERT_TRUE(game.start());
+  ASSERT_EQ(game.dialogs.messages(), std::vector<QString>{kReadError});
+  EXPECT_EQ(game.form().SoundOn, 1);
+
+  game.form().sh_EndeMouseUp();
+
+  EXPECT_EQ(game.dialogs.messages().size(), 1u);
+  EXPECT_EQ(game.terminateCalls, 1);
+  EXPECT_TRUE(QFileInfo(settingsFile(game)).isDir());
+  EXPECT_EQ(contentOf(settingsFile(game) + "/inhalt.txt"), "bleibt");
+  // Nothing half-written is left beside it.
+  EXPECT_EQ(QDir(game.appDir()).entryList(QDir::Files), QStringList{});
+}
+
+}  // namespace
