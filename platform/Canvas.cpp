@@ -50,14 +50,35 @@ int Canvas::textHeight(const QString& text) const {
 void Canvas::textOut(int x, int y, const QString& text) {
   const QFontMetrics metrics(font_);
   const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+  // Italic overhangs and wide glyphs may poke out of the advance box a little.
+  const QRect touched = cell.adjusted(-2, 0, 4, 0);
   QPainter painter(&target_);
-  if (brushStyle_ == BrushStyle::Solid) painter.fillRect(cell, toQColor(brushColor_));
+  if (brushStyle_ == BrushStyle::Solid) {
+    painter.fillRect(cell, toQColor(brushColor_));
+  } else if (fontColor_ == clBlack && touched.isValid()) {
+    // Captions are written again over themselves without being erased first
+    // (the score panel on every correct click, the prompt on every repaint).
+    // Smoothed glyphs would grow bolder with each pass; taking the darker of
+    // the screen and the glyphs drawn on white gives the same pixels however
+    // often the same black text is written.
+    QImage glyphs(touched.size(), QImage::Format_RGB32);
+    glyphs.fill(Qt::white);
+    QPainter onWhite(&glyphs);
+    onWhite.setFont(font_);
+    onWhite.setPen(Qt::black);
+    onWhite.drawText(x - touched.x(), y - touched.y() + metrics.ascent(), text);
+    onWhite.end();
+    painter.setCompositionMode(QPainter::CompositionMode_Darken);
+    painter.drawImage(touched.topLeft(), glyphs);
+    painter.end();
+    notify(touched);
+    return;
+  }
   painter.setFont(font_);
   painter.setPen(toQColor(fontColor_));
   painter.drawText(x, y + metrics.ascent(), text);
   painter.end();
-  // Italic overhangs and wide glyphs may poke out of the advance box a little.
-  notify(cell.adjusted(-2, 0, 4, 0));
+  notify(touched);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -75,14 +96,14 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
   const QRect area(x1, y1, x2 - x1, y2 - y1);
+  // Drawn crisp, like rectangles: a lamp redrawn over itself keeps its pixels.
   QPainter painter(&target_);
-  painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(toQColor(penColor_), 1));
   if (brushStyle_ == BrushStyle::Solid)
     painter.setBrush(toQColor(brushColor_));
   else
     painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, area.width() - 1.0, area.height() - 1.0));
+  painter.drawEllipse(QRect(x1, y1, area.width() - 1, area.height() - 1));
   painter.end();
   notify(area);
 }
