@@ -1,6 +1,7 @@
 // The program entry: the dark backdrop, then the game's window centred above it.
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -10,7 +11,9 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"
 #include "platform/SdlSound.h"
+#include "platform/SingleInstance.h"
 #include "shell/Backdrop.h"
+#include "shell/HelpTexts.h"
 
 namespace {
 
@@ -21,25 +24,58 @@ void loadGermanQtTexts(QApplication& app, QTranslator& translator) {
     app.installTranslator(&translator);
 }
 
+// The icon rendered at build time, for the window frame and the task bar.
+QIcon applicationIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/kolvex/hicolor/%1x%1/apps/kolvex.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+void bringToFront(QWidget* window, bool takeFocus = true) {
+  if (!window || !window->isVisible()) return;
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->raise();
+  if (takeFocus) window->activateWindow();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kolvex"));
+  // Lets desktops match the window to the menu entry's icon and name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.kolvex.Kolvex"));
+
+  // A second start from the same folder only brings the running game forward,
+  // before any dialog or window: two games would overwrite each other's settings.
+  platform::SingleInstance instance(platform::singleInstanceKey(QApplication::applicationDirPath()));
+  if (!instance.claim()) return 0;
+
+  QApplication::setWindowIcon(applicationIcon());
   QApplication::setQuitOnLastWindowClosed(true);
   QTranslator germanQtTexts;
   loadGermanQtTexts(app, germanQtTexts);
 
   platform::QtDialogs dialogs;
+  dialogs.setHelpTexts(&shell::helpText);
   platform::SdlSound sound;
   platform::QtPrinter printer;
   core::TForm1 Form1(core::Services{dialogs, sound, printer, QApplication::applicationDirPath() + QLatin1Char('/'),
                                     [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }});
+  shell::Tfrm_Background frm_Background;
+  // The backdrop first, so that it ends up behind the game; a question still
+  // open (even the folder question before any window) comes out on top.
+  QObject::connect(&instance, &platform::SingleInstance::activationRequested, [&] {
+    bringToFront(&frm_Background, false);
+    bringToFront(&Form1.window());
+    bringToFront(QApplication::activeModalWidget());
+  });
+
   // Start-up's questions come before any window and sit centred on the screen.
   if (!Form1.FormCreate()) return 0;
   dialogs.setParentWindow(&Form1.window());
 
-  shell::Tfrm_Background frm_Background;
   frm_Background.show();
   Form1.window().centreOnScreen();
   Form1.window().show();

@@ -1,0 +1,50 @@
+#pragma once
+// One running game per program folder and user. The settings file and the
+// pattern folder live beside the program, so two games started from the same
+// folder would overwrite each other's settings; a second start therefore only
+// asks the running game to come to the front and then ends.
+//
+// A lock file decides who runs (the operating system releases it with the
+// process, and a lock left by a crashed game is recognised by its dead process
+// id); a local socket of the same name carries the "come to the front" request.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace platform {
+
+// The name shared by the lock file and the local socket of the game in
+// `appDir`: the same for every spelling of one folder (symbolic links, "..",
+// a trailing '/'), different for other folders and for other users.
+QString singleInstanceKey(const QString& appDir);
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+ public:
+  explicit SingleInstance(QString key);
+  ~SingleInstance() override;
+
+  // True: this process is the game of its folder and listens for later starts.
+  // False: a game of this folder is already running; it has been asked to come
+  // to the front, and this process should end without showing anything.
+  bool claim();
+
+ signals:
+  // A later start of the same folder asks this game to come to the front.
+  void activationRequested();
+
+ private:
+  void listen();
+  void knock() const;
+  void acceptRequests();
+
+  QString key_;
+  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<QLocalServer> server_;
+};
+
+}  // namespace platform

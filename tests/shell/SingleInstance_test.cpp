@@ -1,0 +1,248 @@
+// One game per program folder: the key that names a folder, the claim inside
+// one process, and the built program started twice from one folder.
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "platform/SingleInstance.h"
+
+using platform::SingleInstance;
+using platform::singleInstanceKey;
+
+namespace {
+
+QString lockFileOf(const QString& key) { return QDir(QDir::tempPath()).filePath(key + ".lock"); }
+QString socketFileOf(const QString& key) { return QDir(QDir::tempPath()).filePath(key); }
+
+// Leaves nothing in the temporary folder, also after a killed program.
+struct KeyCleanup {
+  QString key;
+  ~KeyCleanup() {
+    QLocalServer::removeServer(key);
+    QFile::remove(lockFileOf(key));
+  }
+};
+
+// Binds a Unix socket at `path` and closes it without removing the file.
+void leaveDeadSocket(const QString& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray bytes = QFile::encodeName(path);
+  ASSERT_LT(std::size_t(bytes.size()), sizeof(address.sun_path));
+  std::memcpy(address.sun_path, bytes.constData(), std::size_t(bytes.size()));
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ::close(fd);
+}
+
+TEST(SingleInstanceKey, IsTheSameForEverySpellingOfOneFolder) {
+  QTemporaryDir root;
+  ASSERT_TRUE(QDir(root.path()).mkpath("Kolvex/Reihen"));
+  const QString folder = root.path() + "/Kolvex";
+  ASSERT_TRUE(QFile::link(folder, root.path() + "/Verknuepfung"));
+
+  const QString key = singleInstanceKey(folder);
+  for (const QString& spelling : {folder + "/", folder + "/Reihen/..", root.path() + "/./Kolvex",
+                                  root.path() + "/Verknuepfung/"})
+    EXPECT_EQ(singleInstanceKey(spelling), key) << spelling.toStdString();
+}
+
+TEST(SingleInstanceKey, DiffersBetweenFoldersAndStaysShortEnoughForASocketPath) {
+  QTemporaryDir root;
+  const QString deep = root.path() + "/" + QString(150, 'x') + "/" + QString(150, 'y');
+  ASSERT_TRUE(QDir().mkpath(deep));
+  const QString keys[] = {singleInstanceKey(root.path() + "/Kolvex"), singleInstanceKey(root.path() + "/kolvex"),
+                          singleInstanceKey(root.path() + "/Kolvex 2"), singleInstanceKey(deep)};
+  for (std::size_t i = 0; i < std::size(keys); ++i) {
+    EXPECT_FALSE(keys[i].contains('/'));
+    // Unix socket paths hold 107 bytes; the temporary folder comes in front.
+    EXPECT_LT(socketFileOf(keys[i]).toUtf8().size(), 100);
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(keys[i], keys[j]);
+  }
+}
+
+class SingleInstanceClaim : public testing::Test {
+ protected:
+  QTemporaryDir folder;
+  QString key = singleInstanceKey(folder.path());
+  KeyCleanup cleanup{key};
+};
+
+TEST_F(SingleInstanceClaim, TheFirstRunsTheSecondIsTurnedAwayAndTheFirstIsAskedToComeForward) {
+  SingleInstance first(key);
+  ASSERT_TRUE(first.claim());
+  QSignalSpy asked(&first, &SingleInstance::activationRequested);
+
+  SingleInstance second(key);
+  EXPECT_FALSE(second.claim());
+
+  ASSERT_TRUE(asked.wait(5000));
+  EXPECT_EQ(asked.count(), 1);
+}
+
+TEST_F(SingleInstanceClaim, AGameThatHasRunForHoursStillKeepsTheSecondStartOut) {
+  SingleInstance first(key);
+  ASSERT_TRUE(first.claim());
+  QFile lock(lockFileOf(key));
+  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
+  lock.close();
+
+  SingleInstance second(key);
+  EXPECT_FALSE(second.claim());
+}
+
+TEST_F(SingleInstanceClaim, AGameThatEndsLeavesNothingBehindAndFreesItsFolder) {
+  {
+    SingleInstance first(key);
+    ASSERT_TRUE(first.claim());
+    EXPECT_TRUE(QFileInfo::exists(lockFileOf(key)));
+    EXPECT_TRUE(QFileInfo::exists(socketFileOf(key)));
+  }
+  EXPECT_FALSE(QFileInfo::exists(lockFileOf(key)));
+  EXPECT_FALSE(QFileInfo::exists(socketFileOf(key)));
+
+  SingleInstance next(key);
+  EXPECT_TRUE(next.claim());
+}
+
+TEST_F(SingleInstanceClaim, GamesOfDifferentFoldersDoNotMeet) {
+  QTemporaryDir otherFolder;
+  const QString otherKey = singleInstanceKey(otherFolder.path());
+  KeyCleanup otherCleanup{otherKey};
+
+  SingleInstance first(key);
+  ASSERT_TRUE(first.claim());
+  QSignalSpy asked(&first, &SingleInstance::activationRequested);
+  SingleInstance other(otherKey);
+  EXPECT_TRUE(other.claim());
+  EXPECT_FALSE(asked.wait(300));
+}
+
+TEST_F(SingleInstanceClaim, ALeftoverSocketWithNobodyBehindItIsTakenOver) {
+  // What a crashed game leaves: a bound socket file with nobody listening.
+  leaveDeadSocket(socketFileOf(key));
+  ASSERT_TRUE(QFileInfo::exists(socketFileOf(key)));
+
+  SingleInstance game(key);
+  ASSERT_TRUE(game.claim());
+  QSignalSpy asked(&game, &SingleInstance::activationRequested);
+  QLocalSocket later;
+  later.connectToServer(key);
+  EXPECT_TRUE(later.waitForConnected(2000));
+  EXPECT_TRUE(asked.wait(5000));
+}
+
+// ---- the built program ----
+
+class TwoStarts : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QFileInfo(QStringLiteral(KOLVEX_GAME_DIR "/kolvex")).isExecutable());
+    copyFolder(QStringLiteral(KOLVEX_GAME_DIR), gameDir(folder));
+  }
+  void TearDown() override {
+    for (QProcess* game : started) {
+      game->kill();
+      game->waitForFinished(5000);
+    }
+  }
+
+  static QString gameDir(const QTemporaryDir& root) { return root.path() + "/Kolvex"; }
+
+  static void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+      const QString target = to + "/" + entry.fileName();
+      if (entry.isDir())
+        copyFolder(entry.filePath(), target);
+      else
+        ASSERT_TRUE(QFile::copy(entry.filePath(), target)) << target.toStdString();
+    }
+  }
+
+  QProcess& start(const QString& dir) {
+    auto game = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    game->setProcessEnvironment(env);
+    game->setProcessChannelMode(QProcess::ForwardedChannels);
+    game->start(dir + "/kolvex", {});
+    EXPECT_TRUE(game->waitForStarted(10000));
+    started.push_back(game.get());
+    owned.push_back(std::move(game));
+    return *started.back();
+  }
+
+  // True once the game of `dir` answers on its socket (it then has its lock).
+  static bool listening(const QString& dir, QProcess& game) {
+    for (int i = 0; i < 200 && game.state() == QProcess::Running; ++i) {
+      QLocalSocket probe;
+      probe.connectToServer(singleInstanceKey(dir));
+      if (probe.waitForConnected(100)) return true;
+      QThread::msleep(50);
+    }
+    return false;
+  }
+
+  QTemporaryDir folder;
+  KeyCleanup cleanup{singleInstanceKey(gameDir(folder))};
+  std::vector<std::unique_ptr<QProcess>> owned;
+  std::vector<QProcess*> started;
+};
+
+TEST_F(TwoStarts, TheSecondStartOfAFolderEndsAtOnceWithSuccessWhileTheFirstGameGoesOn) {
+  QProcess& first = start(gameDir(folder));
+  ASSERT_TRUE(listening(gameDir(folder), first));
+
+  QProcess& second = start(gameDir(folder));
+  ASSERT_TRUE(second.waitForFinished(15000)) << "the second start became a second game";
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_FALSE(QFileInfo::exists(gameDir(folder) + "/Kolvex.ini"));
+}
+
+TEST_F(TwoStarts, TwoFoldersRunTwoGames) {
+  QTemporaryDir otherFolder;
+  copyFolder(QStringLiteral(KOLVEX_GAME_DIR), gameDir(otherFolder));
+  KeyCleanup otherCleanup{singleInstanceKey(gameDir(otherFolder))};
+
+  QProcess& first = start(gameDir(folder));
+  ASSERT_TRUE(listening(gameDir(folder), first));
+  QProcess& other = start(gameDir(otherFolder));
+  EXPECT_TRUE(listening(gameDir(otherFolder), other));
+  EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(TwoStarts, AGameThatWasKilledDoesNotKeepTheNextStartOut) {
+  QProcess& crashed = start(gameDir(folder));
+  ASSERT_TRUE(listening(gameDir(folder), crashed));
+  crashed.kill();
+  ASSERT_TRUE(crashed.waitForFinished(5000));
+  const QString key = singleInstanceKey(gameDir(folder));
+  ASSERT_TRUE(QFileInfo::exists(lockFileOf(key)));
+  ASSERT_TRUE(QFileInfo::exists(socketFileOf(key)));
+
+  QProcess& next = start(gameDir(folder));
+  EXPECT_TRUE(listening(gameDir(folder), next));
+  EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+}  // namespace
