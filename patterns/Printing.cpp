@@ -2,6 +2,7 @@
 // squares, painted fields in the pattern's colour. No field numbers.
 
 #include <QApplication>
+#include <algorithm>
 #include <QDate>
 #include <QFontMetrics>
 #include <QPainter>
@@ -51,13 +52,15 @@ void printHeading(QPainter& page, int s) {
 }
 
 // Each square runs from its left/top to the next square's, so the hundred form
-// one closed grid; the frame is the innermost device pixel of each square.
-void printSquare(QPainter& page, int left, int top, int size, const QColor& fill) {
+// one closed grid. The frame lies inside each square and grows with the page's
+// scale: a single device pixel is a line too fine to see on a 600 dpi printer.
+int frameWidth(int s) { return std::max(1, s / 2); }
+
+void printSquare(QPainter& page, int left, int top, int size, int frame, const QColor& fill) {
   if (size <= 0) return;
-  page.fillRect(QRect(left, top, size, size), fill);
-  page.setPen(QPen(Qt::black, 1));
-  page.setBrush(Qt::NoBrush);
-  page.drawRect(left, top, size - 1, size - 1);
+  page.fillRect(QRect(left, top, size, size), Qt::black);
+  const int inner = size - 2 * frame;
+  if (inner > 0) page.fillRect(QRect(left + frame, top + frame, inner, inner), fill);
 }
 
 void printBoard(const GameVariables& game, platform::Printer& printer) {
@@ -72,7 +75,7 @@ void printBoard(const GameVariables& game, platform::Printer& printer) {
     for (int c = 0; c < 10; ++c) {
       const bool filled = board[std::size_t(c * 10 + r)] != 0;
       printSquare(page, (kBoardLeft + kSquareSize * c) * s, (kBoardTop + kSquareSize * r) * s, kSquareSize * s,
-                  filled ? platform::toQColor(game.PaintColor) : QColor(Qt::white));
+                  frameWidth(s), filled ? platform::toQColor(game.PaintColor) : QColor(Qt::white));
     }
   printer.endDoc();
 }

@@ -37,6 +37,12 @@ void TForm1::DrawPlayToolbar() {
       if (PatternIsEmpty()) {
         DrawBigText(60, 200, QString::fromUtf8("Klicke auf ÖFFNEN und"));
         DrawBigText(90, 225, QString::fromUtf8("wähle ein Muster!"));
+        // The order switches can be clicked from the very start, so the start
+        // screen shows them; the score panel that draws them in a round does
+        // not exist yet, and without a round there is nothing to count.
+        DrawBigText(75, 455, QStringLiteral("     Leicht          Schwer"));
+        DrawModeIndicators();
+        for (platform::CounterLabel* label : {lb_Richtige, lb_Fehler, lb_zeit}) label->hide();
       }
       DrawIcon(false, true, true, ikOpen);
       DrawCaption(285, kCaptionTop, QString::fromUtf8("Öffnen"));

@@ -145,11 +145,14 @@ TEST_P(PrintedLayout, SquaresSitAtTheWindowPlacesScaledByTheWholePageWidthOver80
       const int left = (340 + 40 * c) * s;
       const int top = (60 + 40 * r) * s;
       EXPECT_EQ(at(page, left + size / 2, top + size / 2), isSet(kHeart, c, r) ? kOrange : platform::clWhite);
-      // Framed in black from the square's first device pixel, filled from the second.
+      // Framed in black inside the square, s / 2 device pixels wide (at least one).
+      const int frame = std::max(1, s / 2);
       EXPECT_EQ(at(page, left, top + size / 2), platform::clBlack);
+      EXPECT_EQ(at(page, left + frame - 1, top + size / 2), platform::clBlack);
       EXPECT_EQ(at(page, left + size / 2, top), platform::clBlack);
-      EXPECT_EQ(at(page, left + size - 1, top + size / 2), platform::clBlack);
-      EXPECT_NE(at(page, left + 1, top + size / 2), platform::clBlack);
+      EXPECT_EQ(at(page, left + size - frame, top + size / 2), platform::clBlack);
+      EXPECT_NE(at(page, left + frame, top + size / 2), platform::clBlack);
+      EXPECT_NE(at(page, left + size - frame - 1, top + size / 2), platform::clBlack);
     }
   // Nothing beyond the grid's right and bottom edges, nothing just before its left one.
   const int right = 740 * s, bottom = 460 * s;
@@ -326,8 +329,8 @@ TEST(PrintedPdf, ShowsTheDatedHeadingAndTheFinishedBoardAtTheirScaledPlaces) {
   ASSERT_TRUE(first.hasMatch()) << boxes.toStdString();
   EXPECT_NEAR(first.captured(1).toDouble(), (printable.left() + 130.0 * s) * 72.0 / resolution, 2.0);
 
-  // The board, rendered at 150 dpi.
-  const int dpi = 150;
+  // The board, rendered at 300 dpi: fine enough to see the outer frame lines.
+  const int dpi = 300;
   const QTemporaryDir renders;
   const QString stem = renders.path() + "/page";
   ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", game.printedPdf(), stem}), 0);
