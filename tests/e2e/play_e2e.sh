@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# A round and a drawing as a child and a teacher make them: a pattern opened
+# through the real file dialog and played to the end with real clicks, the
+# message box after three wrong clicks, the printer button at the end; a new
+# pattern drawn in the designer and saved through the real save dialog; "Ende"
+# leaving the settings file.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+start_x
+
+# A pattern of four fields (1, 2, 12, 100) in red, written byte by byte:
+# 28 reserved bytes, the colour (red in the lowest byte), then 100 cells
+# column by column (cell = column * 10 + row).
+write_pattern() {
+  local file=$1 cells
+  cells=$(printf '0%.0s ' $(seq 100))
+  read -r -a cell <<<"$cells"
+  for index in 0 10 11 99; do cell[$index]=1; done
+  {
+    head -c 28 /dev/zero
+    printf '\377\000\000\000'
+    for value in "${cell[@]}"; do printf "\\$(printf '%03o' "$value")"; done
+  } >"$file"
+}
+
+# Window coordinates of a field's square, away from its number.
+field_x() { echo $((342 + 40 * (($1 - 1) % 10) + 8)); }
+field_y() { echo $((62 + 40 * (($1 - 1) / 10) + 30)); }
+click_field() { click_window "$(field_x "$1")" "$(field_y "$1")"; sleep 0.4; }
+
+fresh_folder yes
+write_pattern "$WORK/game/Reihen/Vier.zrn"
+start_game
+wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
+sleep 1.5
+BG="$WORK/game/Bilder/background.bmp"
+
+# "Öffnen" and the pattern typed into the real file dialog.
+click_window 300 545
+dialog=$(wait_window '^Öffnen$') || { echo "FAIL - no open dialog"; exit 1; }
+focus_window "$dialog"
+xdotool type --delay 30 "Vier.zrn"
+xdotool key Return
+sleep 1.5
+shot opened
+check "field 1 is still unpainted" "$(picture_pixel "$BG" "$(field_x 1)" "$(field_y 1)")" \
+  "$(pixel opened $((WX + $(field_x 1))) $((WY + $(field_y 1))))"
+
+click_field 1
+shot first
+check "a correct click paints field 1 in the pattern's red" "255,0,0" \
+  "$(pixel first $((WX + $(field_x 1))) $((WY + $(field_y 1))))"
+check "the target panel shows no message box yet" "$(picture_pixel "$BG" 29 235)" "$(pixel first $((WX + 29)) $((WY + 235)))"
+
+# Three wrong clicks in a row bring the message box over the left panel.
+click_field 50
+click_field 50
+shot two_wrong
+check "two wrong clicks bring no box" "$(picture_pixel "$BG" 29 235)" "$(pixel two_wrong $((WX + 29)) $((WY + 235)))"
+click_field 50
+shot three_wrong
+check "the third wrong click brings the message box" \
+  "$(picture_pixel "$WORK/game/Bilder/msgscrn.bmp" 9 100)" "$(pixel three_wrong $((WX + 29)) $((WY + 235)))"
+check "a wrong click paints nothing" "$(picture_pixel "$BG" "$(field_x 50)" "$(field_y 50)")" \
+  "$(pixel three_wrong $((WX + $(field_x 50))) $((WY + $(field_y 50))))"
+
+# The rest of the pattern, then the end of the round.
+click_field 2
+click_field 12
+click_field 100
+sleep 1
+shot finished
+for field in 1 2 12 100; do
+  check "field $field is painted" "255,0,0" "$(pixel finished $((WX + $(field_x "$field"))) $((WY + $(field_y "$field"))))"
+done
+check "the congratulation box is shown" \
+  "$(picture_pixel "$WORK/game/Bilder/msgscrn.bmp" 9 100)" "$(pixel finished $((WX + 29)) $((WY + 235)))"
+check "the printer button takes the colour button's place" \
+  "$(picture_pixel "$WORK/game/Bilder/ic_printer.bmp" 26 25)" "$(pixel finished $((WX + 439 + 26)) $((WY + 520 + 25)))"
+
+# "Drucken" on a machine without a printer says so and the game goes on.
+click_window 465 545
+warning=$(wait_window '^Warnung$') || true
+check_true "printing without a printer gives a warning" test -n "$warning"
+if [ -n "$warning" ]; then focus_window "$warning"; xdotool key Return; sleep 0.5; fi
+check_true "the game goes on after the warning" game_running
+
+# The designer: two fields drawn, saved through the real save dialog.
+click_window 650 545
+sleep 1
+click_field 5
+click_field 23
+shot designed
+check "a designer click fills field 5" "255,0,0" "$(pixel designed $((WX + $(field_x 5))) $((WY + $(field_y 5))))"
+click_window 130 545
+dialog=$(wait_window '^Speichern unter$') || { echo "FAIL - no save dialog"; exit 1; }
+focus_window "$dialog"
+xdotool type --delay 30 "Entwurf"
+xdotool key Return
+sleep 1
+saved="$WORK/game/Reihen/Entwurf.zrn"
+check_true "the drawing is saved with the extension zrn added" test -f "$saved"
+check "the saved file has 132 bytes" "132" "$(stat -c %s "$saved" 2>/dev/null || echo missing)"
+cells=$(od -An -tu1 -j32 -N100 -v "$saved" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //;s/ $//')
+expected=$(for i in $(seq 0 99); do if [ "$i" = 40 ] || [ "$i" = 22 ]; then printf '1 '; else printf '0 '; fi; done | sed 's/ $//')
+check "the saved cells are fields 5 and 23" "$expected" "$cells"
+
+# "Fertig", then "Ende" writes the settings beside the program.
+click_window 715 545
+sleep 1
+click_window 750 545
+check_true "Ende ends the program" wait_exit
+ini="$WORK/game/Kolvex.ini"
+check "Kolvex.ini has 254 bytes" "254" "$(stat -c %s "$ini" 2>/dev/null || echo missing)"
+path="$WORK/game/Reihen/Vier.zrn"
+check "sound, order and score flags" "1 1 0" "$(od -An -tu1 -N3 "$ini" | tr -s ' ' | sed 's/^ //;s/ $//')"
+check "the last pattern's path length" "${#path}" "$(od -An -tu1 -j3 -N1 "$ini" | tr -d ' ')"
+check "the last pattern's path" "$path" "$(dd if="$ini" bs=1 skip=4 count=${#path} 2>/dev/null)"
+
+finish
