@@ -35,6 +35,18 @@ wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come
 sleep 1.5
 BG="$WORK/game/Bilder/background.bmp"
 
+# Hovering over a button shows its hint.
+xdotool mousemove $((WX + 150)) $((WY + 300))
+sleep 0.5
+shot before_hover
+xdotool mousemove $((WX + 300)) $((WY + 540))
+sleep 0.3
+xdotool mousemove $((WX + 302)) $((WY + 542))
+sleep 1.5
+shot hover
+check_true "hovering over Öffnen shows its hint" \
+  test "$(pixel before_hover $((WX + 340)) $((WY + 570)))" != "$(pixel hover $((WX + 340)) $((WY + 570)))"
+
 # "Öffnen" and the pattern typed into the real file dialog.
 click_window 300 545
 dialog=$(wait_window '^Öffnen$') || { echo "FAIL - no open dialog"; exit 1; }
@@ -105,14 +117,26 @@ cells=$(od -An -tu1 -j32 -N100 -v "$saved" 2>/dev/null | tr -s ' \n' ' ' | sed '
 expected=$(for i in $(seq 0 99); do if [ "$i" = 40 ] || [ "$i" = 22 ]; then printf '1 '; else printf '0 '; fi; done | sed 's/ $//')
 check "the saved cells are fields 5 and 23" "$expected" "$cells"
 
-# "Fertig", then "Ende" writes the settings beside the program.
+# "Fertig" leaves the designer; the new pattern opens and plays like any other.
 click_window 715 545
 sleep 1
+click_window 300 545
+dialog=$(wait_window '^Öffnen$') || { echo "FAIL - no open dialog after the designer"; exit 1; }
+focus_window "$dialog"
+xdotool type --delay 30 "Entwurf.zrn"
+xdotool key Return
+sleep 1.5
+click_field 5
+shot playing_design
+check "the saved drawing plays: field 5 is painted" "255,0,0" \
+  "$(pixel playing_design $((WX + $(field_x 5))) $((WY + $(field_y 5))))"
+
+# "Ende" writes the settings beside the program.
 click_window 750 545
 check_true "Ende ends the program" wait_exit
 ini="$WORK/game/Kolvex.ini"
 check "Kolvex.ini has 254 bytes" "254" "$(stat -c %s "$ini" 2>/dev/null || echo missing)"
-path="$WORK/game/Reihen/Vier.zrn"
+path="$WORK/game/Reihen/Entwurf.zrn"
 check "sound, order and score flags" "1 1 0" "$(od -An -tu1 -N3 "$ini" | tr -s ' ' | sed 's/^ //;s/ $//')"
 check "the last pattern's path length" "${#path}" "$(od -An -tu1 -j3 -N1 "$ini" | tr -d ' ')"
 check "the last pattern's path" "$path" "$(dd if="$ini" bs=1 skip=4 count=${#path} 2>/dev/null)"
