@@ -2,38 +2,18 @@
 // standard MIDI file.   Usage: tune2midi <tune.txt> <output.mid>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 
 #include "MidiFile.h"
 #include "TuneSource.h"
+#include "assets/tools/common/ToolFiles.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: tune2midi <tune.txt> <output.mid>\n");
     return 2;
   }
-  std::ifstream source(argv[1], std::ios::binary);
-  if (!source) {
-    std::fprintf(stderr, "%s: cannot read the file\n", argv[1]);
-    return 1;
-  }
-  std::ostringstream text;
-  text << source.rdbuf();
   try {
-    const std::vector<std::uint8_t> bytes = tune::midiFileBytes(tune::parseTune(text.str()));
-    // Written beside the target and renamed over it, so a failed build never
-    // leaves a half-written tune that looks up to date.
-    const std::filesystem::path target(argv[2]);
-    const std::filesystem::path partial = target.string() + ".part";
-    {
-      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-      if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
-    }
-    std::filesystem::rename(partial, target);
+    tools::writeFileReplacing(argv[2], tune::midiFileBytes(tune::parseTune(tools::readSourceFile(argv[1]))));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", argv[1], error.what());
     return 1;

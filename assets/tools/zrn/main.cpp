@@ -4,11 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
+#include "assets/tools/common/ToolFiles.h"
 #include "assets/tools/zrn/PatternSource.h"
 
 namespace {
@@ -25,9 +24,12 @@ int main(int argc, char** argv) {
   const std::filesystem::path source = argv[1];
   const std::filesystem::path output = argv[2];
 
-  std::ifstream in(source, std::ios::binary);
-  if (!in) return fail("cannot read " + source.string());
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  try {
+    text = tools::readSourceFile(source);
+  } catch (const std::exception&) {
+    return fail("cannot read " + source.string());
+  }
 
   patterns::PatternRecord record;
   try {
@@ -37,16 +39,10 @@ int main(int argc, char** argv) {
     return fail(where + ": " + e.what());
   }
 
-  // Written beside the target and renamed over it, so an interrupted build
-  // never leaves a short file that the game would reject.
-  const std::filesystem::path partial = output.string() + ".part";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(record.bytes.data()), std::streamsize(record.bytes.size()));
-    if (!out.flush()) return fail("cannot write " + partial.string());
+  try {
+    tools::writeFileReplacing(output, record.bytes.data(), record.bytes.size());
+  } catch (const std::exception& e) {
+    return fail(output.string() + ": " + e.what());
   }
-  std::error_code ec;
-  std::filesystem::rename(partial, output, ec);
-  if (ec) return fail("cannot rename " + partial.string() + " to " + output.string() + ": " + ec.message());
   return 0;
 }
