@@ -1,7 +1,8 @@
 #include "platform/Canvas.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -16,6 +17,43 @@ QPainter::CompositionMode compositionFor(RasterOp op) {
   return QPainter::CompositionMode_Source;
 }
 
+// Raster copies between RGB32 pictures straight on their pixels, computed as
+// QPainter's raster operations compute them (the result's alpha byte is always
+// 0xFF). A painter hands copies of more than about a hundred lines to its
+// thread pool, and on a busy two-core machine waking the pool costs more than
+// the copy itself. Rectangles are clipped as QPainter clips them: first the
+// source rectangle to the source picture (moving the target rectangle with
+// it), then the target rectangle to the target picture. False when the
+// pictures are not RGB32 or are one and the same, for the painter to do.
+bool copyPixels(QImage& target, int dx, int dy, int w, int h, const QImage& source, int sx, int sy, RasterOp op) {
+  if (target.format() != QImage::Format_RGB32 || source.format() != QImage::Format_RGB32) return false;
+  if (target.constBits() == source.constBits()) return false;
+  if (sx < 0) { dx -= sx; w += sx; sx = 0; }
+  if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+  w = std::min(w, source.width() - sx);
+  h = std::min(h, source.height() - sy);
+  if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+  if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+  w = std::min(w, target.width() - dx);
+  h = std::min(h, target.height() - dy);
+  for (int row = 0; row < h && w > 0; ++row) {
+    auto* out = reinterpret_cast<QRgb*>(target.scanLine(dy + row)) + dx;
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy + row)) + sx;
+    switch (op) {
+      case RasterOp::Copy:
+        std::memcpy(out, in, std::size_t(w) * sizeof(QRgb));
+        break;
+      case RasterOp::And:
+        for (int x = 0; x < w; ++x) out[x] = (in[x] & out[x]) | 0xFF000000u;
+        break;
+      case RasterOp::Xor:
+        for (int x = 0; x < w; ++x) out[x] = (in[x] ^ out[x]) | 0xFF000000u;
+        break;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Canvas::Canvas(QImage& target, std::function<void(const QRect&)> changed)
@@ -23,6 +61,7 @@ Canvas::Canvas(QImage& target, std::function<void(const QRect&)> changed)
   font_.setFamily(QStringLiteral("Arial"));
   font_.setPixelSize(13);
   font_.setStyleStrategy(QFont::PreferAntialias);
+  text_.setFont(font_);
 }
 
 void Canvas::setBrushColor(TColor color) {
@@ -32,24 +71,31 @@ void Canvas::setBrushColor(TColor color) {
 
 void Canvas::setBrushStyle(BrushStyle style) { brushStyle_ = style; }
 
-void Canvas::setFontName(const QString& name) { font_.setFamily(name); }
+void Canvas::setFontName(const QString& name) {
+  if (font_.family() == name) return;
+  font_.setFamily(name);
+  text_.setFont(font_);
+}
 
 void Canvas::setFontSize(int points) { setFontPixelSize((points * 96 + 36) / 72); }
 
-void Canvas::setFontPixelSize(int pixels) { font_.setPixelSize(pixels > 0 ? pixels : 1); }
-
-int Canvas::textWidth(const QString& text) const {
-  return QFontMetrics(font_).horizontalAdvance(text);
+void Canvas::setFontPixelSize(int pixels) {
+  const int size = pixels > 0 ? pixels : 1;
+  if (font_.pixelSize() == size) return;
+  font_.setPixelSize(size);
+  text_.setFont(font_);
 }
+
+int Canvas::textWidth(const QString& text) const { return text_.advance(text); }
 
 int Canvas::textHeight(const QString& text) const {
   Q_UNUSED(text);
-  return QFontMetrics(font_).height();
+  return text_.metrics().height;
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
-  const QFontMetrics metrics(font_);
-  const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+  const TextCache::Metrics metrics = text_.metrics();
+  const QRect cell(x, y, text_.advance(text), metrics.height);
   // Italic overhangs and wide glyphs may poke out of the advance box a little.
   const QRect touched = cell.adjusted(-2, 0, 4, 0);
   QPainter painter(&target_);
@@ -61,13 +107,8 @@ void Canvas::textOut(int x, int y, const QString& text) {
     // Smoothed glyphs would grow bolder with each pass; taking the darker of
     // the screen and the glyphs drawn on white gives the same pixels however
     // often the same black text is written.
-    QImage glyphs(touched.size(), QImage::Format_RGB32);
-    glyphs.fill(Qt::white);
-    QPainter onWhite(&glyphs);
-    onWhite.setFont(font_);
-    onWhite.setPen(Qt::black);
-    onWhite.drawText(x - touched.x(), y - touched.y() + metrics.ascent(), text);
-    onWhite.end();
+    const QImage& glyphs =
+        text_.blackOnWhite(text, touched.size(), QPoint(x - touched.x(), y - touched.y() + metrics.ascent));
     painter.setCompositionMode(QPainter::CompositionMode_Darken);
     painter.drawImage(touched.topLeft(), glyphs);
     painter.end();
@@ -76,7 +117,7 @@ void Canvas::textOut(int x, int y, const QString& text) {
   }
   painter.setFont(font_);
   painter.setPen(toQColor(fontColor_));
-  painter.drawText(x, y + metrics.ascent(), text);
+  painter.drawText(x, y + metrics.ascent, text);
   painter.end();
   notify(touched);
 }
@@ -114,10 +155,12 @@ void Canvas::copyRect(int dx, int dy, int w, int h, const Canvas& source, int sx
 
 void Canvas::copyRect(int dx, int dy, int w, int h, const QImage& source, int sx, int sy, RasterOp op) {
   if (w <= 0 || h <= 0) return;
-  QPainter painter(&target_);
-  painter.setCompositionMode(compositionFor(op));
-  painter.drawImage(QPoint(dx, dy), source, QRect(sx, sy, w, h));
-  painter.end();
+  if (!copyPixels(target_, dx, dy, w, h, source, sx, sy, op)) {
+    QPainter painter(&target_);
+    painter.setCompositionMode(compositionFor(op));
+    painter.drawImage(QPoint(dx, dy), source, QRect(sx, sy, w, h));
+    painter.end();
+  }
   notify(QRect(dx, dy, w, h));
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/Color.h"
+#include "platform/TextCache.h"
 
 namespace platform {
 
@@ -77,6 +78,8 @@ class Canvas {
   TColor fontColor_ = clBlack;
   TColor backgroundColor_ = clWhite;
   QFont font_;
+  // Widths and black captions already shaped with font_ (kept in step with it).
+  mutable TextCache text_;
 };
 
 }  // namespace platform

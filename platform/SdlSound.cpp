@@ -2,12 +2,21 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/FileNames.h"
 
@@ -21,6 +30,8 @@ constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
 // Effects share one mixer channel, so starting one cuts off the one before.
 constexpr int kEffectChannel = 0;
+// The loader thread's niceness (0 is the user interface's, 19 the lowest).
+constexpr int kLoaderNice = 10;
 
 // Texts of the failures the player may see; the failure report adds the period.
 const char* const kNoTuneOpen = "Kein MCI-Gerät geöffnet";
@@ -78,6 +89,22 @@ void chooseSoundFont() {
 
 // SDL's audio and the mixer, opened for as long as this lives, with the
 // tunes and effects loaded so far.
+//
+// Loading a tune loads the whole soundfont (30 to 60 ms, more on a busy
+// machine), so tunes are loaded on a thread of their own and the calling
+// thread (the user interface) never waits for one. Effects are small and stay
+// on the calling thread. A play() that finds its tune still loading is kept
+// and the loader starts the tune as soon as it is loaded, so the child hears
+// it as early as a load on the calling thread would have allowed. A tune cut
+// off midway is dropped and loaded again at once, ready for its next play.
+//
+// Threads: SDL_mixer's music calls (Mix_PlayMusic, Mix_HaltMusic,
+// Mix_PlayingMusic, Mix_FreeMusic) each take the audio device's lock, so they
+// may come from either thread; state_ orders them, so that a play from the
+// loader never slips between a halt and the next open on the calling thread.
+// Mix_LoadMUS runs outside state_ (it is the long part) but under loading_,
+// so that two loads never touch SDL_mixer's music decoders at once. No Qt
+// object is touched off the calling thread.
 class SdlSound::Mixer {
  public:
   Mixer() {
@@ -94,14 +121,22 @@ class SdlSound::Mixer {
     }
     Mix_AllocateChannels(kEffectChannel + 1);
     open_ = true;
+    loader_ = std::thread([this] { loadTunesUntilClosed(); });
   }
 
   ~Mixer() {
     if (!open_) return;
+    {
+      const std::lock_guard<std::mutex> lock(state_);
+      closing_ = true;
+    }
+    work_.notify_all();
+    loader_.join();  // waits for a load in progress
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     openTune_.reset();
     unplayedTunes_.clear();
+    retired_.clear();
     effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -115,34 +150,55 @@ class SdlSound::Mixer {
 
   // Closes the open tune, then opens the tune at `path` (a file that exists
   // as spelled). Returns false, with no tune open, when it cannot be played.
+  // A MIDI file is loaded in the background; should that load fail after
+  // all (no soundfont), the tune stays silent.
   bool openTune(const QString& path) {
-    closeTune();
-    openTune_ = takeUnplayedTune(path);
-    if (openTune_) openPath_ = path;
-    return openTune_ != nullptr;
+    std::lock_guard<std::mutex> lock(state_);
+    closeTuneLocked();
+    if (!startsAsMidiFile(path)) {
+      // Not a MIDI file: no soundfont to load, so it is checked here and now,
+      // as the caller is told at once whether it can be played.
+      MusicPtr loaded = loadTune(path);
+      if (!loaded) return false;
+      openTune_ = std::move(loaded);
+      openPath_ = path;
+      return true;
+    }
+    openPath_ = path;
+    openTune_ = takeUnplayedTuneLocked(path);
+    if (!openTune_) requestLoadLocked(path);
+    return true;
   }
 
   // Silences the open tune and keeps it for the next open() of its file.
   void closeTune() {
-    haltTune();
-    if (openTune_) unplayedTunes_[openPath_] = std::move(openTune_);
-    openPath_.clear();
+    std::lock_guard<std::mutex> lock(state_);
+    closeTuneLocked();
   }
 
-  // Plays the open tune once from its beginning.
+  // Plays the open tune once from its beginning; a tune still loading starts
+  // when it is loaded.
   void playTune() {
-    haltTune();
-    if (!openTune_ && !openPath_.isEmpty()) openTune_ = takeUnplayedTune(openPath_);
-    if (openTune_) Mix_PlayMusic(openTune_.get(), 0);
+    std::lock_guard<std::mutex> lock(state_);
+    haltTuneLocked();
+    if (openPath_.isEmpty()) return;
+    if (!openTune_) openTune_ = takeUnplayedTuneLocked(openPath_);
+    if (openTune_) {
+      Mix_PlayMusic(openTune_.get(), 0);
+    } else {
+      requestLoadLocked(openPath_);
+      playWhenLoaded_ = true;
+    }
   }
 
-  // A tune cut off midway is dropped: SDL_mixer's FluidSynth player would go
-  // on from where it stopped instead of from the start, with the cut-off notes
-  // still dying away. One that played to its end starts afresh, so it is kept.
   void haltTune() {
-    const bool cutOff = Mix_PlayingMusic() != 0;
-    Mix_HaltMusic();
-    if (cutOff) openTune_.reset();
+    std::lock_guard<std::mutex> lock(state_);
+    haltTuneLocked();
+  }
+
+  bool tunePlaying() {
+    std::lock_guard<std::mutex> lock(state_);
+    return Mix_PlayingMusic() != 0;
   }
 
   // False when the file cannot be played.
@@ -159,24 +215,123 @@ class SdlSound::Mixer {
  private:
   using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
 
-  // A tune that has not played or has played to its end, loading it when
-  // there is none: loading costs tens of milliseconds for the soundfont.
-  MusicPtr takeUnplayedTune(const QString& path) {
-    const auto kept = unplayedTunes_.find(path);
-    if (kept == unplayedTunes_.end()) {
-      MusicPtr loaded(Mix_LoadMUS(QFile::encodeName(path).constData()));
-      if (loaded && Mix_GetMusicType(loaded.get()) == MUS_MID && !startsAsMidiFile(path)) loaded.reset();
-      return loaded;
+  void closeTuneLocked() {
+    haltTuneLocked();
+    if (openTune_) keepUnplayedLocked(openPath_, std::move(openTune_));
+    openPath_.clear();
+  }
+
+  // A tune cut off midway is dropped: SDL_mixer's FluidSynth player would go
+  // on from where it stopped instead of from the start, with the cut-off notes
+  // still dying away. One that played to its end starts afresh, so it is kept.
+  // The dropped one is freed and loaded anew in the background.
+  void haltTuneLocked() {
+    playWhenLoaded_ = false;
+    const bool cutOff = Mix_PlayingMusic() != 0;
+    Mix_HaltMusic();
+    if (cutOff && openTune_) {
+      retired_.push_back(std::move(openTune_));
+      requestLoadLocked(openPath_);
+      work_.notify_one();
     }
+  }
+
+  MusicPtr takeUnplayedTuneLocked(const QString& path) {
+    const auto kept = unplayedTunes_.find(path);
+    if (kept == unplayedTunes_.end()) return nullptr;
     MusicPtr tune = std::move(kept->second);
     unplayedTunes_.erase(kept);
     return tune;
   }
 
+  // One unplayed copy per file is enough; a second one is freed.
+  void keepUnplayedLocked(const QString& path, MusicPtr tune) {
+    MusicPtr& slot = unplayedTunes_[path];
+    if (slot) {
+      retired_.push_back(std::move(tune));
+      work_.notify_one();
+    } else {
+      slot = std::move(tune);
+    }
+  }
+
+  void requestLoadLocked(const QString& path) {
+    if (unplayedTunes_.count(path) != 0) return;
+    if (std::find(pendingLoads_.begin(), pendingLoads_.end(), path) != pendingLoads_.end()) return;
+    if (path == loadingPath_) return;
+    pendingLoads_.push_back(path);
+    work_.notify_one();
+  }
+
+  // Null when SDL_mixer cannot load the file, or takes a file that is no MIDI
+  // file for MIDI (it would open and stay silent).
+  MusicPtr loadTune(const QString& path) {
+    const std::lock_guard<std::mutex> lock(loading_);
+    MusicPtr loaded(Mix_LoadMUS(QFile::encodeName(path).constData()));
+    if (loaded && Mix_GetMusicType(loaded.get()) == MUS_MID && !startsAsMidiFile(path)) loaded.reset();
+    return loaded;
+  }
+
+  // The loader thread: frees dropped tunes and loads requested ones, one at a
+  // time, until the mixer closes.
+  void loadTunesUntilClosed() {
+    // Background work: when the processor is busy (start-up on a two-core
+    // machine), drawing the window comes before loading the soundfont.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kLoaderNice);
+    std::unique_lock<std::mutex> lock(state_);
+    for (;;) {
+      work_.wait(lock, [this] { return closing_ || !retired_.empty() || !pendingLoads_.empty(); });
+      if (closing_) return;
+      if (!retired_.empty()) {
+        std::vector<MusicPtr> dropped;
+        dropped.swap(retired_);
+        lock.unlock();
+        dropped.clear();  // Mix_FreeMusic: about a millisecond per tune
+        lock.lock();
+        continue;
+      }
+      loadingPath_ = pendingLoads_.front();
+      pendingLoads_.pop_front();
+      const QString path = loadingPath_;
+      lock.unlock();
+      MusicPtr loaded = loadTune(path);
+      lock.lock();
+      loadingPath_.clear();
+      if (loaded) deliverLocked(path, std::move(loaded));
+    }
+  }
+
+  // A loaded tune becomes the open tune when that is waiting for it, and is
+  // started when a play() asked for it meanwhile; otherwise it is kept.
+  void deliverLocked(const QString& path, MusicPtr loaded) {
+    if (path == openPath_ && !openTune_) {
+      openTune_ = std::move(loaded);
+      if (playWhenLoaded_) {
+        playWhenLoaded_ = false;
+        Mix_PlayMusic(openTune_.get(), 0);
+      }
+      return;
+    }
+    keepUnplayedLocked(path, std::move(loaded));
+  }
+
   bool open_ = false;
+
+  std::mutex state_;  // guards everything below but effects_ and the loader
+  std::condition_variable work_;
+  bool closing_ = false;
   std::map<QString, MusicPtr> unplayedTunes_;  // by the path as found on disk
-  MusicPtr openTune_;  // none after a failed open, or after being cut off midway
+  MusicPtr openTune_;  // none after a failed open, after being cut off midway, or while loading
   QString openPath_;
+  bool playWhenLoaded_ = false;  // play() came while the open tune was loading
+  std::deque<QString> pendingLoads_;
+  QString loadingPath_;             // the load in progress, if any
+  std::vector<MusicPtr> retired_;   // to be freed by the loader
+
+  std::mutex loading_;  // one Mix_LoadMUS at a time
+  std::thread loader_;
+
+  // Effects are loaded and played on the calling thread only.
   std::map<QString, std::unique_ptr<Mix_Chunk, ChunkFree>> effects_;
 };
 
@@ -220,5 +375,7 @@ void SdlSound::playEffect(const QString& path) {
 }
 
 bool SdlSound::hasDevice() const { return mixer_ != nullptr; }
+
+bool SdlSound::tunePlaying() const { return mixer_ && mixer_->tunePlaying(); }
 
 }  // namespace platform

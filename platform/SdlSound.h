@@ -35,6 +35,8 @@ class SdlSound : public Sound {
 
   // Whether sound reaches an audio device, or the object is silent.
   bool hasDevice() const;
+  // Whether a tune sounds now (for measuring how soon a play() is heard).
+  bool tunePlaying() const;
 
  private:
   class Mixer;  // the opened SDL audio and mixer with their loaded files

@@ -68,9 +68,13 @@ void TForm1::sh_EndeMouseUp() {
   const QString path = settingsFilePath(AppDir);
   if (!markedReadOnly(path)) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-      file.write(reinterpret_cast<const char*>(SettingsRecord.data()), qint64(SettingsRecord.size()));
-      file.commit();
+    // Unbuffered, so that a short write (a full disk) shows here: QSaveFile's
+    // commit does not notice a failure while flushing its buffer and would put
+    // a short or empty file in place of the old one. Uncommitted, the
+    // temporary file goes with the object.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+      const qint64 size = qint64(SettingsRecord.size());
+      if (file.write(reinterpret_cast<const char*>(SettingsRecord.data()), size) == size) file.commit();
     }
   }
   requestTerminate();

@@ -1,0 +1,288 @@
+// Times the first complete frame of a program on an X server. It starts the
+// program itself (the clock starts just before the fork) and sleeps on the X
+// server's map notifications until the program maps its first window; from
+// then on it reads the program's window region through shared memory every
+// two milliseconds until every pixel matches a reference picture of the
+// settled window, taken by an earlier run in capture mode. Sleeping until the
+// map and reading through shared memory keep the probe from taking the
+// processor the program needs (on a two-core machine a probe that copies the
+// screen over the X connection without pause slows the program down by a third).
+//
+//   kolvex_frame_probe --region X,Y,W,H --capture FILE.ppm --settle MS -- PROGRAM ARGS...
+//   kolvex_frame_probe --region X,Y,W,H --reference FILE.ppm [--timeout MS] -- PROGRAM ARGS...
+//
+// Prints "first_frame_ms=... first_map_ms=... mismatched_px=... pid=... start_monotonic_ms=..."
+// (the start on the monotonic clock, to line up with a program's own trace).
+// The program is ended with SIGTERM afterwards.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string referencePath;
+  std::string capturePath;
+  int settleMs = 3000;
+  int timeoutMs = 20000;
+  std::vector<char*> command;  // null-terminated for execvp
+};
+
+// Pixels as 0xRRGGBB, row by row.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+double nowMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (arg == "--region") {
+      if (std::sscanf(next().c_str(), "%d,%d,%d,%d", &options.x, &options.y, &options.width, &options.height) != 4)
+        return std::nullopt;
+    } else if (arg == "--reference") {
+      options.referencePath = next();
+    } else if (arg == "--capture") {
+      options.capturePath = next();
+    } else if (arg == "--settle") {
+      options.settleMs = std::atoi(next().c_str());
+    } else if (arg == "--timeout") {
+      options.timeoutMs = std::atoi(next().c_str());
+    } else if (arg == "--") {
+      for (int k = i + 1; k < argc; ++k) options.command.push_back(argv[k]);
+      break;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (options.width <= 0 || options.height <= 0 || options.command.empty()) return std::nullopt;
+  if (options.referencePath.empty() == options.capturePath.empty()) return std::nullopt;
+  options.command.push_back(nullptr);
+  return options;
+}
+
+Picture grab(Display* display, int x, int y, int width, int height) {
+  Picture picture;
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), AllPlanes,
+                            ZPixmap);
+  if (!image) return picture;
+  picture.width = width;
+  picture.height = height;
+  picture.pixels.resize(std::size_t(width) * std::size_t(height));
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column)
+      picture.pixels[std::size_t(row) * std::size_t(width) + std::size_t(column)] =
+          std::uint32_t(XGetPixel(image, column, row)) & 0xFFFFFFu;
+  XDestroyImage(image);
+  return picture;
+}
+
+// The region read through the MIT shared memory extension: the server copies
+// into memory both processes see, so no pixels travel over the connection.
+class ShmGrabber {
+ public:
+  ShmGrabber(Display* display, int width, int height) : display_(display) {
+    const int screen = DefaultScreen(display);
+    image_ = XShmCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)), ZPixmap,
+                             nullptr, &info_, unsigned(width), unsigned(height));
+    if (!image_) return;
+    info_.shmid = shmget(IPC_PRIVATE, std::size_t(image_->bytes_per_line) * std::size_t(height), IPC_CREAT | 0600);
+    if (info_.shmid < 0) return;
+    info_.shmaddr = image_->data = static_cast<char*>(shmat(info_.shmid, nullptr, 0));
+    info_.readOnly = False;
+    attached_ = XShmAttach(display, &info_) != 0;
+    XSync(display, False);
+    shmctl(info_.shmid, IPC_RMID, nullptr);  // freed once both sides detach
+  }
+  ~ShmGrabber() {
+    if (attached_) XShmDetach(display_, &info_);
+    if (image_) {
+      if (info_.shmaddr) shmdt(info_.shmaddr);
+      image_->data = nullptr;
+      XDestroyImage(image_);
+    }
+  }
+  ShmGrabber(const ShmGrabber&) = delete;
+  ShmGrabber& operator=(const ShmGrabber&) = delete;
+
+  bool usable() const { return attached_ && image_->bits_per_pixel == 32; }
+
+  // Pixels of the region at (x, y) that differ from `reference`.
+  int mismatchesAt(int x, int y, const Picture& reference) {
+    if (!XShmGetImage(display_, DefaultRootWindow(display_), image_, x, y, AllPlanes)) return -1;
+    int count = 0;
+    for (int row = 0; row < reference.height; ++row) {
+      const auto* line =
+          reinterpret_cast<const std::uint32_t*>(image_->data + std::size_t(row) * std::size_t(image_->bytes_per_line));
+      const std::uint32_t* expected = &reference.pixels[std::size_t(row) * std::size_t(reference.width)];
+      for (int column = 0; column < reference.width; ++column)
+        if ((line[column] & 0xFFFFFFu) != expected[column]) ++count;
+    }
+    return count;
+  }
+
+ private:
+  Display* display_;
+  XShmSegmentInfo info_{};
+  XImage* image_ = nullptr;
+  bool attached_ = false;
+};
+
+bool savePpm(const Picture& picture, const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << picture.width << ' ' << picture.height << "\n255\n";
+  for (std::uint32_t pixel : picture.pixels) {
+    const char rgb[3] = {char((pixel >> 16) & 0xFF), char((pixel >> 8) & 0xFF), char(pixel & 0xFF)};
+    out.write(rgb, 3);
+  }
+  return bool(out);
+}
+
+std::optional<Picture> loadPpm(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  Picture picture;
+  int depth = 0;
+  in >> magic >> picture.width >> picture.height >> depth;
+  in.get();
+  if (!in || magic != "P6" || depth != 255) return std::nullopt;
+  picture.pixels.resize(std::size_t(picture.width) * std::size_t(picture.height));
+  for (std::uint32_t& pixel : picture.pixels) {
+    unsigned char rgb[3];
+    in.read(reinterpret_cast<char*>(rgb), 3);
+    pixel = (std::uint32_t(rgb[0]) << 16) | (std::uint32_t(rgb[1]) << 8) | rgb[2];
+  }
+  if (!in) return std::nullopt;
+  return picture;
+}
+
+int mismatches(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height) return a.width * a.height;
+  int count = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i)
+    if (a.pixels[i] != b.pixels[i]) ++count;
+  return count;
+}
+
+// Waits up to `ms` for a map notification; true when one came.
+bool waitForMap(Display* display, int ms) {
+  while (XPending(display) > 0) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapNotify) return true;
+  }
+  pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
+  if (poll(&descriptor, 1, ms) <= 0) return false;
+  while (XPending(display) > 0) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapNotify) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = parse(argc, argv);
+  if (!options) {
+    std::fprintf(stderr,
+                 "usage: %s --region X,Y,W,H (--reference FILE.ppm | --capture FILE.ppm [--settle MS]) "
+                 "[--timeout MS] -- PROGRAM ARGS...\n",
+                 argv[0]);
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "no X display\n");
+    return 2;
+  }
+  std::optional<Picture> reference;
+  if (!options->referencePath.empty()) {
+    reference = loadPpm(options->referencePath);
+    if (!reference || reference->width != options->width || reference->height != options->height) {
+      std::fprintf(stderr, "cannot read a %dx%d picture from %s\n", options->width, options->height,
+                   options->referencePath.c_str());
+      return 2;
+    }
+  }
+  ShmGrabber grabber(display, options->width, options->height);
+  if (!grabber.usable()) {
+    std::fprintf(stderr, "the X server offers no shared memory images of 32 bits per pixel\n");
+    return 2;
+  }
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+
+  const double start = nowMs();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execvp(options->command[0], options->command.data());
+    _exit(127);
+  }
+  if (pid < 0) return 2;
+  auto endProgram = [&] {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  };
+
+  if (!options->capturePath.empty()) {
+    usleep(useconds_t(options->settleMs) * 1000);
+    const bool saved = savePpm(grab(display, options->x, options->y, options->width, options->height),
+                               options->capturePath);
+    endProgram();
+    std::printf("captured=%s pid=%d\n", saved ? "yes" : "no", int(pid));
+    return saved ? 0 : 1;
+  }
+
+  double firstMap = -1;
+  double firstFrame = -1;
+  while (nowMs() - start < options->timeoutMs) {
+    if (firstMap < 0) {
+      if (waitForMap(display, 50)) firstMap = nowMs() - start;
+      if (firstMap < 0) continue;
+    }
+    const double polled = nowMs() - start;
+    if (grabber.mismatchesAt(options->x, options->y, *reference) == 0) {
+      firstFrame = polled;
+      break;
+    }
+    usleep(2000);
+  }
+  // Read over the connection this time, as a check on the shared memory path.
+  const int left = firstFrame < 0 ? -1
+                                  : mismatches(grab(display, options->x, options->y, options->width, options->height),
+                                               *reference);
+  endProgram();
+  std::printf("first_frame_ms=%.1f first_map_ms=%.1f mismatched_px=%d pid=%d start_monotonic_ms=%.0f\n", firstFrame,
+              firstMap, left, int(pid), start);
+  // The connection stays open for the grabber's detach; it ends with the process.
+  return firstFrame < 0 ? 1 : 0;
+}

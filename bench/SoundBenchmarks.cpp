@@ -1,0 +1,135 @@
+// What the game's sound calls cost the thread that makes them (the user
+// interface thread in the program), on SDL's audio driver named in
+// SDL_AUDIODRIVER (dummy unless set). These are the calls behind PlayMusic and
+// PlayEffect: a tune restarted while it still plays (the start tune on "Noch
+// einmal" or "Abbrechen"), the first tune of a run, stopping a playing tune,
+// and effects. How long until the restarted tune really sounds is timed too:
+// the work moved off the calling thread must not make the child wait longer.
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/SdlSound.h"
+
+namespace {
+
+using platform::SdlSound;
+
+// Steps that wait untimed for a tune (or open a device) run a fixed number of
+// times: the timed part alone would need thousands of them to fill the
+// benchmark's minimum time.
+constexpr int kSlowIterations = 20;
+
+QString gameFile(const char* name) { return QStringLiteral(KOLVEX_GAME_DIR "/Bilder/") + QLatin1String(name); }
+
+// Waits (untimed) until the open tune sounds; false after two seconds.
+bool waitUntilSounding(const SdlSound& sound) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!sound.tunePlaying()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
+
+std::unique_ptr<SdlSound> soundWithDevice(benchmark::State& state) {
+  auto sound = std::make_unique<SdlSound>();
+  if (!sound->hasDevice()) state.SkipWithError("no audio device (SDL_AUDIODRIVER)");
+  return sound;
+}
+
+// PlayMusic("start.mid") while the start tune still plays: open() and play().
+void RestartTuneWhilePlaying(benchmark::State& state) {
+  auto sound = soundWithDevice(state);
+  sound->setFileName(gameFile("start.mid"));
+  sound->open();
+  sound->play();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
+    state.ResumeTiming();
+    sound->open();
+    sound->play();
+  }
+}
+BENCHMARK(RestartTuneWhilePlaying)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
+
+// From the restart call until the restarted tune sounds again (wall time).
+void RestartTuneUntilSounding(benchmark::State& state) {
+  auto sound = soundWithDevice(state);
+  sound->setFileName(gameFile("start.mid"));
+  sound->open();
+  sound->play();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
+    state.ResumeTiming();
+    sound->open();
+    sound->play();
+    if (!waitUntilSounding(*sound)) state.SkipWithError("the restarted tune did not start");
+  }
+}
+BENCHMARK(RestartTuneUntilSounding)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
+
+// The first tune of a run (start-up's PlayMusic): open() and play() on a fresh device.
+void FirstTune(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto sound = soundWithDevice(state);
+    sound->setFileName(gameFile("start.mid"));
+    state.ResumeTiming();
+    sound->open();
+    sound->play();
+    state.PauseTiming();
+    sound.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FirstTune)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
+
+// stop() on a playing tune (the sound switch turned off).
+void StopPlayingTune(benchmark::State& state) {
+  auto sound = soundWithDevice(state);
+  sound->setFileName(gameFile("start.mid"));
+  sound->open();
+  for (auto _ : state) {
+    state.PauseTiming();
+    sound->play();
+    if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
+    state.ResumeTiming();
+    sound->stop();
+  }
+}
+BENCHMARK(StopPlayingTune)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
+
+// The first effect of a run, and every later one.
+void FirstEffect(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto sound = soundWithDevice(state);
+    state.ResumeTiming();
+    sound->playEffect(gameFile("right.wav"));
+    state.PauseTiming();
+    sound.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FirstEffect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
+
+void RepeatedEffect(benchmark::State& state) {
+  auto sound = soundWithDevice(state);
+  sound->playEffect(gameFile("right.wav"));
+  sound->playEffect(gameFile("wrong.wav"));
+  bool right = true;
+  for (auto _ : state) {
+    sound->playEffect(gameFile(right ? "right.wav" : "wrong.wav"));
+    right = !right;
+  }
+}
+BENCHMARK(RepeatedEffect)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Fuzzes what the game makes of any file a teacher may choose in the open
+// dialog: ReadPatternFile on the file's bytes, then TakePatternRecord, the
+// path every open command takes. Files of any length and content arrive here.
+//
+// Properties checked for every input:
+// - the read succeeds exactly when the file holds at least 132 bytes, and
+//   fails only with the game's own PatternFileError (which the handlers catch);
+// - a successful read puts the first 132 bytes into the record, and taking it
+//   gives the colour at offset 28, the cells from offset 32 unchanged, and the
+//   number of nonzero cells;
+// - a failed read leaves the bytes that arrived in the front of the record,
+//   the rest of the record as it was, and the pattern, colour and count alone.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "fuzz/FuzzGame.h"
+#include "patterns/PatternFileError.h"
+
+namespace {
+
+using patterns::kCellCount;
+using patterns::kCellsOffset;
+using patterns::kColorOffset;
+using patterns::kPatternFileSize;
+
+std::uint32_t colourAt(const std::uint8_t* bytes) {
+  return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
+         std::uint32_t(bytes[3]) << 24;
+}
+
+void checkTaken(const core::TForm1& form, const std::uint8_t* data) {
+  if (std::memcmp(form.PatternRecord.bytes.data(), data, kPatternFileSize) != 0)
+    fuzzing::fail("the record is not the file's first 132 bytes");
+  if (form.PaintColor != colourAt(data + kColorOffset)) fuzzing::fail("the colour is not the one at offset 28");
+  if (!std::equal(form.Pattern.begin(), form.Pattern.end(), data + kCellsOffset))
+    fuzzing::fail("the pattern is not the cells from offset 32");
+  const auto fields = std::count_if(data + kCellsOffset, data + kCellsOffset + kCellCount,
+                                    [](std::uint8_t cell) { return cell != 0; });
+  if (form.PatternCount != fields) fuzzing::fail("the count is not the number of nonzero cells");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  testing_support::TestGame& game = fuzzing::fuzzGame();
+  core::TForm1& form = game.form();
+  const QString path = game.patternDir() + QStringLiteral("Gefunden.zrn");
+  fuzzing::writeInput(path, data, size);
+
+  const patterns::PatternRecord recordBefore = form.PatternRecord;
+  const core::Grid patternBefore = form.Pattern;
+  const platform::TColor colourBefore = form.PaintColor;
+  const std::uint8_t countBefore = form.PatternCount;
+
+  bool read = true;
+  try {
+    form.ReadPatternFile(path);
+  } catch (const patterns::PatternFileError&) {
+    read = false;
+  }
+  // Any other failure escapes and ends the run as a crash.
+
+  if (read != (size >= kPatternFileSize)) fuzzing::fail("read succeeded or failed against the file's length");
+  if (read) {
+    form.TakePatternRecord();
+    checkTaken(form, data);
+    return 0;
+  }
+  const std::uint8_t* record = form.PatternRecord.bytes.data();
+  if (std::memcmp(record, data, size) != 0) fuzzing::fail("a short read lost bytes that arrived");
+  if (std::memcmp(record + size, recordBefore.bytes.data() + size, kPatternFileSize - size) != 0)
+    fuzzing::fail("a short read changed bytes that did not arrive");
+  if (form.Pattern != patternBefore || form.PaintColor != colourBefore || form.PatternCount != countBefore)
+    fuzzing::fail("a failed read changed the game");
+  return 0;
+}

@@ -1,0 +1,58 @@
+#include "platform/TextCache.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace platform {
+
+void TextCache::setFont(const QFont& font) {
+  const QString id = font.family() + QLatin1Char('/') + QString::number(font.pixelSize());
+  auto entry = fonts_.find(id);
+  if (entry == fonts_.end()) {
+    entry = fonts_.insert(id, FontEntry{});
+    entry->font = font;
+  }
+  current_ = &*entry;  // QHash keeps its values in place until they are removed
+}
+
+TextCache::Metrics TextCache::metrics() {
+  FontEntry& entry = *current_;
+  if (!entry.metricsKnown) {
+    const QFontMetrics fontMetrics(entry.font);
+    entry.metrics = {fontMetrics.ascent(), fontMetrics.height()};
+    entry.metricsKnown = true;
+  }
+  return entry.metrics;
+}
+
+int TextCache::advance(const QString& text) {
+  FontEntry& entry = *current_;
+  const auto known = entry.advances.constFind(text);
+  if (known != entry.advances.constEnd()) return *known;
+  if (entry.advances.size() >= kMaxAdvancesPerFont) entry.advances.clear();
+  const int width = QFontMetrics(entry.font).horizontalAdvance(text);
+  entry.advances.insert(text, width);
+  return width;
+}
+
+const QImage& TextCache::blackOnWhite(const QString& text, QSize size, QPoint origin) {
+  FontEntry& entry = *current_;
+  const auto known = entry.rendered.constFind(text);
+  if (known != entry.rendered.constEnd() && known->image.size() == size && known->origin == origin)
+    return known->image;
+  QImage glyphs(size, QImage::Format_RGB32);
+  glyphs.fill(Qt::white);
+  QPainter onWhite(&glyphs);
+  onWhite.setFont(entry.font);
+  onWhite.setPen(Qt::black);
+  onWhite.drawText(origin, text);
+  onWhite.end();
+  if (renderedBytes_ + glyphs.sizeInBytes() > kMaxRenderedBytes) {
+    for (FontEntry& font : fonts_) font.rendered.clear();
+    renderedBytes_ = 0;
+  }
+  renderedBytes_ += glyphs.sizeInBytes();
+  return entry.rendered.insert(text, Rendered{glyphs, origin})->image;
+}
+
+}  // namespace platform

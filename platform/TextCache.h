@@ -1,0 +1,54 @@
+#pragma once
+// What text drawing can remember between calls: the game writes the same few
+// captions again and again (the score panel on every correct click, the
+// prompt on every repaint), and shaping a text with its font costs more than
+// drawing it. Entries are kept per font face and pixel size (all a Canvas
+// ever changes of its font) and text, so a remembered result is exactly what
+// a fresh computation would give. Bounded: rendered captions are forgotten
+// when they grow past their budget, widths past their count.
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+class TextCache {
+ public:
+  struct Metrics {
+    int ascent = 0;
+    int height = 0;
+  };
+
+  // The font the following calls are about.
+  void setFont(const QFont& font);
+
+  Metrics metrics();
+  int advance(const QString& text);
+  // `text` in black on white in an image of `size`, with the text's origin
+  // (left end of its baseline) at `origin`.
+  const QImage& blackOnWhite(const QString& text, QSize size, QPoint origin);
+
+ private:
+  struct Rendered {
+    QImage image;
+    QPoint origin;
+  };
+  struct FontEntry {
+    QFont font;
+    bool metricsKnown = false;
+    Metrics metrics;
+    QHash<QString, int> advances;
+    QHash<QString, Rendered> rendered;
+  };
+
+  static constexpr int kMaxAdvancesPerFont = 512;
+  static constexpr qsizetype kMaxRenderedBytes = 1024 * 1024;
+
+  QHash<QString, FontEntry> fonts_;  // by face and pixel size
+  FontEntry* current_ = nullptr;
+  qsizetype renderedBytes_ = 0;
+};
+
+}  // namespace platform

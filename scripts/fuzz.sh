@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Fuzzes the readers of the two files that come from outside the game: pattern
+# files ("pattern_file") and the settings file ("settings_file"), with
+# libFuzzer in the sanitized clang build (scripts/sanitize.sh).
+#
+#   scripts/fuzz.sh [--build-dir DIR] [--no-build] [--seconds N | --runs N] [--jobs N] [reader...]
+#
+# Defaults: build/sanitize, 60 seconds per reader, both readers. The corpus of
+# each reader grows in DIR/fuzz/corpus/<reader> and starts from real files:
+# the shipped patterns, and settings records of 254, 253 and 300 bytes made by
+# kolvex_settings_seeds. A finding is written to DIR/fuzz/findings/ and makes
+# the script fail; replay it with: DIR/fuzz/kolvex_fuzz_<reader> <file>.
+# The long run (docs/RELIABILITY.md): scripts/fuzz.sh --runs 10000000
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/tests/reliability/sanitized-build.sh"
+
+build_dir="$root/build/sanitize"
+build=1
+limit=(-max_total_time=60)
+jobs=1
+readers=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build-dir) build_dir=$2; shift 2 ;;
+    --no-build) build=0; shift ;;
+    --seconds) limit=(-max_total_time="$2"); shift 2 ;;
+    --runs) limit=(-runs="$2"); shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
+    pattern_file|settings_file) readers+=("$1"); shift ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+done
+[ ${#readers[@]} -gt 0 ] || readers=(pattern_file settings_file)
+
+if ! have_clang; then
+  echo "fuzz.sh: clang is not installed (scripts/setup.sh installs it)" >&2
+  exit 1
+fi
+if [ $build -eq 1 ]; then
+  configure_sanitized_build "$root" "$build_dir"
+  cmake --build "$build_dir" -j "$(nproc)" --target kolvex_fuzz_pattern_file kolvex_fuzz_settings_file \
+    kolvex_settings_seeds kolvex_pattern_files kolvex_pictures
+fi
+
+work="$build_dir/fuzz"
+seeds="$work/seeds"
+rm -rf "$seeds"
+mkdir -p "$seeds/pattern_file" "$work/findings"
+cp "$build_dir/game/Reihen/"*.zrn "$seeds/pattern_file/"
+"$work/kolvex_settings_seeds" "$seeds/settings_file"
+
+# The fuzzed game's program folder is rewritten for every input: keep it in memory.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+
+status=0
+for reader in "${readers[@]}"; do
+  corpus="$work/corpus/$reader"
+  mkdir -p "$corpus"
+  log="$work/$reader.log"
+  echo "== fuzzing the $reader reader (${limit[*]}, $jobs job(s)); log: $log"
+  args=("${limit[@]}" -print_final_stats=1 -artifact_prefix="$work/findings/$reader-" "$corpus" "$seeds/$reader")
+  if [ "$jobs" -gt 1 ]; then
+    rm -f "$work"/fuzz-*.log
+    args=(-jobs="$jobs" -workers="$jobs" "${args[@]}")
+  fi
+  if (cd "$work" && "$work/kolvex_fuzz_$reader" "${args[@]}") >"$log" 2>&1; then
+    result=passed
+  else
+    result=FAILED
+    status=1
+    grep -E "broken property|ERROR: |runtime error|deadly signal" "$log" | head -5 || true
+  fi
+  if [ "$jobs" -gt 1 ]; then
+    runs=$(cat "$work"/fuzz-*.log 2>/dev/null | awk '/^stat::number_of_executed_units:/ {sum += $2} END {print sum}')
+  else
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  fi
+  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | head -1)
+  echo "   $reader: $result, ${runs:-0} executions (${speed:-?} per second), corpus of $(ls "$corpus" | wc -l) inputs"
+done
+exit $status

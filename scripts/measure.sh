@@ -1,0 +1,261 @@
+#!/usr/bin/env bash
+# Measures the built program as a child meets it, on a real X server (Xvfb),
+# and runs the benchmarks; docs/PERFORMANCE.md explains the figures.
+#
+#   scripts/measure.sh [BUILD_DIR]       (default: build)
+#   RUNS=7 CPU_SECONDS=20 scripts/measure.sh /work/build-perf
+#   (SKIP_BENCH=1 leaves out the benchmarks; SUMMARY=FILE names the summary file)
+#
+# Each figure is the median of RUNS runs:
+#   - start-up: from the start of the program to its first complete frame on
+#     screen (bench/kolvex_frame_probe compares the window's region with a
+#     picture of the settled window), for the game and, in the same run, for
+#     an empty 800 x 600 Qt window (the floor);
+#   - processor use while a round waits for a click with its clock running: a
+#     pattern opened through the real "Öffnen" dialog, one release on the board,
+#     then, once the start tune has ended, the process's processor ticks over
+#     CPU_SECONDS from /proc/PID/stat;
+#   - peak memory (VmHWM) of that process, after the round was played to its
+#     end and started again ("Noch einmal"), so both tunes have been loaded.
+# Sound goes to SDL's dummy driver for repeatability; one more run with the
+# disk driver does the real audio work (FluidSynth included) for memory.
+# Then the benchmarks, on Qt's offscreen platform and on the X server.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+RUNS=${RUNS:-5}
+CPU_SECONDS=${CPU_SECONDS:-20}
+BENCH_REPETITIONS=${BENCH_REPETITIONS:-5}
+game_dir="$build/game"
+probe="$build/bench/kolvex_frame_probe"
+empty="$build/bench/kolvex_empty_window"
+bench="$build/bench/kolvex_bench"
+for needed in "$game_dir/kolvex" "$probe" "$empty" "$bench"; do
+  [ -x "$needed" ] || { echo "missing $needed: build the project first (cmake --build $build)" >&2; exit 1; }
+done
+for tool in Xvfb xdotool xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/packages.txt)" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/kolvex-measure.XXXXXX)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+log() { echo "$*" | tee -a "$work/summary.txt" >&2; }
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+
+median() { sort -g | awk '{v[NR]=$1} END {if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR+1)/2]; else printf "%.2f\n", (v[NR/2]+v[NR/2+1])/2}'; }
+spread() { sort -g | awk 'NR==1{lo=$1} {hi=$1} END {if (NR) printf "%s..%s", lo, hi}'; }
+
+# An X server that survives its clients, on a display nobody uses.
+for n in $(seq 150 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    break
+  fi
+done
+xdpyinfo >/dev/null 2>&1 || { echo "no X server could be started" >&2; exit 1; }
+unset QT_QPA_PLATFORM
+xdotool mousemove 0 0
+
+# The game's 800 x 600 window (and the empty one) sits centred on 1024 x 768.
+WX=112
+WY=84
+region="$WX,$WY,800,600"
+
+# A fresh copy of the program folder for every run: default settings, and no
+# game of an earlier run in the same folder.
+fresh_game() {
+  local dir="$work/game-$1"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  cp "$game_dir/kolvex" "$dir/"
+  cp -r "$game_dir/Bilder" "$game_dir/Reihen" "$dir/"
+  echo "$dir"
+}
+
+# Processor ticks (user + system) of a process so far.
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# The value of key=value in a line of the probe's output.
+field() { sed -n "s/.*\b$2=\([^ ]*\).*/\1/p" <<<"$1"; }
+
+log "== Kolvex measurements $(date -u +%FT%TZ)"
+log "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(awk '/MemTotal/ {printf "%.1f GiB", $2/1048576}' /proc/meminfo)"
+log "build: $build, runs: $RUNS, load before: $(load)"
+
+# ---- start-up -----------------------------------------------------------------
+# Every run gets its folder before the runs begin, so no copying competes with
+# a start; the probe reads the screen only once the program has mapped a window.
+export SDL_AUDIODRIVER=dummy
+"$probe" --region "$region" --capture "$work/game.ppm" --settle 4000 -- "$(fresh_game ref)/kolvex" >/dev/null 2>&1
+"$probe" --region "$region" --capture "$work/empty.ppm" --settle 2000 -- "$empty" >/dev/null 2>&1
+for run in $(seq "$RUNS"); do fresh_game "$run" >/dev/null; done
+sync
+sleep 1
+: >"$work/startup-game.txt"
+: >"$work/startup-empty.txt"
+for run in $(seq "$RUNS"); do
+  # Alternating, so that a change in the machine's load touches both alike.
+  out=$("$probe" --region "$region" --reference "$work/game.ppm" -- "$work/game-$run/kolvex" 2>/dev/null) ||
+    log "game run $run: no complete frame ($out)"
+  echo "game $out" >>"$work/startup.log"
+  field "$out" first_frame_ms >>"$work/startup-game.txt"
+  sleep 0.5
+  out=$("$probe" --region "$region" --reference "$work/empty.ppm" -- "$empty" 2>/dev/null) ||
+    log "empty run $run: no complete frame ($out)"
+  echo "empty $out" >>"$work/startup.log"
+  field "$out" first_frame_ms >>"$work/startup-empty.txt"
+  sleep 0.5
+done
+game_start=$(median <"$work/startup-game.txt")
+empty_start=$(median <"$work/startup-empty.txt")
+log "start-up to first complete frame (ms): game median $game_start ($(spread <"$work/startup-game.txt")),"
+log "  empty Qt window median $empty_start ($(spread <"$work/startup-empty.txt")), ratio $(awk -v g="$game_start" -v e="$empty_start" 'BEGIN {printf "%.2f", g / e}')"
+log "  load after: $(load)"
+
+# ---- waiting for a click with the clock running, and memory ----------------------
+# Opens a pattern through the real dialog and releases the mouse on the board.
+start_round() {
+  local dir=$1
+  (cd "$work" && exec "$dir/kolvex" >"$work/game.log" 2>&1) &
+  game_pid=$!
+  local window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null | tail -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  sleep 1.5
+  xdotool mousemove $((WX + 303)) $((WY + 545)) click 1
+  local dialog=""
+  for _ in $(seq 100); do
+    dialog=$(xdotool search --onlyvisible --name '^Öffnen$' 2>/dev/null | head -n 1 || true)
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || { echo "no open dialog" >&2; return 1; }
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog" 2>/dev/null || true
+  sleep 0.5
+  xdotool type --delay 10 "$dir/Reihen/Apfel.zrn"
+  xdotool key Return
+  sleep 1.5
+  # Any field: right or wrong, the first release starts the clock.
+  xdotool mousemove $((WX + 560)) $((WY + 280)) click 1
+  xdotool mousemove 0 0
+}
+
+# The fields of a pattern file in the order the round asks for them in
+# ascending order: "number column row" lines. Cells start at byte 32, column
+# by column (cell k is column k / 10, row k % 10); a field's number is
+# row * 10 + column + 1.
+round_fields() {
+  od -An -tu1 -j32 -N100 -v "$1" | tr -s ' ' '\n' | grep -v '^$' |
+    awk '{k = NR - 1; if ($1 != 0) {c = int(k / 10); r = k % 10; print r * 10 + c + 1, c, r}}' | sort -n
+}
+
+# Paints the whole pattern, so that the round ends (congratulation and tune).
+finish_round() {
+  local number column row
+  while read -r number column row; do
+    xdotool mousemove $((WX + 360 + 40 * column)) $((WY + 80 + 40 * row)) click 1
+    sleep 0.05
+  done < <(round_fields "$1")
+  xdotool mousemove 0 0
+}
+
+# The clock label's pixels, to show that the clock runs while we measure.
+clock_label() { import -window root -crop 58x27+$((WX + 178))+$((WY + 395)) -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-12; }
+
+# Processor time of each thread so far (ns), one "name ns" line per thread.
+thread_times() {
+  local task
+  for task in /proc/"$1"/task/*; do echo "$(cat "$task/comm" 2>/dev/null) $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"; done
+}
+
+# The start tune sounds for about 26 s from the start (FluidSynth lets the
+# last notes ring); the figure is the quiet wait after it, so the measurement
+# starts QUIET_AFTER seconds after the program.
+QUIET_AFTER=${QUIET_AFTER:-30}
+
+measure_waiting() {
+  local driver=$1 run=$2 dir started
+  dir=$(fresh_game "wait-$driver-$run")
+  export SDL_AUDIODRIVER=$driver
+  export SDL_DISKAUDIOFILE="$work/disk-audio.raw"
+  started=$(date +%s)
+  start_round "$dir" || return 1
+  while [ $(($(date +%s) - started)) -lt "$QUIET_AFTER" ]; do sleep 0.5; done
+  local before_label before after after_label
+  before_label=$(clock_label)
+  before=$(ticks "$game_pid")
+  thread_times "$game_pid" >"$work/threads-before.txt"
+  sleep "$CPU_SECONDS"
+  after=$(ticks "$game_pid")
+  thread_times "$game_pid" >"$work/threads-after.txt"
+  after_label=$(clock_label)
+  # Then the round to its end (the end tune is loaded too) and "Noch einmal"
+  # (the start tune again), for the peak memory of a whole round.
+  finish_round "$dir/Reihen/Apfel.zrn"
+  sleep 2
+  xdotool mousemove $((WX + 378)) $((WY + 545)) click 1
+  xdotool mousemove 0 0
+  sleep 2
+  local hwm
+  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  rm -f "$work/disk-audio.raw"
+  # Per thread, in microseconds over the interval (threads that came or went are left out).
+  paste -d' ' "$work/threads-before.txt" "$work/threads-after.txt" |
+    awk 'NF == 4 && $1 == $3 {printf "%s %d us; ", $1, ($4 - $2) / 1000}' >"$work/threads-$driver-$run.txt"
+  local percent
+  percent=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$CPU_SECONDS" 'BEGIN {printf "%.3f", 100 * t / hz / s}')
+  local running=yes
+  [ "$before_label" = "$after_label" ] && running=NO
+  echo "$percent $((hwm / 1024)) $running"
+}
+
+: >"$work/wait-dummy.txt"
+for run in $(seq "$RUNS"); do
+  result=$(measure_waiting dummy "$run") || { log "waiting run $run failed"; continue; }
+  echo "$result" >>"$work/wait-dummy.txt"
+  [ "$(cut -d' ' -f3 <<<"$result")" = yes ] || log "waiting run $run: the clock label did not change"
+done
+export SDL_AUDIODRIVER=dummy
+log "waiting for a click with the clock running (% of one core over ${CPU_SECONDS} s, from ${QUIET_AFTER} s after the start): median $(cut -d' ' -f1 "$work/wait-dummy.txt" | median) ($(cut -d' ' -f1 "$work/wait-dummy.txt" | spread))"
+log "  per thread in run 1: $(cat "$work/threads-dummy-1.txt" 2>/dev/null)"
+log "peak memory VmHWM, dummy audio (MiB): median $(cut -d' ' -f2 "$work/wait-dummy.txt" | median) ($(cut -d' ' -f2 "$work/wait-dummy.txt" | spread))"
+disk=$(measure_waiting disk 1) || disk="n/a n/a n/a"
+export SDL_AUDIODRIVER=dummy
+log "with SDL's disk audio driver (real mixing and FluidSynth), one run: processor $(cut -d' ' -f1 <<<"$disk") %, VmHWM $(cut -d' ' -f2 <<<"$disk") MiB"
+log "  per thread: $(cat "$work/threads-disk-1.txt" 2>/dev/null)"
+log "  load after: $(load)"
+
+# ---- benchmarks -------------------------------------------------------------------
+if [ -n "${SKIP_BENCH:-}" ]; then
+  cp "$work/summary.txt" "${SUMMARY:-/tmp/kolvex-measure-summary.txt}"
+  exit 0
+fi
+bench_args=(--benchmark_repetitions="$BENCH_REPETITIONS" --benchmark_report_aggregates_only=true
+  --benchmark_display_aggregates_only=true --benchmark_min_time=0.3)
+log "benchmarks on Qt's offscreen platform (median of $BENCH_REPETITIONS repetitions):"
+QT_QPA_PLATFORM=offscreen "$bench" "${bench_args[@]}" 2>/dev/null |
+  grep -E '_median' | tee -a "$work/summary.txt" >&2 || true
+log "click benchmarks on the X server (xcb):"
+QT_QPA_PLATFORM=xcb "$bench" "${bench_args[@]}" --benchmark_filter='Click|FormPaint' 2>/dev/null |
+  grep -E '_median' | tee -a "$work/summary.txt" >&2 || true
+log "load after: $(load)"
+cp "$work/summary.txt" "${SUMMARY:-/tmp/kolvex-measure-summary.txt}"
+log "summary written to ${SUMMARY:-/tmp/kolvex-measure-summary.txt}"

@@ -1,0 +1,351 @@
+// Faults of the machines the game runs on, injected one at a time: a disk
+// that fills up, a program or pattern folder that disappears while the game
+// runs, damaged pictures, no audio device. Each time the game must go on (or
+// end cleanly where it must), say what it has to say, and lose nothing it had.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+#include "core/Field.h"
+#include "platform/SdlSound.h"
+#include "tests/support/TestGame.h"
+
+using namespace core;
+using testing_support::TestGame;
+
+namespace {
+
+const std::array<const char*, 10> kArrow = {"....#.....", "...###....", "..#####...", "....#.....", "....#.....",
+                                            "..........", "..........", "..........", "..........", ".........."};
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Files are limited to `bytes` for as long as this lives: a write beyond fails
+// as on a full disk, also for root, whom no permission stops.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing us
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+  bool active_ = false;
+};
+
+// Releases on fields until the round is over; false if it never ends.
+bool playToTheEnd(TForm1& form) {
+  for (int clicks = 0; clicks < 200 && form.GameState == gsPlay; ++clicks) {
+    const Field field = fieldOfNumber(form.Target);
+    form.Shape1MouseUp(kCellSize * field.column + 20, kCellSize * field.row + 20);
+  }
+  return form.GameState == gsEnded && form.RoundDone;
+}
+
+QStringList filesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// ---- the settings file at "Ende" ---------------------------------------------------------------
+
+// Ways writing "Kolvex.ini" can fail; the game must end silently all the same.
+struct SettingsWriteFault {
+  const char* name;
+  std::function<std::unique_ptr<FullDisk>(TestGame&)> inject;  // may hold the fault until "Ende" is done
+  bool oldFileStays;                                            // false: the folder itself is gone
+};
+
+class SettingsWriteFaults : public testing::TestWithParam<SettingsWriteFault> {};
+
+TEST_P(SettingsWriteFaults, EndTheProgramSilentlyAndLeaveNoBrokenSettings) {
+  TestGame game;
+  QByteArray old(254, '\0');
+  old[0] = 0;  // sound off: a value "Ende" would change
+  old[1] = 1;
+  const QByteArray path = "/schule/Reihen/Haus.zrn";
+  old[3] = char(path.size());
+  old.replace(4, path.size(), path);
+  const QString settings = game.appDir() + "Kolvex.ini";
+  writeFile(settings, old);
+  ASSERT_TRUE(game.start());
+  game.form().sh_SoundMouseUp();  // now on: the file would change if it were written
+  game.form().OpenDialog1.FileName = game.patternDir() + "Neu.zrn";
+
+  {
+    const std::unique_ptr<FullDisk> fault = GetParam().inject(game);
+    if (fault) {
+      ASSERT_TRUE(fault->active());
+    }
+    game.form().sh_EndeMouseUp();
+  }
+
+  EXPECT_TRUE(game.dialogs.shown.empty());
+  EXPECT_EQ(game.terminateCalls, 1);
+  EXPECT_TRUE(game.form().terminateRequested());
+  if (GetParam().oldFileStays) {
+    EXPECT_EQ(contentOf(settings), old) << "the settings of the last run are lost";
+    EXPECT_EQ(filesIn(game.appDir()), QStringList{"Kolvex.ini"}) << "a half-written file was left behind";
+  } else {
+    EXPECT_FALSE(QFileInfo::exists(settings));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsWriteFaults,
+    testing::Values(
+        SettingsWriteFault{"DiskFullAfter100Bytes",
+                           [](TestGame&) { return std::make_unique<FullDisk>(100); }, true},
+        SettingsWriteFault{"DiskFullFromTheFirstByte",
+                           [](TestGame&) { return std::make_unique<FullDisk>(0); }, true},
+        SettingsWriteFault{"ProgramFolderRemoved",
+                           [](TestGame& game) {
+                             QDir(game.appDir()).removeRecursively();
+                             return std::unique_ptr<FullDisk>();
+                           },
+                           false}),
+    [](const testing::TestParamInfo<SettingsWriteFault>& info) { return std::string(info.param.name); });
+
+// ---- the pattern folder disappears while the game runs ------------------------------------------
+
+class VanishedPatternFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.start());
+    arrow = game.writePattern("Pfeil.zrn", kArrow, platform::clGreen);
+  }
+
+  void removePatternFolder() { ASSERT_TRUE(QDir(game.patternDir()).removeRecursively()); }
+
+  TForm1& form() { return game.form(); }
+  TestGame game;
+  QString arrow;
+};
+
+TEST_F(VanishedPatternFolder, OpeningFromItGivesTheReadErrorAndTheRoundGoesOn) {
+  game.dialogs.openAnswers.push_back(arrow);
+  form().sh_OpenMouseUp();
+  ASSERT_EQ(form().GameState, gsPlay);
+  const Field first = fieldOfNumber(form().Target);
+  form().Shape1MouseUp(kCellSize * first.column + 5, kCellSize * first.row + 5);
+  ASSERT_EQ(form().Correct, 1);
+  const std::uint8_t target = form().Target;
+  const Grid pattern = form().Pattern;
+  const Grid painted = form().Painted;
+
+  removePatternFolder();
+  game.dialogs.openAnswers.push_back(arrow);
+  form().sh_OpenMouseUp();
+
+  ASSERT_EQ(game.dialogs.messages().size(), 1u);
+  EXPECT_EQ(game.dialogs.messages().front(), "Fehler beim Lesen der Datei \r\r     " + arrow);
+  EXPECT_EQ(form().GameState, gsPlay);
+  EXPECT_EQ(form().Target, target);
+  EXPECT_EQ(form().Pattern, pattern);
+  EXPECT_EQ(form().Painted, painted);
+  EXPECT_EQ(form().PaintColor, platform::clGreen);
+  EXPECT_TRUE(playToTheEnd(form())) << "the round could not be finished after the failed open";
+  EXPECT_EQ(form().Correct, 11);
+}
+
+TEST_F(VanishedPatternFolder, SavingIntoItGivesTheWriteErrorAndTheDrawingCanBeSavedElsewhere) {
+  form().sh_designMouseUp();
+  for (int number : {12, 23, 34}) form().DesignToggle(fieldOfNumber(number));
+  const Grid drawing = form().Pattern;
+  removePatternFolder();
+
+  const QString lost = game.patternDir() + "Treppe.zrn";
+  game.dialogs.saveAnswers.push_back(lost);
+  game.dialogs.messageAnswers.push_back(platform::ModalResult::Yes);  // "Muster speichern?"
+  form().sh_EFertigMouseUp();
+
+  ASSERT_EQ(game.dialogs.messages().size(), 2u);
+  EXPECT_EQ(game.dialogs.messages()[1], "Fehler beim Schreiben der Datei \r\r     " + lost);
+  EXPECT_EQ(form().GameState, gsDesign) << "the designer closed over an unsaved drawing";
+  EXPECT_EQ(form().Pattern, drawing);
+  EXPECT_TRUE(form().DesignDirty);
+  EXPECT_FALSE(QFileInfo::exists(game.patternDir()));
+
+  // The teacher saves it beside the program instead.
+  const QString kept = game.appDir() + "Treppe.zrn";
+  game.dialogs.saveAnswers.push_back(kept);
+  EXPECT_TRUE(form().sh_ESaveMouseUp());
+  const QByteArray saved = contentOf(kept);
+  ASSERT_EQ(saved.size(), 132);
+  patterns::PatternRecord record;
+  std::copy(saved.begin(), saved.end(), record.bytes.begin());
+  EXPECT_EQ(record.cells(), drawing);
+}
+
+// ---- pictures damaged on disk at start-up ----------------------------------------------------------
+
+// Ways a real picture can be damaged: the message names it and the program
+// ends before its window shows. (Missing pictures and text named ".bmp" are
+// covered by the start-up tests.)
+struct DamagedPicture {
+  const char* name;
+  const char* file;
+  std::function<QByteArray(const QByteArray& real)> damage;
+};
+
+QByteArray bmpClaiming(int width, int height) {
+  // A 24-bit BMP header that promises a huge picture and holds no pixels.
+  QByteArray bytes(54, '\0');
+  const auto put32 = [&bytes](int at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = char(value >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(2, 54);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, std::uint32_t(width));
+  put32(22, std::uint32_t(height));
+  bytes[26] = 1;
+  bytes[28] = 24;
+  return bytes;
+}
+
+class DamagedPictures : public testing::TestWithParam<DamagedPicture> {};
+
+TEST_P(DamagedPictures, AreNamedAndEndTheProgramBeforeTheWindowShows) {
+  TestGame game;
+  const QString path = game.pictureDir() + GetParam().file;
+  const QByteArray real = contentOf(path);
+  ASSERT_GT(real.size(), 1000);
+  writeFile(path, GetParam().damage(real));
+
+  EXPECT_FALSE(game.start());
+
+  ASSERT_EQ(game.dialogs.messages().size(), 1u);
+  EXPECT_EQ(game.dialogs.messages().front(), QString::fromUtf8("Bild fehlt oder ist beschädigt: ") + path);
+  EXPECT_EQ(game.terminateCalls, 1);
+  EXPECT_FALSE(game.form().window().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPictures,
+    testing::Values(
+        DamagedPicture{"CutInHalf", "background.bmp", [](const QByteArray& real) { return real.left(real.size() / 2); }},
+        DamagedPicture{"OnlyItsHeader", "ic_ok.bmp", [](const QByteArray& real) { return real.left(54); }},
+        DamagedPicture{"HeaderOfAHugePicture", "msgscrn.bmp",
+                       [](const QByteArray&) { return bmpClaiming(60000, 60000); }},
+        DamagedPicture{"APngUnderABmpName", "ic_open.bmp",
+                       [](const QByteArray&) {
+                         QImage image(46, 50, QImage::Format_RGB32);
+                         image.fill(Qt::red);
+                         QByteArray png;
+                         QBuffer buffer(&png);
+                         buffer.open(QIODevice::WriteOnly);
+                         image.save(&buffer, "PNG");
+                         return png;
+                       }}),
+    [](const testing::TestParamInfo<DamagedPicture>& info) { return std::string(info.param.name); });
+
+// ---- no audio device -----------------------------------------------------------------------------
+
+// The game with the real sound device on a machine whose audio cannot be opened.
+class WithoutAudioDevice : public testing::Test {
+ protected:
+  void SetUp() override {
+    savedDriver_ = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "kolvex-no-such-driver");
+    sound_ = std::make_unique<platform::SdlSound>();
+    ASSERT_TRUE(folder_.isValid());
+    const QDir root(folder_.path());
+    root.mkdir("Bilder");
+    root.mkdir("Reihen");
+    const QDir built(testing_support::builtGameDir() + "/Bilder");
+    for (const QString& file : built.entryList(QDir::Files))
+      QFile::copy(built.filePath(file), root.filePath("Bilder/" + file));
+    form_ = std::make_unique<TForm1>(
+        Services{dialogs_, *sound_, printer_, folder_.path() + "/", [this] { ++terminateCalls_; }});
+  }
+
+  void TearDown() override {
+    form_.reset();
+    sound_.reset();
+    QDir::setCurrent(QDir::tempPath());
+    qputenv("SDL_AUDIODRIVER", savedDriver_);
+  }
+
+  // Never asked to print here.
+  class NoPrinting : public platform::Printer {
+   public:
+    void beginDoc() override { throw platform::PrinterError("Kein Drucker gefunden."); }
+    int pageWidth() const override { return 0; }
+    QPainter& canvas() override { throw platform::PrinterError("Kein Drucker gefunden."); }
+    void endDoc() override {}
+  };
+
+  QByteArray savedDriver_;
+  QTemporaryDir folder_;
+  testing_support::ScriptedDialogs dialogs_;
+  NoPrinting printer_;
+  std::unique_ptr<platform::SdlSound> sound_;
+  std::unique_ptr<TForm1> form_;
+  int terminateCalls_ = 0;
+};
+
+TEST_F(WithoutAudioDevice, TheGameIsPlayedSilentlyFromStartToEnde) {
+  ASSERT_FALSE(sound_->hasDevice());
+  ASSERT_TRUE(form_->FormCreate());  // plays the start tune
+  form_->window().show();
+  QFile pattern(folder_.path() + "/Reihen/Pfeil.zrn");
+  {
+    patterns::PatternRecord record;
+    Grid cells{};
+    cells[std::size_t(gridIndex(fieldOfNumber(5)))] = 1;
+    cells[std::size_t(gridIndex(fieldOfNumber(15)))] = 1;
+    record.setCells(cells);
+    ASSERT_TRUE(pattern.open(QIODevice::WriteOnly));
+    pattern.write(reinterpret_cast<const char*>(record.bytes.data()), qint64(record.bytes.size()));
+    pattern.close();
+  }
+  dialogs_.openAnswers.push_back(pattern.fileName());
+  form_->sh_OpenMouseUp();                      // the effect of the first number
+  form_->Shape1MouseUp(0, 0);                    // a wrong click: its effect
+  EXPECT_TRUE(playToTheEnd(*form_));             // the right effects and the closing tune
+  form_->sh_SoundMouseUp();                      // off: stops the tune
+  form_->sh_SoundMouseUp();                      // on again: the start tune
+  form_->sh_DeleteMouseUp();                     // "Noch einmal": the start tune again
+  EXPECT_TRUE(playToTheEnd(*form_));
+  form_->sh_EndeMouseUp();
+
+  EXPECT_EQ(dialogs_.messages(), std::vector<QString>{});
+  EXPECT_EQ(form_->SoundOn, 1);
+  EXPECT_EQ(terminateCalls_, 1);
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+#include "tests/reliability/SoakRun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "shell/SettingsRecord.h"
+#include "tests/reliability/SoakInvariants.h"
+#include "tests/reliability/SoakPause.h"
+#include "tests/support/TestGame.h"
+
+namespace reliability {
+
+namespace {
+
+using namespace core;
+
+constexpr std::size_t kRecentEvents = 12;
+
+QString builtPictures() { return testing_support::builtGameDir() + QStringLiteral("/Bilder"); }
+QString builtPatterns() { return testing_support::builtGameDir() + QStringLiteral("/Reihen"); }
+
+}  // namespace
+
+SoakRun::SoakRun(const SoakSettings& settings) : settings_(settings), random_(settings.seed) {
+  if (!folder_.isValid()) throw std::runtime_error("no temporary folder for the soak");
+  const QString appDir = folder_.path() + QLatin1Char('/');
+  const QDir root(folder_.path());
+  root.mkdir(QStringLiteral("Bilder"));
+  root.mkdir(QStringLiteral("Reihen"));
+  const QDir pictures(builtPictures());
+  for (const QString& file : pictures.entryList(QDir::Files))
+    QFile::copy(pictures.filePath(file), root.filePath(QStringLiteral("Bilder/") + file));
+
+  files_ = std::make_unique<SoakFiles>(appDir, builtPatterns(), random_);
+  files_->prepare();
+  printer_ = std::make_unique<SoakPrinter>(random_);
+  dialogs_ = std::make_unique<SoakDialogs>(random_, *files_, *printer_, findings_);
+  form_ = std::make_unique<TForm1>(Services{*dialogs_, sound_, *printer_, appDir, [this] { ++counts_["terminate"]; }});
+  dialogs_->watch(*form_);
+  // Modal dialogs block clicks on the window, but its clock and repaints go on.
+  dialogs_->whileOpen([this] {
+    if (chance(0.2)) tickTheClock();
+    if (chance(0.2)) repaint();
+  });
+}
+
+SoakRun::~SoakRun() {
+  setPauseHook(nullptr);
+  form_.reset();
+  // The game made "Reihen" the current folder; leave it before it is removed.
+  QDir::setCurrent(QDir::tempPath());
+}
+
+bool SoakRun::chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
+
+int SoakRun::between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+void SoakRun::note(std::string what) {
+  if (!event_.empty()) event_ += ", then ";
+  event_ += what;
+}
+
+std::vector<platform::HotSpot*> SoakRun::clickableHotSpots(bool includingEnde) {
+  TForm1& form = *form_;
+  std::vector<platform::HotSpot*> spots;
+  for (platform::HotSpot* spot :
+       {form.sh_Sound, form.sh_Open, form.sh_Delete, form.sh_color, form.sh_Printer, form.sh_design, form.sh_Ende,
+        form.sh_ENeu, form.sh_ESave, form.sh_EOpen, form.sh_EColor, form.sh_Eprinter, form.sh_EEsc, form.sh_EFertig,
+        form.sh_Leicht, form.sh_Schwer}) {
+    if (spot == form.sh_Ende && !includingEnde) continue;
+    if (spot->isVisibleTo(&form.window())) spots.push_back(spot);
+  }
+  return spots;
+}
+
+// A press on the hot spot and the release at `releaseAt`, both relative to
+// the hot spot; Qt hands the release to the pressed widget wherever it is.
+void SoakRun::release(platform::HotSpot* spot, QPoint pressAt, QPoint releaseAt) {
+  static constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                                 Qt::MiddleButton};
+  const Qt::MouseButton button = kButtons[between(0, 4)];
+  if (!waiting_) lastReleased_ = spot;
+  QTest::mousePress(spot, button, Qt::NoModifier, pressAt);
+  QTest::mouseRelease(spot, button, Qt::NoModifier, releaseAt);
+}
+
+void SoakRun::releaseOnHotSpot() {
+  const std::vector<platform::HotSpot*> spots = clickableHotSpots(false);
+  if (spots.empty()) {
+    findings_.push_back("no button can be clicked");
+    return;
+  }
+  platform::HotSpot* spot = spots[std::size_t(between(0, int(spots.size()) - 1))];
+  const QPoint pressAt(between(0, spot->width() - 1), between(0, spot->height() - 1));
+  // Now and then the mouse slips off before the button comes up.
+  const QPoint releaseAt = chance(0.1) ? pressAt + QPoint(between(-80, 80), between(-80, 80)) : pressAt;
+  note("release on " + spot->toolTip().toStdString());
+  ++counts_["event.button"];
+  release(spot, pressAt, releaseAt);
+}
+
+void SoakRun::releaseOnBoard() {
+  TForm1& form = *form_;
+  QPoint at;
+  if (form.GameState == gsPlay && form.Target >= 1 && form.Target <= 100 && chance(0.6)) {
+    // A child who found the number.
+    const Field field = fieldOfNumber(form.Target);
+    at = QPoint(kCellSize * field.column + between(0, kCellSize - 1), kCellSize * field.row + between(0, kCellSize - 1));
+  } else if (form.GameState == gsDesign && chance(0.7)) {
+    at = QPoint(between(0, kBoardSize - 1), between(0, kBoardSize - 1));
+  } else {
+    // Anywhere on the board and beside it, where a release still reaches it.
+    at = QPoint(between(-60, kBoardSize + 60), between(-60, kBoardSize + 60));
+  }
+  note("release on the board at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")");
+  ++counts_["event.board"];
+  release(form.Shape1, QPoint(between(0, kBoardSize - 1), between(0, kBoardSize - 1)), at);
+}
+
+void SoakRun::releaseAnywhereOnTheWindow() {
+  platform::FormWindow& window = form_->window();
+  const QPoint at(between(0, window.width() - 1), between(0, window.height() - 1));
+  auto* spot = qobject_cast<platform::HotSpot*>(window.childAt(at));
+  ++counts_["event.anywhere"];
+  if (!spot || spot == form_->sh_Ende) {
+    note("click beside every button at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")");
+    return;
+  }
+  const QPoint inside = spot->mapFrom(&window, at);
+  note("click at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") on " +
+       (spot == form_->Shape1 ? std::string("the board") : spot->toolTip().toStdString()));
+  release(spot, inside, inside);
+}
+
+void SoakRun::tickTheClock() {
+  // Only a running clock ticks.
+  if (!form_->Timer1.enabled() || !form_->Timer1.onTimer) return;
+  ++counts_["clock.ticks"];
+  form_->Timer1.onTimer();
+}
+
+void SoakRun::repaint() {
+  ++counts_["repaints"];
+  if (chance(0.7)) {
+    // What the window system's expose makes the window run.
+    if (form_->window().onPaint) form_->window().onPaint();
+  } else {
+    form_->window().repaint();
+  }
+}
+
+// The game waits: the real pause dispatches the window's events meanwhile.
+// Clicks must be dropped, ticks and repaints are served.
+void SoakRun::whileTheGameWaits() {
+  if (waiting_) return;
+  waiting_ = true;
+  TForm1& form = *form_;
+  for (int i = between(0, 2); i > 0; --i) {
+    switch (between(0, 2)) {
+      case 0: {
+        std::vector<platform::HotSpot*> spots = clickableHotSpots(true);
+        spots.push_back(form.Shape1);
+        platform::HotSpot* spot = spots[std::size_t(between(0, int(spots.size()) - 1))];
+        const std::uint8_t state = form.GameState;
+        const std::size_t dialogs = dialogs_->shown.size();
+        const QPoint at(between(0, spot->width() - 1), between(0, spot->height() - 1));
+        release(spot, at, at);
+        if (form.GameState != state || dialogs_->shown.size() != dialogs || form.terminateRequested())
+          findings_.push_back("a click while the game waits was acted on: " + spot->toolTip().toStdString());
+        ++counts_["pause.clicks.dropped"];
+        break;
+      }
+      case 1: tickTheClock(); break;
+      default: repaint(); break;
+    }
+  }
+  waiting_ = false;
+}
+
+void SoakRun::oneEvent(long number) {
+  TForm1& form = *form_;
+  event_.clear();
+  lastReleased_ = nullptr;
+  dialogs_->startEvent();
+  sound_.events.clear();
+  const std::uint8_t stateBefore = form.GameState;
+  const bool designDirtyBefore = form.GameState == gsDesign && form.DesignDirty;
+  const Grid drawingBefore = form.Pattern;
+
+  std::discrete_distribution<int> kinds{28, 45, 10, 8, 8, 1};
+  switch (kinds(random_)) {
+    case 0: releaseOnHotSpot(); break;
+    case 1: releaseOnBoard(); break;
+    case 2: releaseAnywhereOnTheWindow(); break;
+    case 3: note("clock tick"); tickTheClock(); break;
+    case 4: note("repaint"); repaint(); break;
+    default:
+      note(files_->vanishingFolderPresent() ? "the folder Reihen/Weg vanishes" : "the folder Reihen/Weg comes back");
+      files_->toggleVanishingFolder();
+      break;
+  }
+  QCoreApplication::processEvents();
+  dialogs_->endEvent();
+
+  if (stateBefore == gsPlay && form.GameState == gsEnded && form.RoundDone) ++counts_["rounds.finished"];
+  if (stateBefore != gsDesign && form.GameState == gsDesign) ++counts_["designer.entered"];
+  checkAfterEvent(number, designDirtyBefore, drawingBefore);
+  if (findings_.empty() && number % settings_.filesCheckedEvery == 0) checkFiles("during the run");
+}
+
+void SoakRun::checkAfterEvent(long number, bool designDirtyBefore, const Grid& drawingBefore) {
+  for (std::string& broken : brokenInvariants(*form_)) findings_.push_back(std::move(broken));
+  // A drawing leaves the designer only saved, or let go by the teacher.
+  if (designDirtyBefore && form_->GameState != gsDesign) {
+    const std::vector<Grid>& saved = dialogs_->drawingsSaved();
+    const bool wasSaved = std::find(saved.begin(), saved.end(), drawingBefore) != saved.end();
+    const bool letGo = dialogs_->drawingLetGo() || lastReleased_ == form_->sh_EEsc;
+    if (!wasSaved && !letGo) findings_.push_back("a drawing was lost when the designer closed");
+  }
+  recent_.push_back(std::to_string(number) + ": " + event_);
+  if (recent_.size() > kRecentEvents) recent_.pop_front();
+}
+
+void SoakRun::checkFiles(const char* when) {
+  for (std::string& difference : SoakFiles::differences(guarded_, files_->guarded()))
+    findings_.push_back(difference + " (" + when + ")");
+}
+
+void SoakRun::run() {
+  guarded_ = files_->guarded();
+  setPauseHook([this](std::uint16_t) { whileTheGameWaits(); });
+  clock_.start();
+  dialogs_->startEvent();
+  if (!form_->FormCreate()) findings_.push_back("the game did not start");
+  form_->window().show();
+  QCoreApplication::processEvents();
+  dialogs_->endEvent();
+  event_ = "start-up";
+  checkAfterEvent(0, false, {});
+
+  for (long number = 1; findings_.empty() && number <= settings_.events; ++number) {
+    oneEvent(number);
+    ++counts_["events"];
+  }
+  if (findings_.empty()) finish();
+  if (!findings_.empty()) {
+    findings_.push_back("seed " + std::to_string(settings_.seed) + ", the last events were:");
+    for (const std::string& line : recent_) findings_.push_back("  " + line);
+  }
+  setPauseHook(nullptr);
+}
+
+// "Ende" is only ever the last click: out of the designer first, then end.
+void SoakRun::finish() {
+  TForm1& form = *form_;
+  for (int attempt = 0; attempt < 20 && findings_.empty() && form.GameState == gsDesign; ++attempt) {
+    event_.clear();
+    dialogs_->startEvent();
+    note("release on Abbruch to leave the designer");
+    release(form.sh_EEsc, QPoint(5, 5), QPoint(5, 5));
+    dialogs_->endEvent();
+    checkAfterEvent(settings_.events + 1, false, {});
+  }
+  if (!findings_.empty()) return;
+  if (!form.sh_Ende->isVisibleTo(&form.window())) {
+    findings_.push_back("\"Ende\" cannot be clicked at the end");
+    return;
+  }
+  event_ = "release on Ende";
+  dialogs_->startEvent();
+  release(form.sh_Ende, QPoint(5, 5), QPoint(5, 5));
+  dialogs_->endEvent();
+  if (!form.terminateRequested()) findings_.push_back("\"Ende\" did not end the program");
+  if (!dialogs_->shown.empty()) findings_.push_back("\"Ende\" showed a dialog");
+
+  // The settings file is the one file "Ende" is meant to change.
+  QFile settings(files_->settingsFile());
+  const QByteArray written = settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+  if (written.size() != qsizetype(kSettingsFileSize)) {
+    findings_.push_back("\"Ende\" did not write a settings record of 254 bytes");
+  } else {
+    SettingsBytes record{};
+    std::copy(written.begin(), written.end(), record.begin());
+    const shell::SettingsFlags flags = shell::flagsOf(record);
+    if (flags.soundOn != form.SoundOn || flags.orderedMode != form.OrderedMode || flags.hideScore != form.HideScore)
+      findings_.push_back("\"Ende\" did not store the flags as they were");
+    if (!form.OpenDialog1.FileName.startsWith(shell::lastPatternFileOf(record)))
+      findings_.push_back("\"Ende\" did not store the last pattern chosen");
+  }
+  SoakFiles::Snapshot after = files_->guarded();
+  guarded_.erase(files_->settingsFile());
+  after.erase(files_->settingsFile());
+  for (std::string& difference : SoakFiles::differences(guarded_, after))
+    findings_.push_back(difference + " (at the end)");
+}
+
+std::string SoakRun::report() const {
+  const auto count = [](const std::map<std::string, long>& counts, const char* name) {
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0L : found->second;
+  };
+  const double seconds = double(clock_.elapsed()) / 1000.0;
+  std::ostringstream out;
+  out << "soak seed " << settings_.seed << ": " << count(counts_, "events") << " events in " << seconds << " s ("
+      << (seconds > 0 ? double(count(counts_, "events")) / seconds : 0.0) << " per second)\n";
+  out << "  events: " << count(counts_, "event.button") << " buttons, " << count(counts_, "event.board")
+      << " board releases, " << count(counts_, "event.anywhere") << " clicks anywhere, "
+      << count(counts_, "clock.ticks") << " clock ticks, " << count(counts_, "repaints") << " repaints\n";
+  out << "  game: " << count(counts_, "rounds.finished") << " rounds finished, " << count(counts_, "designer.entered")
+      << " designer sessions, " << pauseCount() << " pauses, " << count(counts_, "pause.clicks.dropped")
+      << " clicks during pauses dropped\n";
+  const auto& dialogs = dialogs_->figures();
+  out << "  files: " << count(dialogs, "open.good") << " good and " << count(dialogs, "open.bad")
+      << " bad files opened (" << count(dialogs, "read.error.reported") << " read errors), "
+      << count(dialogs, "save.written") << " saves written, " << count(dialogs, "write.error.reported")
+      << " write errors, " << count(dialogs, "save.overwrite.declined") << " overwrites declined, "
+      << files_->folderToggles() << " folder vanishings and returns\n";
+  out << "  printer: " << printer_->pagesPrinted() << " pages, " << printer_->jobsRefused() << " jobs refused\n";
+  out << "  findings: " << findings_.size() << "\n";
+  return out.str();
+}
+
+long SoakRun::count(const std::string& name) const {
+  const auto found = counts_.find(name);
+  if (found != counts_.end()) return found->second;
+  const auto dialog = dialogs_->figures().find(name);
+  return dialog == dialogs_->figures().end() ? 0 : dialog->second;
+}
+
+}  // namespace reliability
