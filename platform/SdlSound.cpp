@@ -90,8 +90,8 @@ void chooseSoundFont() {
 // SDL's audio and the mixer, opened for as long as this lives, with the
 // tunes and effects loaded so far.
 //
-// Loading a tune loads the whole soundfont (30 to 60 ms, more on a busy
-// machine), so tunes are loaded on a thread of their own and the calling
+// Loading a tune loads the whole soundfont (tens of milliseconds, more on a
+// busy machine), so tunes are loaded on a thread of their own and the calling
 // thread (the user interface) never waits for one. Effects are small and stay
 // on the calling thread. A play() that finds its tune still loading is kept
 // and the loader starts the tune as soon as it is loaded, so the child hears
@@ -103,8 +103,8 @@ void chooseSoundFont() {
 // may come from either thread; state_ orders them, so that a play from the
 // loader never slips between a halt and the next open on the calling thread.
 // Mix_LoadMUS runs outside state_ (it is the long part) but under loading_,
-// so that two loads never touch SDL_mixer's music decoders at once. No Qt
-// object is touched off the calling thread.
+// so that two loads never touch SDL_mixer's decoders at once. No Qt object is
+// touched off the calling thread.
 class SdlSound::Mixer {
  public:
   Mixer() {
@@ -201,11 +201,18 @@ class SdlSound::Mixer {
     return Mix_PlayingMusic() != 0;
   }
 
-  // False when the file cannot be played.
+  // False when the file cannot be played. An effect is loaded on its first
+  // play, under loading_ like a tune: SDL_mixer decodes files that are no WAV
+  // files with its music decoders. By the first click the start tune has long
+  // been loaded, so this does not wait in practice.
   bool playEffect(const QString& path) {
     auto cached = effects_.find(path);
     if (cached == effects_.end()) {
-      Mix_Chunk* loaded = Mix_LoadWAV(QFile::encodeName(path).constData());
+      Mix_Chunk* loaded = nullptr;
+      {
+        const std::lock_guard<std::mutex> lock(loading_);
+        loaded = Mix_LoadWAV(QFile::encodeName(path).constData());
+      }
       if (loaded == nullptr) return false;
       cached = effects_.emplace(path, std::unique_ptr<Mix_Chunk, ChunkFree>(loaded)).first;
     }
@@ -328,7 +335,7 @@ class SdlSound::Mixer {
   QString loadingPath_;             // the load in progress, if any
   std::vector<MusicPtr> retired_;   // to be freed by the loader
 
-  std::mutex loading_;  // one Mix_LoadMUS at a time
+  std::mutex loading_;  // one Mix_LoadMUS or Mix_LoadWAV at a time
   std::thread loader_;
 
   // Effects are loaded and played on the calling thread only.

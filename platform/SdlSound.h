@@ -11,6 +11,11 @@
 // whole soundfont; only a tune cut off midway is loaded again for its next
 // play, so that it starts from its beginning. A file changed on disk meanwhile
 // is not read again. One SdlSound at a time: SDL's mixer is one per process.
+//
+// Tunes load on a thread of their own, so open() and play() return at once: a
+// play() whose tune is still loading starts it as soon as it is loaded. open()
+// still throws at once for a missing file or one that is no MIDI file and
+// cannot be played; a MIDI file whose soundfont fails to load stays silent.
 
 #include <QString>
 #include <memory>

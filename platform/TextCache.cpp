@@ -47,6 +47,10 @@ const QImage& TextCache::blackOnWhite(const QString& text, QSize size, QPoint or
   onWhite.setPen(Qt::black);
   onWhite.drawText(origin, text);
   onWhite.end();
+  if (glyphs.sizeInBytes() > kMaxRenderedImageBytes) {
+    uncached_ = glyphs;
+    return uncached_;
+  }
   if (renderedBytes_ + glyphs.sizeInBytes() > kMaxRenderedBytes) {
     for (FontEntry& font : fonts_) font.rendered.clear();
     renderedBytes_ = 0;

@@ -27,7 +27,7 @@ class TextCache {
   Metrics metrics();
   int advance(const QString& text);
   // `text` in black on white in an image of `size`, with the text's origin
-  // (left end of its baseline) at `origin`.
+  // (left end of its baseline) at `origin`. Valid until the next call.
   const QImage& blackOnWhite(const QString& text, QSize size, QPoint origin);
 
  private:
@@ -44,11 +44,15 @@ class TextCache {
   };
 
   static constexpr int kMaxAdvancesPerFont = 512;
-  static constexpr qsizetype kMaxRenderedBytes = 1024 * 1024;
+  // Captions and lines of 13 and 19 pixels fit; the big number of the target
+  // panel (96 pixels, a different one after every click) is drawn afresh.
+  static constexpr qsizetype kMaxRenderedImageBytes = 32 * 1024;
+  static constexpr qsizetype kMaxRenderedBytes = 256 * 1024;
 
   QHash<QString, FontEntry> fonts_;  // by face and pixel size
   FontEntry* current_ = nullptr;
   qsizetype renderedBytes_ = 0;
+  QImage uncached_;  // the last rendering too large to keep
 };
 
 }  // namespace platform
