@@ -54,6 +54,28 @@ bool copyPixels(QImage& target, int dx, int dy, int w, int h, const QImage& sour
   return true;
 }
 
+// `source` laid over `target` at `at`, keeping the darker of the two in each
+// colour channel, as QPainter's Darken composition does between opaque
+// pictures; clipped to the target. Done on the pixels for the reason given
+// above. False when the pictures are not RGB32, for the painter to do.
+bool darkenPixels(QImage& target, QPoint at, const QImage& source) {
+  if (target.format() != QImage::Format_RGB32 || source.format() != QImage::Format_RGB32) return false;
+  const QRect area = QRect(at, source.size()).intersected(target.rect());
+  if (area.isEmpty()) return true;
+  const std::size_t bytes = std::size_t(area.width()) * sizeof(QRgb);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y - at.y())) + (area.left() - at.x());
+    // Byte by byte, which the compiler turns into vector minimums; then the
+    // alpha byte is set, as the painter sets it.
+    auto* outBytes = reinterpret_cast<uchar*>(out);
+    const auto* inBytes = reinterpret_cast<const uchar*>(in);
+    for (std::size_t i = 0; i < bytes; ++i) outBytes[i] = std::min(outBytes[i], inBytes[i]);
+    for (int x = 0; x < area.width(); ++x) out[x] |= 0xFF000000u;
+  }
+  return true;
+}
+
 }  // namespace
 
 Canvas::Canvas(QImage& target, std::function<void(const QRect&)> changed)
@@ -98,10 +120,7 @@ void Canvas::textOut(int x, int y, const QString& text) {
   const QRect cell(x, y, text_.advance(text), metrics.height);
   // Italic overhangs and wide glyphs may poke out of the advance box a little.
   const QRect touched = cell.adjusted(-2, 0, 4, 0);
-  QPainter painter(&target_);
-  if (brushStyle_ == BrushStyle::Solid) {
-    painter.fillRect(cell, toQColor(brushColor_));
-  } else if (fontColor_ == clBlack && touched.isValid()) {
+  if (brushStyle_ == BrushStyle::Clear && fontColor_ == clBlack && touched.isValid()) {
     // Captions are written again over themselves without being erased first
     // (the score panel on every correct click, the prompt on every repaint).
     // Smoothed glyphs would grow bolder with each pass; taking the darker of
@@ -109,12 +128,16 @@ void Canvas::textOut(int x, int y, const QString& text) {
     // often the same black text is written.
     const QImage& glyphs =
         text_.blackOnWhite(text, touched.size(), QPoint(x - touched.x(), y - touched.y() + metrics.ascent));
-    painter.setCompositionMode(QPainter::CompositionMode_Darken);
-    painter.drawImage(touched.topLeft(), glyphs);
-    painter.end();
+    if (!darkenPixels(target_, touched.topLeft(), glyphs)) {
+      QPainter painter(&target_);
+      painter.setCompositionMode(QPainter::CompositionMode_Darken);
+      painter.drawImage(touched.topLeft(), glyphs);
+    }
     notify(touched);
     return;
   }
+  QPainter painter(&target_);
+  if (brushStyle_ == BrushStyle::Solid) painter.fillRect(cell, toQColor(brushColor_));
   painter.setFont(font_);
   painter.setPen(toQColor(fontColor_));
   painter.drawText(x, y + metrics.ascent, text);

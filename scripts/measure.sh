@@ -217,14 +217,19 @@ measure_waiting() {
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
   rm -f "$work/disk-audio.raw"
-  # Per thread, in microseconds over the interval (threads that came or went are left out).
+  # Per thread, in microseconds over the interval (threads that came or went
+  # are left out), and their sum: nanosecond run times from schedstat, finer
+  # than the 10 ms ticks of /proc/PID/stat.
   paste -d' ' "$work/threads-before.txt" "$work/threads-after.txt" |
     awk 'NF == 4 && $1 == $3 {printf "%s %d us; ", $1, ($4 - $2) / 1000}' >"$work/threads-$driver-$run.txt"
+  local precise
+  precise=$(paste -d' ' "$work/threads-before.txt" "$work/threads-after.txt" |
+    awk -v s="$CPU_SECONDS" 'NF == 4 && $1 == $3 {t += $4 - $2} END {printf "%.3f", 100 * t / 1e9 / s}')
   local percent
   percent=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$CPU_SECONDS" 'BEGIN {printf "%.3f", 100 * t / hz / s}')
   local running=yes
   [ "$before_label" = "$after_label" ] && running=NO
-  echo "$percent $((hwm / 1024)) $running"
+  echo "$percent $((hwm / 1024)) $running $precise"
 }
 
 : >"$work/wait-dummy.txt"
@@ -234,12 +239,14 @@ for run in $(seq "$RUNS"); do
   [ "$(cut -d' ' -f3 <<<"$result")" = yes ] || log "waiting run $run: the clock label did not change"
 done
 export SDL_AUDIODRIVER=dummy
-log "waiting for a click with the clock running (% of one core over ${CPU_SECONDS} s, from ${QUIET_AFTER} s after the start): median $(cut -d' ' -f1 "$work/wait-dummy.txt" | median) ($(cut -d' ' -f1 "$work/wait-dummy.txt" | spread))"
+log "waiting for a click with the clock running (% of one core over ${CPU_SECONDS} s, from ${QUIET_AFTER} s after the start):"
+log "  from ticks in /proc/PID/stat: median $(cut -d' ' -f1 "$work/wait-dummy.txt" | median) ($(cut -d' ' -f1 "$work/wait-dummy.txt" | spread))"
+log "  from the threads' schedstat run times: median $(cut -d' ' -f4 "$work/wait-dummy.txt" | median) ($(cut -d' ' -f4 "$work/wait-dummy.txt" | spread))"
 log "  per thread in run 1: $(cat "$work/threads-dummy-1.txt" 2>/dev/null)"
 log "peak memory VmHWM, dummy audio (MiB): median $(cut -d' ' -f2 "$work/wait-dummy.txt" | median) ($(cut -d' ' -f2 "$work/wait-dummy.txt" | spread))"
-disk=$(measure_waiting disk 1) || disk="n/a n/a n/a"
+disk=$(measure_waiting disk 1) || disk="n/a n/a n/a n/a"
 export SDL_AUDIODRIVER=dummy
-log "with SDL's disk audio driver (real mixing and FluidSynth), one run: processor $(cut -d' ' -f1 <<<"$disk") %, VmHWM $(cut -d' ' -f2 <<<"$disk") MiB"
+log "with SDL's disk audio driver (real mixing and FluidSynth), one run: processor $(cut -d' ' -f1 <<<"$disk") % (ticks), $(cut -d' ' -f4 <<<"$disk") % (schedstat), VmHWM $(cut -d' ' -f2 <<<"$disk") MiB"
 log "  per thread: $(cat "$work/threads-disk-1.txt" 2>/dev/null)"
 log "  load after: $(load)"
 

@@ -221,6 +221,7 @@ void SoakRun::checkAfterEvent(long number, bool designDirtyBefore, const Grid& d
     const bool wasSaved = std::find(saved.begin(), saved.end(), drawingBefore) != saved.end();
     const bool letGo = dialogs_->drawingLetGo() || lastReleased_ == form_->sh_EEsc;
     if (!wasSaved && !letGo) findings_.push_back("a drawing was lost when the designer closed");
+    ++counts_[wasSaved ? "drawings.saved.on.leaving" : "drawings.let.go"];
   }
   recent_.push_back(std::to_string(number) + ": " + event_);
   if (recent_.size() > kRecentEvents) recent_.pop_front();
@@ -313,7 +314,9 @@ std::string SoakRun::report() const {
       << count(counts_, "clock.ticks") << " clock ticks, " << count(counts_, "repaints") << " repaints\n";
   out << "  game: " << count(counts_, "rounds.finished") << " rounds finished, " << count(counts_, "designer.entered")
       << " designer sessions, " << pauseCount() << " pauses, " << count(counts_, "pause.clicks.dropped")
-      << " clicks during pauses dropped\n";
+      << " clicks during pauses dropped, " << count(counts_, "drawings.saved.on.leaving")
+      << " changed drawings saved and " << count(counts_, "drawings.let.go")
+      << " let go by the teacher when the designer closed\n";
   const auto& dialogs = dialogs_->figures();
   out << "  files: " << count(dialogs, "open.good") << " good and " << count(dialogs, "open.bad")
       << " bad files opened (" << count(dialogs, "read.error.reported") << " read errors), "

@@ -10,7 +10,9 @@
 # Leaks inside system libraries that the game cannot free are suppressed by
 # lsan.supp beside this file (one line per library, each one seen).
 reliability_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:${ASAN_OPTIONS_EXTRA:-}"
+# (Not detect_stack_use_after_return: with it every allocation's stack looks
+# new to ASan, whose store of stacks then grows without end in long runs.)
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:${ASAN_OPTIONS_EXTRA:-}"
 export LSAN_OPTIONS="suppressions=$reliability_dir/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

@@ -1,0 +1,28 @@
+#pragma once
+// "Kolvex.ini" on disk: reading its one record and replacing it with a new
+// one. Kept apart from the game so that what the game makes of any file found
+// beside it can be checked on its own (the settings fuzzer runs these).
+
+#include <QString>
+
+#include "core/GameVariables.h"
+
+namespace shell {
+
+enum class SettingsFileState {
+  Missing,  // no such file: the defaults, no message
+  Short,    // shorter than a record or unreadable: the read error
+  Whole,    // a whole record was read; bytes after it are ignored
+};
+
+// Reads the first record of the file at `path` into `record`. A short file
+// leaves the bytes it did hold at the front of `record`.
+SettingsFileState readSettingsFile(const QString& path, core::SettingsBytes& record);
+
+// Replaces the file at `path` with `record`, only when all of it could be
+// written: a failure (a full disk, a missing folder) leaves the old file as it
+// was. A file marked read-only pins the settings and is left alone. True when
+// the new record is in place.
+bool writeSettingsFile(const QString& path, const core::SettingsBytes& record);
+
+}  // namespace shell
