@@ -46,13 +46,11 @@ void writeInput(const QString& path, const std::uint8_t* data, std::size_t size)
 }
 
 // The program folder of the whole run, under TMPDIR (scripts/fuzz.sh points
-// that at /dev/shm). Immortal: libFuzzer ends the process with exit().
+// that at /dev/shm); removed again when the fuzzer exits.
 const QString& settingsPath() {
-  static const QString& path = *new QString([] {
-    auto* folder = new QTemporaryDir;
-    if (!folder->isValid()) fail("cannot make a folder for the settings file");
-    return folder->filePath(QStringLiteral("Kolvex.ini"));
-  }());
+  static const QTemporaryDir folder;
+  static const QString path = folder.isValid() ? folder.filePath(QStringLiteral("Kolvex.ini")) : QString();
+  if (path.isEmpty()) fail("cannot make a folder for the settings file");
   return path;
 }
 

@@ -50,8 +50,14 @@ mkdir -p "$seeds/pattern_file" "$work/findings"
 cp "$build_dir/game/Reihen/"*.zrn "$seeds/pattern_file/"
 "$work/kolvex_settings_seeds" "$seeds/settings_file"
 
-# The fuzzed game's program folder is rewritten for every input: keep it in memory.
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# The fuzzed program folder is rewritten for every input: keep it in memory,
+# in a folder of this run's own that goes with it (a fuzzer that finds
+# something aborts and cannot clean up after itself).
+scratch_parent=${TMPDIR:-/tmp}
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch_parent=/dev/shm; fi
+scratch=$(mktemp -d "$scratch_parent/kolvex-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 status=0
