@@ -37,7 +37,7 @@ bool waitUntilSounding(const SdlSound& sound) {
 }
 
 std::unique_ptr<SdlSound> soundWithDevice(benchmark::State& state) {
-  auto sound = std::make_unique<SdlSound>();
+  auto sound = std::make_unique<SdlSound>(platform::soundModuleIn(QStringLiteral(KOLVEX_GAME_DIR)));
   if (!sound->hasDevice()) state.SkipWithError("no audio device (SDL_AUDIODRIVER)");
   return sound;
 }

@@ -3,9 +3,16 @@
 // General MIDI soundfont, WAV effects on one mixer channel of their own, so a
 // tune and an effect sound at once and a new effect cuts off the previous one.
 //
-// Without an audio device (SDL's audio or the mixer cannot be opened) it stays
-// silent: open(), play() and playEffect() do nothing and never complain, and
-// stop() still throws when nothing was opened, as the game relies on.
+// The mixer lives in a module of its own (platform/sdl), loaded and opened on
+// a thread of its own as this is made, so the window can show meanwhile.
+// Calls that need no answer from the mixer (opening a MIDI file that exists,
+// play, stop) are kept until it is open and then done in order; calls that
+// need one (an effect, a file that is missing or no MIDI file) wait for it.
+//
+// Without an audio device (SDL's audio or the mixer cannot be opened, or the
+// module is missing) it stays silent: open(), play() and playEffect() do
+// nothing and never complain, and stop() still throws when nothing was
+// opened, as the game relies on.
 //
 // Loaded tunes and effects are kept by path, because loading a tune loads the
 // whole soundfont; only a tune cut off midway is loaded again for its next
@@ -14,8 +21,8 @@
 //
 // Tunes load on a thread of their own, so open() and play() return at once: a
 // play() whose tune is still loading starts it as soon as it is loaded. open()
-// still throws at once for a missing file or one that is no MIDI file and
-// cannot be played; a MIDI file whose soundfont fails to load stays silent.
+// still throws for a missing file or one that is no MIDI file and cannot be
+// played; a MIDI file whose soundfont fails to load stays silent.
 
 #include <QString>
 #include <memory>
@@ -26,7 +33,9 @@ namespace platform {
 
 class SdlSound : public Sound {
  public:
-  SdlSound();
+  // `module`: the sound module's file, normally kSoundModuleFileName beside
+  // the program.
+  explicit SdlSound(const QString& module);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -38,16 +47,20 @@ class SdlSound : public Sound {
   void stop() override;
   void playEffect(const QString& path) override;
 
-  // Whether sound reaches an audio device, or the object is silent.
+  // Whether sound reaches an audio device, or the object is silent (waits
+  // for the mixer to open).
   bool hasDevice() const;
   // Whether a tune sounds now (for measuring how soon a play() is heard).
   bool tunePlaying() const;
 
  private:
-  class Mixer;  // the opened SDL audio and mixer with their loaded files
-  std::unique_ptr<Mixer> mixer_;  // null without an audio device
+  class PendingMixer;  // the mixer being opened, and the calls kept for it
+  std::unique_ptr<PendingMixer> mixer_;
   QString fileName_;
   bool tuneOpen_ = false;
 };
+
+// The sound module's path in `folder` (the program's folder).
+QString soundModuleIn(const QString& folder);
 
 }  // namespace platform

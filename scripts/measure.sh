@@ -79,7 +79,7 @@ fresh_game() {
   local dir="$work/game-$1"
   rm -rf "$dir"
   mkdir -p "$dir"
-  cp "$game_dir/kolvex" "$dir/"
+  cp "$game_dir/kolvex" "$game_dir/libkolvex_sound.so" "$dir/"
   cp -r "$game_dir/Bilder" "$game_dir/Reihen" "$dir/"
   echo "$dir"
 }

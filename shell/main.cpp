@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
 
   platform::QtDialogs dialogs;
   dialogs.setHelpTexts(&shell::helpText);
-  platform::SdlSound sound;
+  platform::SdlSound sound(platform::soundModuleIn(QApplication::applicationDirPath()));
   platform::QtPrinter printer;
   core::TForm1 Form1(core::Services{dialogs, sound, printer, QApplication::applicationDirPath() + QLatin1Char('/'),
                                     [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }});

@@ -41,7 +41,7 @@ fresh_folder() {
   local with_patterns=${1:-yes}
   rm -rf "$WORK/game"
   mkdir -p "$WORK/game"
-  cp "$GAME_DIR/kolvex" "$WORK/game/"
+  cp "$GAME_DIR/kolvex" "$GAME_DIR/libkolvex_sound.so" "$WORK/game/"
   cp -r "$GAME_DIR/Bilder" "$WORK/game/"
   if [ "$with_patterns" = yes ]; then cp -r "$GAME_DIR/Reihen" "$WORK/game/"; fi
 }

@@ -16,6 +16,7 @@ trap '[ -n "$COVER_PID" ] && kill "$COVER_PID" 2>/dev/null; cleanup' EXIT
 # ---- the installed folder ----
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log"
 check_true "the program is installed and runnable" test -x "$PREFIX/kolvex"
+check_true "its sound module lies beside it" test -f "$PREFIX/libkolvex_sound.so"
 check_true "the menu-entry script is installed and runnable" test -x "$PREFIX/install-menu-entry.sh"
 same_tree() { diff -r "$GAME_DIR/$1" "$PREFIX/$1" >/dev/null; }
 check_true "Bilder is the build's, file by file" same_tree Bilder

@@ -34,6 +34,8 @@ constexpr double kLatency = 0.1;
 
 QString gameFile(const char* name) { return QStringLiteral(KOLVEX_PICTURE_DIR "/") + QLatin1String(name); }
 
+QString builtModule() { return platform::soundModuleIn(QStringLiteral(KOLVEX_GAME_DIR)); }
+
 void expectStopThrowsNoTuneOpen(SdlSound& sound) {
   try {
     sound.stop();
@@ -51,9 +53,14 @@ class SdlSoundOnDisk : public ::testing::Test {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(rawPath_));
     qunsetenv("SDL_DISKAUDIODELAY");  // real-time pacing, so that marks match the audio
-    sound_ = std::make_unique<SdlSound>();
-    ASSERT_TRUE(sound_->hasDevice()) << "SDL's disk audio driver did not open";
+    sound_ = std::make_unique<SdlSound>(builtModule());
+    if (waitsForDevice()) {
+      ASSERT_TRUE(sound_->hasDevice()) << "SDL's disk audio driver did not open";
+    }
   }
+
+  // Most tests start once the mixer is open; those of a sound just made do not.
+  virtual bool waitsForDevice() const { return true; }
 
   // Where in the written audio the next call will be heard, in seconds.
   double mark() const { return DiskAudio::secondsAtByte(QFileInfo(rawPath_).size()); }
@@ -201,9 +208,49 @@ TEST_F(SdlSoundOnDisk, FilesAreFoundWhateverTheCaseOfTheirNames) {
   EXPECT_GT(audio.rms(effect + kLatency / 2, effect + 0.25), kSounding) << "RIGHT.WAV did not find right.wav";
 }
 
-TEST(SdlSoundWithoutDevice, StaysSilentAndOnlyStopWithNoTuneOpenComplains) {
-  qputenv("SDL_AUDIODRIVER", "kolvex-no-such-driver");
-  SdlSound sound;
+// The calls the game makes at start-up come while the mixer is still being
+// opened on its own thread: they are kept and done in their order.
+class SdlSoundJustMade : public SdlSoundOnDisk {
+ protected:
+  bool waitsForDevice() const override { return false; }
+};
+
+TEST_F(SdlSoundJustMade, ATuneOpenedAndPlayedAtOnceIsHeardFromItsBeginning) {
+  sound_->setFileName(gameFile("start.mid"));
+  sound_->open();
+  sound_->play();
+  ASSERT_TRUE(sound_->hasDevice());
+  waitForAudio(1.0);
+  const DiskAudio audio = finish();
+  // The tune starts with its first note, within the soundfont's loading time.
+  EXPECT_GT(audio.rms(0, 1.0), kSounding) << "the tune asked for before the mixer opened is not heard";
+}
+
+TEST_F(SdlSoundJustMade, AStopRightAfterThePlayStillSilencesTheTune) {
+  sound_->setFileName(gameFile("start.mid"));
+  sound_->open();
+  sound_->play();
+  sound_->stop();
+  ASSERT_TRUE(sound_->hasDevice());
+  waitForAudio(1.0);
+  const DiskAudio audio = finish();
+  EXPECT_LT(audio.rms(0, audio.seconds()), kSilent) << "the stop was done before the play";
+}
+
+// No audio device: SDL cannot open one, or the sound module beside the
+// program is missing (a copied program file without its module).
+struct MissingSound {
+  const char* name;
+  const char* driver;
+  bool moduleThere;
+};
+
+class SdlSoundWithoutDevice : public testing::TestWithParam<MissingSound> {};
+
+TEST_P(SdlSoundWithoutDevice, StaysSilentAndOnlyStopWithNoTuneOpenComplains) {
+  qputenv("SDL_AUDIODRIVER", GetParam().driver);
+  const QTemporaryDir empty;
+  SdlSound sound(GetParam().moduleThere ? builtModule() : platform::soundModuleIn(empty.path()));
   ASSERT_FALSE(sound.hasDevice());
 
   expectStopThrowsNoTuneOpen(sound);
@@ -212,6 +259,13 @@ TEST(SdlSoundWithoutDevice, StaysSilentAndOnlyStopWithNoTuneOpenComplains) {
   EXPECT_NO_THROW(sound.play());
   EXPECT_NO_THROW(sound.playEffect(gameFile("right.wav")));
   EXPECT_NO_THROW(sound.stop());
+  sound.setFileName(gameFile("no-such-tune.mid"));
+  EXPECT_NO_THROW(sound.open()) << "without a device there is nothing to check a file against";
 }
+
+INSTANTIATE_TEST_SUITE_P(NoDevice, SdlSoundWithoutDevice,
+                         testing::Values(MissingSound{"NoAudioDriver", "kolvex-no-such-driver", true},
+                                         MissingSound{"NoSoundModule", "dummy", false}),
+                         [](const testing::TestParamInfo<MissingSound>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,7 +7,9 @@ add_executable(kolvex_sound_tests
   ${CMAKE_CURRENT_LIST_DIR}/SdlSoundAudio.h
   ${CMAKE_CURRENT_LIST_DIR}/SdlSoundTestMain.cpp)
 target_link_libraries(kolvex_sound_tests PRIVATE kolvex_platform Qt6::Widgets GTest::gtest)
-target_compile_definitions(kolvex_sound_tests PRIVATE KOLVEX_PICTURE_DIR="${KOLVEX_PICTURE_DIR}")
+target_compile_definitions(kolvex_sound_tests PRIVATE
+  KOLVEX_PICTURE_DIR="${KOLVEX_PICTURE_DIR}" KOLVEX_GAME_DIR="${KOLVEX_GAME_DIR}")
+add_dependencies(kolvex_sound_tests kolvex_sound)
 if(TARGET kolvex_sounds)
   add_dependencies(kolvex_sound_tests kolvex_sounds)
 endif()

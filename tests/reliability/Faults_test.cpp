@@ -281,7 +281,7 @@ class WithoutAudioDevice : public testing::Test {
   void SetUp() override {
     savedDriver_ = qgetenv("SDL_AUDIODRIVER");
     qputenv("SDL_AUDIODRIVER", "kolvex-no-such-driver");
-    sound_ = std::make_unique<platform::SdlSound>();
+    sound_ = std::make_unique<platform::SdlSound>(platform::soundModuleIn(testing_support::builtGameDir()));
     ASSERT_TRUE(folder_.isValid());
     const QDir root(folder_.path());
     root.mkdir("Bilder");
