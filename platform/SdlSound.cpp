@@ -117,7 +117,6 @@ QString SdlSound::fileName() const { return fileName_; }
 
 void SdlSound::open() {
   tuneOpen_ = false;
-  mixer_->whenOpen([](SoundMixer& mixer) { mixer.closeTune(); });
   const QString path = findFileIgnoringCase(fileName_);
   const bool exists = QFileInfo(path).isFile();
   if (exists && startsAsMidiFile(path)) {
@@ -126,6 +125,7 @@ void SdlSound::open() {
     tuneOpen_ = true;
     return;
   }
+  mixer_->whenOpen([](SoundMixer& mixer) { mixer.closeTune(); });
   SoundMixer* mixer = mixer_->wait();
   if (mixer == nullptr) {
     tuneOpen_ = true;  // silently: without a device there is nothing to check against

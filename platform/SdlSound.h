@@ -14,15 +14,14 @@
 // nothing and never complain, and stop() still throws when nothing was
 // opened, as the game relies on.
 //
-// Loaded tunes and effects are kept by path, because loading a tune loads the
-// whole soundfont; only a tune cut off midway is loaded again for its next
-// play, so that it starts from its beginning. A file changed on disk meanwhile
-// is not read again. One SdlSound at a time: SDL's mixer is one per process.
-//
 // Tunes load on a thread of their own, so open() and play() return at once: a
-// play() whose tune is still loading starts it as soon as it is loaded. open()
-// still throws for a missing file or one that is no MIDI file and cannot be
-// played; a MIDI file whose soundfont fails to load stays silent.
+// play() whose tune is still loading starts it as soon as it is loaded. Only
+// the open tune stays loaded (each holds a synthesizer of its own); a tune cut
+// off midway is loaded again for its next play, so that it starts from its
+// beginning. Effects are kept by path once played. open() still throws for a
+// missing file or one that is no MIDI file and cannot be played; a MIDI file
+// whose soundfont fails to load stays silent. One SdlSound at a time: SDL's
+// mixer is one per process.
 
 #include <QString>
 #include <memory>

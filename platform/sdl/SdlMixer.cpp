@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -74,16 +73,22 @@ void chooseSoundFont() {
 
 }  // namespace
 
-// SDL's audio and the mixer, opened for as long as this lives, with the
-// tunes and effects loaded so far.
+// SDL's audio and the mixer, opened for as long as this lives, with the open
+// tune and the effects played so far.
 //
 // Loading a tune loads the whole soundfont (tens of milliseconds, more on a
 // busy machine), so tunes are loaded on a thread of their own and the calling
-// thread (the user interface) never waits for one. Effects are small and stay
-// on the calling thread. A playTune() that finds its tune still loading is kept
-// and the loader starts the tune as soon as it is loaded, so the child hears
-// it as early as a load on the calling thread would have allowed. A tune cut
-// off midway is dropped and loaded again at once, ready for its next play.
+// thread (the user interface) never waits for one. A playTune() that finds its
+// tune still loading is kept and the loader starts the tune as soon as it is
+// loaded. Effects are small and stay on the calling thread.
+//
+// Only the open tune is kept: every loaded tune holds a synthesizer of its own
+// (about 8 MB, and the soundfont's samples while any tune holds them), and the
+// game plays one tune at a time. A closed tune is freed, and opening another
+// one loads it anew in the background. A tune that played to its end starts
+// afresh when played again; one cut off midway would go on from where it
+// stopped (SDL_mixer's FluidSynth player), with the cut-off notes still dying
+// away, so it is dropped and its file loaded again at once for the next play.
 //
 // Threads: SDL_mixer's music calls (Mix_PlayMusic, Mix_HaltMusic,
 // Mix_PlayingMusic, Mix_FreeMusic) each take the audio device's lock, so they
@@ -122,7 +127,6 @@ class SdlMixer final : public SoundMixer {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     openTune_.reset();
-    unplayedTunes_.clear();
     retired_.clear();
     effects_.clear();
     Mix_CloseAudio();
@@ -136,7 +140,12 @@ class SdlMixer final : public SoundMixer {
   bool isOpen() const { return open_; }
 
   bool openTune(const QString& path) override {
-    std::lock_guard<std::mutex> lock(state_);
+    const std::lock_guard<std::mutex> lock(state_);
+    if (path == openPath_ && midiOpen_) {
+      // The same tune again: silenced, and kept unless it was cut off.
+      haltTuneLocked();
+      return true;
+    }
     closeTuneLocked();
     if (!startsAsMidiFile(path)) {
       // Not a MIDI file: no soundfont to load, so it is checked here and now,
@@ -148,42 +157,39 @@ class SdlMixer final : public SoundMixer {
       return true;
     }
     openPath_ = path;
-    openTune_ = takeUnplayedTuneLocked(path);
-    if (!openTune_) requestLoadLocked(path);
+    midiOpen_ = true;
+    failedPath_.clear();
+    work_.notify_one();
     return true;
   }
 
   void closeTune() override {
-    std::lock_guard<std::mutex> lock(state_);
+    const std::lock_guard<std::mutex> lock(state_);
     closeTuneLocked();
   }
 
   void playTune() override {
-    std::lock_guard<std::mutex> lock(state_);
+    const std::lock_guard<std::mutex> lock(state_);
     haltTuneLocked();
-    if (openPath_.isEmpty()) return;
-    if (!openTune_) openTune_ = takeUnplayedTuneLocked(openPath_);
     if (openTune_) {
       Mix_PlayMusic(openTune_.get(), 0);
-    } else {
-      requestLoadLocked(openPath_);
+    } else if (midiOpen_) {
       playWhenLoaded_ = true;
     }
   }
 
   void haltTune() override {
-    std::lock_guard<std::mutex> lock(state_);
+    const std::lock_guard<std::mutex> lock(state_);
     haltTuneLocked();
   }
 
   bool tunePlaying() override {
-    std::lock_guard<std::mutex> lock(state_);
+    const std::lock_guard<std::mutex> lock(state_);
     return Mix_PlayingMusic() != 0;
   }
 
-  // An effect is loaded on its first play, under loading_ like a tune: SDL_mixer decodes files that are no WAV
-  // files with its music decoders. By the first click the start tune has long
-  // been loaded, so this does not wait in practice.
+  // An effect is loaded on its first play, under loading_ like a tune:
+  // SDL_mixer decodes files that are no WAV files with its music decoders.
   bool playEffect(const QString& path) override {
     auto cached = effects_.find(path);
     if (cached == effects_.end()) {
@@ -203,51 +209,27 @@ class SdlMixer final : public SoundMixer {
 
   void closeTuneLocked() {
     haltTuneLocked();
-    if (openTune_) keepUnplayedLocked(openPath_, std::move(openTune_));
+    retireLocked(std::move(openTune_));
     openPath_.clear();
+    midiOpen_ = false;
   }
 
-  // A tune cut off midway is dropped: SDL_mixer's FluidSynth player would go
-  // on from where it stopped instead of from the start, with the cut-off notes
-  // still dying away. One that played to its end starts afresh, so it is kept.
-  // The dropped one is freed and loaded anew in the background.
   void haltTuneLocked() {
     playWhenLoaded_ = false;
     const bool cutOff = Mix_PlayingMusic() != 0;
     Mix_HaltMusic();
-    if (cutOff && openTune_) {
-      retired_.push_back(std::move(openTune_));
-      requestLoadLocked(openPath_);
-      work_.notify_one();
-    }
+    if (cutOff && midiOpen_) retireLocked(std::move(openTune_));  // the loader loads it again
   }
 
-  MusicPtr takeUnplayedTuneLocked(const QString& path) {
-    const auto kept = unplayedTunes_.find(path);
-    if (kept == unplayedTunes_.end()) return nullptr;
-    MusicPtr tune = std::move(kept->second);
-    unplayedTunes_.erase(kept);
-    return tune;
-  }
-
-  // One unplayed copy per file is enough; a second one is freed.
-  void keepUnplayedLocked(const QString& path, MusicPtr tune) {
-    MusicPtr& slot = unplayedTunes_[path];
-    if (slot) {
-      retired_.push_back(std::move(tune));
-      work_.notify_one();
-    } else {
-      slot = std::move(tune);
-    }
-  }
-
-  void requestLoadLocked(const QString& path) {
-    if (unplayedTunes_.count(path) != 0) return;
-    if (std::find(pendingLoads_.begin(), pendingLoads_.end(), path) != pendingLoads_.end()) return;
-    if (path == loadingPath_) return;
-    pendingLoads_.push_back(path);
+  // Freed by the loader: Mix_FreeMusic takes about a millisecond per tune.
+  void retireLocked(MusicPtr tune) {
+    if (!tune) return;
+    retired_.push_back(std::move(tune));
     work_.notify_one();
   }
+
+  // Whether the open MIDI tune waits for the loader.
+  bool wantsLoadLocked() const { return midiOpen_ && !openTune_ && openPath_ != failedPath_; }
 
   // Null when SDL_mixer cannot load the file, or takes a file that is no MIDI
   // file for MIDI (it would open and stay silent).
@@ -258,47 +240,41 @@ class SdlMixer final : public SoundMixer {
     return loaded;
   }
 
-  // The loader thread: frees dropped tunes and loads requested ones, one at a
-  // time, until the mixer closes.
+  // The loader thread: frees dropped tunes, then loads the open tune when it
+  // needs loading, until the mixer closes. Freeing comes first, so that a
+  // dropped synthesizer is gone before the next one is made.
   void loadTunesUntilClosed() {
     // Background work: when the processor is busy (start-up on a two-core
     // machine), drawing the window comes before loading the soundfont.
     setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kLoaderNice);
     std::unique_lock<std::mutex> lock(state_);
     for (;;) {
-      work_.wait(lock, [this] { return closing_ || !retired_.empty() || !pendingLoads_.empty(); });
+      work_.wait(lock, [this] { return closing_ || !retired_.empty() || wantsLoadLocked(); });
       if (closing_) return;
       if (!retired_.empty()) {
         std::vector<MusicPtr> dropped;
         dropped.swap(retired_);
         lock.unlock();
-        dropped.clear();  // Mix_FreeMusic: about a millisecond per tune
+        dropped.clear();
         lock.lock();
         continue;
       }
-      loadingPath_ = pendingLoads_.front();
-      pendingLoads_.pop_front();
-      const QString path = loadingPath_;
+      const QString path = openPath_;
       lock.unlock();
       MusicPtr loaded = loadTune(path);
       lock.lock();
-      loadingPath_.clear();
-      if (loaded) deliverLocked(path, std::move(loaded));
-    }
-  }
-
-  // A loaded tune becomes the open tune when that is waiting for it, and is
-  // started when a play() asked for it meanwhile; otherwise it is kept.
-  void deliverLocked(const QString& path, MusicPtr loaded) {
-    if (path == openPath_ && !openTune_) {
-      openTune_ = std::move(loaded);
-      if (playWhenLoaded_) {
-        playWhenLoaded_ = false;
-        Mix_PlayMusic(openTune_.get(), 0);
+      if (!loaded) {
+        failedPath_ = path;  // no soundfont: silent until another tune is opened
+      } else if (path == openPath_ && midiOpen_ && !openTune_) {
+        openTune_ = std::move(loaded);
+        if (playWhenLoaded_) {
+          playWhenLoaded_ = false;
+          Mix_PlayMusic(openTune_.get(), 0);
+        }
+      } else {
+        retireLocked(std::move(loaded));  // opened and closed again meanwhile
       }
-      return;
     }
-    keepUnplayedLocked(path, std::move(loaded));
   }
 
   bool open_ = false;
@@ -306,13 +282,12 @@ class SdlMixer final : public SoundMixer {
   std::mutex state_;  // guards everything below but effects_ and the loader
   std::condition_variable work_;
   bool closing_ = false;
-  std::map<QString, MusicPtr> unplayedTunes_;  // by the path as found on disk
-  MusicPtr openTune_;  // none after a failed open, after being cut off midway, or while loading
-  QString openPath_;
-  bool playWhenLoaded_ = false;  // play() came while the open tune was loading
-  std::deque<QString> pendingLoads_;
-  QString loadingPath_;             // the load in progress, if any
-  std::vector<MusicPtr> retired_;   // to be freed by the loader
+  QString openPath_;   // the open tune's file, as found on disk
+  bool midiOpen_ = false;  // the open tune is a MIDI file, loaded by the loader
+  MusicPtr openTune_;  // none while loading or after being cut off midway
+  bool playWhenLoaded_ = false;  // playTune() came while the open tune was loading
+  QString failedPath_;           // the last file the loader could not load
+  std::vector<MusicPtr> retired_;  // to be freed by the loader
 
   std::mutex loading_;  // one Mix_LoadMUS or Mix_LoadWAV at a time
   std::thread loader_;
