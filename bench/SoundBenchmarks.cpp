@@ -75,6 +75,30 @@ void RestartTuneUntilSounding(benchmark::State& state) {
 }
 BENCHMARK(RestartTuneUntilSounding)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
 
+// PlayMusic of the other tune while one plays (the end of a round, then
+// "Noch einmal"): open() and play() of start.mid and geschafft.mid in turn.
+// With the sounding time: the new tune is loaded in the background first.
+void SwitchTune(benchmark::State& state) {
+  const bool untilSounding = state.range(0) == 1;
+  auto sound = soundWithDevice(state);
+  sound->setFileName(gameFile("start.mid"));
+  sound->open();
+  sound->play();
+  bool start = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
+    sound->setFileName(gameFile(start ? "start.mid" : "geschafft.mid"));
+    start = !start;
+    state.ResumeTiming();
+    sound->open();
+    sound->play();
+    if (untilSounding && !waitUntilSounding(*sound)) state.SkipWithError("the other tune did not start");
+  }
+  state.SetLabel(untilSounding ? "until the other tune sounds" : "the calls");
+}
+BENCHMARK(SwitchTune)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
+
 // The first tune of a run (start-up's PlayMusic): open() and play() on a fresh device.
 void FirstTune(benchmark::State& state) {
   for (auto _ : state) {
