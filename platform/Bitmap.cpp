@@ -66,6 +66,11 @@ void Bitmap::loadFromFile(const QString& path) {
   image_.swap(converted);
 }
 
+void Bitmap::takePictureOf(const Bitmap& loaded) {
+  // Assigned, not swapped: the canvas stays bound to this image object.
+  image_ = loaded.image_;
+}
+
 void makeMask(Bitmap& mask, const Bitmap& source) {
   const QRgb background = toQColor(source.canvas().backgroundColor()).rgb() & 0xFFFFFF;
   const int w = std::min(mask.width(), source.width());

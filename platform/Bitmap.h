@@ -32,6 +32,9 @@ class Bitmap {
   // Replaces content and size with the picture in `path` (found ignoring case).
   // Throws PictureError when the file is missing or not a readable bitmap.
   void loadFromFile(const QString& path);
+  // Replaces content and size with those of `loaded` (a picture read once
+  // for several bitmaps; the pixels are copied when either is drawn on).
+  void takePictureOf(const Bitmap& loaded);
 
   int width() const { return image_.width(); }
   int height() const { return image_.height(); }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <map>
+#include <string_view>
 
 #include "core/TForm1.h"
 
@@ -43,7 +45,16 @@ bool TForm1::FormCreate() {
       {&MsgScreenBmp, "msgscrn.bmp"},
   };
   try {
-    for (const auto& [picture, file] : pictures) picture->loadFromFile(PictureDir + QString::fromUtf8(file));
+    // A file named twice is read once: the background alone is 1.4 MB.
+    std::map<std::string_view, const platform::Bitmap*> read;
+    for (const auto& [picture, file] : pictures) {
+      if (const auto known = read.find(file); known != read.end()) {
+        picture->takePictureOf(*known->second);
+        continue;
+      }
+      picture->loadFromFile(PictureDir + QString::fromUtf8(file));
+      read.emplace(file, picture);
+    }
   } catch (const platform::PictureError& failure) {
     services_.dialogs.messageDlg(QString::fromUtf8(failure.what()), platform::MsgDlgType::Error,
                                  {platform::MsgDlgBtn::OK}, 0);
