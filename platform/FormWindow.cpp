@@ -29,6 +29,7 @@ void FormWindow::centreOnScreen() {
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), surface_, event->rect());
+  emit painted();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

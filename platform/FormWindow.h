@@ -27,6 +27,10 @@ class FormWindow : public QWidget {
   // Places the window centred on the primary screen.
   void centreOnScreen();
 
+ signals:
+  // The surface was painted onto the window.
+  void painted();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -90,14 +90,17 @@ bool contains(const MsgDlgButtons& buttons, MsgDlgBtn wanted) {
 QString applicationTitle() { return QStringLiteral("Kolvex"); }
 
 std::optional<QString> QtDialogs::openFile(const FileDialogSetup& setup) {
+  aboutToShow();
   return runFileDialog(parent_, setup, false);
 }
 
 std::optional<QString> QtDialogs::saveFile(const FileDialogSetup& setup) {
+  aboutToShow();
   return runFileDialog(parent_, setup, true);
 }
 
 std::optional<TColor> QtDialogs::chooseColor(TColor initial) {
+  aboutToShow();
   const QColor chosen = QColorDialog::getColor(toQColor(initial), parent_, QStringLiteral("Farbe"),
                                                QColorDialog::DontUseNativeDialog);
   if (!chosen.isValid()) return std::nullopt;
@@ -106,6 +109,7 @@ std::optional<TColor> QtDialogs::chooseColor(TColor initial) {
 
 ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
                                   int helpContext) {
+  aboutToShow();
   QMessageBox box(iconOf(type), titleOf(type), lineBreaks(text), QMessageBox::NoButton, parent_);
   QPushButton* help = nullptr;
   std::vector<std::pair<QPushButton*, ModalResult>> results;
@@ -140,6 +144,7 @@ ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const Ms
 }
 
 void QtDialogs::showMessage(const QString& text) {
+  aboutToShow();
   QMessageBox box(QMessageBox::NoIcon, applicationTitle(), lineBreaks(text), QMessageBox::NoButton, parent_);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();

@@ -20,6 +20,9 @@ class QtDialogs : public Dialogs {
   void setHelpTexts(std::function<QString(int helpContext, const QString& message)> helpTexts) {
     helpTexts_ = std::move(helpTexts);
   }
+  // Called before every dialog shows (start-up's questions come before the
+  // game's window).
+  void setBeforeShowing(std::function<void()> beforeShowing) { beforeShowing_ = std::move(beforeShowing); }
 
   std::optional<QString> openFile(const FileDialogSetup& setup) override;
   std::optional<QString> saveFile(const FileDialogSetup& setup) override;
@@ -30,7 +33,12 @@ class QtDialogs : public Dialogs {
 
  private:
   QPointer<QWidget> parent_;
+  void aboutToShow() const {
+    if (beforeShowing_) beforeShowing_();
+  }
+
   std::function<QString(int, const QString&)> helpTexts_;
+  std::function<void()> beforeShowing_;
 };
 
 // The application's title, the caption of plain message boxes.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/FileNames.h"
@@ -57,27 +58,32 @@ std::unique_ptr<SoundMixer> openMixer(const QString& module) {
 // the caller's thread. Without a mixer the kept calls are dropped.
 class SdlSound::PendingMixer {
  public:
-  explicit PendingMixer(const QString& module)
-      : opening_([this, module] {
-          setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kOpeningNice);
-          std::unique_ptr<SoundMixer> opened = openMixer(module);
-          const std::lock_guard<std::mutex> lock(state_);
-          mixer_ = std::move(opened);
-          if (mixer_) {
-            for (const auto& call : kept_) call(*mixer_);
-          }
-          kept_.clear();
-          open_ = true;
-          opened_.notify_all();
-        }) {}
+  explicit PendingMixer(QString module) : module_(std::move(module)) {}
 
   ~PendingMixer() {
-    opening_.join();
+    if (opening_.joinable()) opening_.join();
     mixer_.reset();  // closes the audio device
   }
 
   PendingMixer(const PendingMixer&) = delete;
   PendingMixer& operator=(const PendingMixer&) = delete;
+
+  // From the thread that owns this object only.
+  void startOpening() {
+    if (opening_.joinable()) return;
+    opening_ = std::thread([this] {
+      setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kOpeningNice);
+      std::unique_ptr<SoundMixer> opened = openMixer(module_);
+      const std::lock_guard<std::mutex> lock(state_);
+      mixer_ = std::move(opened);
+      if (mixer_) {
+        for (const auto& call : kept_) call(*mixer_);
+      }
+      kept_.clear();
+      open_ = true;
+      opened_.notify_all();
+    });
+  }
 
   // Does `call` now, or keeps it for when the mixer is open.
   void whenOpen(std::function<void(SoundMixer&)> call) {
@@ -91,23 +97,30 @@ class SdlSound::PendingMixer {
     if (mixer_) call(*mixer_);
   }
 
-  // Waits until the mixer is open; null without an audio device.
+  // Waits until the mixer is open, starting the opening if need be; null
+  // without an audio device.
   SoundMixer* wait() {
+    startOpening();
     std::unique_lock<std::mutex> lock(state_);
     opened_.wait(lock, [this] { return open_; });
     return mixer_.get();
   }
 
  private:
+  const QString module_;
   std::mutex state_;  // guards everything below until open_; mixer_ is fixed after
   std::condition_variable opened_;
   bool open_ = false;
   std::unique_ptr<SoundMixer> mixer_;
   std::vector<std::function<void(SoundMixer&)>> kept_;
-  std::thread opening_;  // last: starts once the members above exist
+  std::thread opening_;
 };
 
-SdlSound::SdlSound(const QString& module) : mixer_(std::make_unique<PendingMixer>(module)) {}
+SdlSound::SdlSound(const QString& module, Opening opening) : mixer_(std::make_unique<PendingMixer>(module)) {
+  if (opening == Opening::Now) startOpening();
+}
+
+void SdlSound::startOpening() { mixer_->startOpening(); }
 
 SdlSound::~SdlSound() = default;
 

@@ -4,10 +4,12 @@
 // tune and an effect sound at once and a new effect cuts off the previous one.
 //
 // The mixer lives in a module of its own (platform/sdl), loaded and opened on
-// a thread of its own as this is made, so the window can show meanwhile.
-// Calls that need no answer from the mixer (opening a MIDI file that exists,
-// play, stop) are kept until it is open and then done in order; calls that
-// need one (an effect, a file that is missing or no MIDI file) wait for it.
+// a thread of its own: at once, or when startOpening() is called (the program
+// does that once its first frame is on screen, so the loading does not compete
+// with it). Calls that need no answer from the mixer (opening a MIDI file that
+// exists, play, stop) are kept until it is open and then done in order; calls
+// that need one (an effect, a file that is missing or no MIDI file) start the
+// opening if need be and wait for it.
 //
 // Without an audio device (SDL's audio or the mixer cannot be opened, or the
 // module is missing) it stays silent: open(), play() and playEffect() do
@@ -32,9 +34,11 @@ namespace platform {
 
 class SdlSound : public Sound {
  public:
+  enum class Opening { Now, WhenStarted };
+
   // `module`: the sound module's file, normally kSoundModuleFileName beside
   // the program.
-  explicit SdlSound(const QString& module);
+  explicit SdlSound(const QString& module, Opening opening = Opening::Now);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -45,6 +49,9 @@ class SdlSound : public Sound {
   void play() override;
   void stop() override;
   void playEffect(const QString& path) override;
+
+  // Starts loading and opening the mixer, if that has not started yet.
+  void startOpening();
 
   // Whether sound reaches an audio device, or the object is silent (waits
   // for the mixer to open).

@@ -59,7 +59,14 @@ int main(int argc, char** argv) {
 
   platform::QtDialogs dialogs;
   dialogs.setHelpTexts(&shell::helpText);
-  platform::SdlSound sound(platform::soundModuleIn(QApplication::applicationDirPath()));
+  // The sound module (FluidSynth and some ninety libraries) is loaded once the
+  // first frame is on screen, or a start-up question shows: loading it earlier
+  // would take the processor from the window's first frame. The start tune,
+  // asked for before, starts as soon as the mixer is open.
+  platform::SdlSound sound(platform::soundModuleIn(QApplication::applicationDirPath()),
+                           platform::SdlSound::Opening::WhenStarted);
+  const auto startSound = [&sound] { sound.startOpening(); };
+  dialogs.setBeforeShowing(startSound);
   platform::QtPrinter printer;
   core::TForm1 Form1(core::Services{dialogs, sound, printer, QApplication::applicationDirPath() + QLatin1Char('/'),
                                     [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }});
@@ -71,6 +78,10 @@ int main(int argc, char** argv) {
     bringToFront(&Form1.window());
     bringToFront(QApplication::activeModalWidget());
   });
+
+  // After the paint, once the frame has gone to the screen.
+  QObject::connect(&Form1.window(), &platform::FormWindow::painted, &Form1.window(),
+                   [startSound] { QTimer::singleShot(0, startSound); }, Qt::SingleShotConnection);
 
   // Start-up's questions come before any window and sit centred on the screen.
   if (!Form1.FormCreate()) return 0;
