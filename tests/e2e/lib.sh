@@ -46,9 +46,21 @@ fresh_folder() {
   if [ "$with_patterns" = yes ]; then cp -r "$GAME_DIR/Reihen" "$WORK/game/"; fi
 }
 
+# Sound goes nowhere, or with GAME_AUDIO=FILE into FILE (SDL's disk driver,
+# 16-bit stereo samples at 44.1 kHz).
 start_game() {
-  (cd "$WORK" && SDL_AUDIODRIVER=dummy exec "$WORK/game/kolvex" >"$WORK/game.log" 2>&1) &
+  if [ -n "${GAME_AUDIO:-}" ]; then
+    (cd "$WORK" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$GAME_AUDIO" exec "$WORK/game/kolvex" >"$WORK/game.log" 2>&1) &
+  else
+    (cd "$WORK" && SDL_AUDIODRIVER=dummy exec "$WORK/game/kolvex" >"$WORK/game.log" 2>&1) &
+  fi
   GAME_PID=$!
+}
+
+# How many samples in the written audio file $1 are louder than a whisper.
+loud_samples() {
+  [ -f "$1" ] || { echo 0; return; }
+  od -An -td2 -v "$1" | awk '{for (i = 1; i <= NF; i++) if ($i > 1000 || $i < -1000) n++} END {print n + 0}'
 }
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }

@@ -7,9 +7,11 @@ start_x
 
 # First start without "Reihen": the question comes before any game window.
 fresh_folder no
-start_game
+GAME_AUDIO="$WORK/question.raw" start_game
 dialog=$(wait_window "Information") || { echo "FAIL - no folder question"; exit 1; }
 shot question
+sleep 1.5
+check_true "the start tune sounds under the question" test "$(loud_samples "$WORK/question.raw")" -gt 1000
 check "no backdrop behind the question yet" "0" "$(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null | wc -l)"
 check "the backdrop colour is not on screen yet" "false" "$([ "$(pixel question 5 5)" = "64,0,64" ] && echo true || echo false)"
 focus_window "$dialog"
@@ -25,6 +27,13 @@ check "the window's top-left pixel is the background's" \
 check "an empty square of the board shows the background picture" \
   "$(picture_pixel "$WORK/game/Bilder/background.bmp" 360 92)" "$(pixel started $((WX + 360)) $((WY + 92)))"
 check "the window ends at x 911" "64,0,64" "$(pixel started 912 300)"
+kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
+
+# A usual start: the start tune comes with the window.
+GAME_AUDIO="$WORK/start.raw" start_game
+wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
+sleep 1.5
+check_true "the start tune sounds with the window" test "$(loud_samples "$WORK/start.raw")" -gt 1000
 kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 
 # Abort at the question ends the program and creates nothing.

@@ -53,7 +53,7 @@ class SdlSoundOnDisk : public ::testing::Test {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(rawPath_));
     qunsetenv("SDL_DISKAUDIODELAY");  // real-time pacing, so that marks match the audio
-    sound_ = std::make_unique<SdlSound>(builtModule());
+    sound_ = std::make_unique<SdlSound>(builtModule(), opening());
     if (waitsForDevice()) {
       ASSERT_TRUE(sound_->hasDevice()) << "SDL's disk audio driver did not open";
     }
@@ -61,6 +61,7 @@ class SdlSoundOnDisk : public ::testing::Test {
 
   // Most tests start once the mixer is open; those of a sound just made do not.
   virtual bool waitsForDevice() const { return true; }
+  virtual SdlSound::Opening opening() const { return SdlSound::Opening::Now; }
 
   // Where in the written audio the next call will be heard, in seconds.
   double mark() const { return DiskAudio::secondsAtByte(QFileInfo(rawPath_).size()); }
@@ -224,6 +225,34 @@ TEST_F(SdlSoundJustMade, ATuneOpenedAndPlayedAtOnceIsHeardFromItsBeginning) {
   const DiskAudio audio = finish();
   // The tune starts with its first note, within the soundfont's loading time.
   EXPECT_GT(audio.rms(0, 1.0), kSounding) << "the tune asked for before the mixer opened is not heard";
+}
+
+// The program opens the sound only once its first frame is on screen.
+class SdlSoundOpenedLater : public SdlSoundJustMade {
+ protected:
+  SdlSound::Opening opening() const override { return SdlSound::Opening::WhenStarted; }
+};
+
+TEST_F(SdlSoundOpenedLater, OpensNothingUntilStartedThenPlaysTheTuneAskedForBefore) {
+  sound_->setFileName(gameFile("start.mid"));
+  sound_->open();
+  sound_->play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(QFileInfo::exists(rawPath_)) << "the audio device was opened before startOpening()";
+
+  sound_->startOpening();
+  ASSERT_TRUE(sound_->hasDevice());
+  waitForAudio(1.0);
+  const DiskAudio audio = finish();
+  EXPECT_GT(audio.rms(0, 1.0), kSounding) << "the tune asked for before the opening is not heard";
+}
+
+TEST_F(SdlSoundOpenedLater, AnEffectOpensTheSoundItselfAndIsHeard) {
+  const QString beep = testTone("beep.wav", 3000, 0.3);
+  sound_->playEffect(beep);
+  waitForAudio(0.5);
+  const DiskAudio audio = finish();
+  EXPECT_GT(audio.toneLevel(3000, 0, 0.3), kToneHeard) << "the effect did not open the sound";
 }
 
 TEST_F(SdlSoundJustMade, AStopRightAfterThePlayStillSilencesTheTune) {
