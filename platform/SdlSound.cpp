@@ -1,9 +1,6 @@
 #include "platform/SdlSound.h"
 
 #include <dlfcn.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
@@ -27,10 +24,6 @@ const char* const kNoTuneOpen = "Kein MCI-Gerät geöffnet";
 const char* const kFileNotFound =
     "Die angegebene Datei wurde nicht gefunden. Stellen Sie sicher, dass Pfad und Dateiname richtig sind";
 const char* const kCannotPlay = "Die angegebene Datei kann nicht wiedergegeben werden";
-
-// The opening thread's niceness: on a busy machine (start-up on one or two
-// cores) the window's first frame comes before the sound.
-constexpr int kOpeningNice = 10;
 
 // Loads the module and opens its mixer; null without one. The module stays
 // loaded to the end of the process: FluidSynth and the libraries it brings
@@ -71,8 +64,9 @@ class SdlSound::PendingMixer {
   // From the thread that owns this object only.
   void startOpening() {
     if (opening_.joinable()) return;
+    // At the program's own priority: SDL's audio thread is made by this one
+    // and would inherit a lower one, which it could not give back.
     opening_ = std::thread([this] {
-      setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kOpeningNice);
       std::unique_ptr<SoundMixer> opened = openMixer(module_);
       const std::lock_guard<std::mutex> lock(state_);
       mixer_ = std::move(opened);
