@@ -42,8 +42,10 @@ std::unique_ptr<SdlSound> soundWithDevice(benchmark::State& state) {
   return sound;
 }
 
-// PlayMusic("start.mid") while the start tune still plays: open() and play().
-void RestartTuneWhilePlaying(benchmark::State& state) {
+// PlayMusic("start.mid") while the start tune still plays: open() and play(),
+// and with the sounding time: from the restart until the tune sounds again.
+void RestartTune(benchmark::State& state) {
+  const bool untilSounding = state.range(0) == 1;
   auto sound = soundWithDevice(state);
   sound->setFileName(gameFile("start.mid"));
   sound->open();
@@ -54,26 +56,11 @@ void RestartTuneWhilePlaying(benchmark::State& state) {
     state.ResumeTiming();
     sound->open();
     sound->play();
+    if (untilSounding && !waitUntilSounding(*sound)) state.SkipWithError("the restarted tune did not start");
   }
+  state.SetLabel(untilSounding ? "until the tune sounds again" : "the calls");
 }
-BENCHMARK(RestartTuneWhilePlaying)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
-
-// From the restart call until the restarted tune sounds again (wall time).
-void RestartTuneUntilSounding(benchmark::State& state) {
-  auto sound = soundWithDevice(state);
-  sound->setFileName(gameFile("start.mid"));
-  sound->open();
-  sound->play();
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
-    state.ResumeTiming();
-    sound->open();
-    sound->play();
-    if (!waitUntilSounding(*sound)) state.SkipWithError("the restarted tune did not start");
-  }
-}
-BENCHMARK(RestartTuneUntilSounding)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
+BENCHMARK(RestartTune)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
 
 // PlayMusic of the other tune while one plays (the end of a round, then
 // "Noch einmal"): open() and play() of start.mid and geschafft.mid in turn.

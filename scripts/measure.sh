@@ -125,25 +125,27 @@ log "  empty Qt window median $empty_start ($(spread <"$work/startup-empty.txt")
 log "  load after: $(load)"
 
 # ---- waiting for a click with the clock running, and memory ----------------------
+# Waits until a window whose title matches $1 shows; prints its id (empty when none came).
+wait_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+
 # Opens a pattern through the real dialog and releases the mouse on the board.
 start_round() {
   local dir=$1
   (cd "$work" && exec "$dir/kolvex" >"$work/game.log" 2>&1) &
   game_pid=$!
-  local window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null | tail -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  wait_window '^Kolvex$' >/dev/null
   sleep 1.5
   xdotool mousemove $((WX + 303)) $((WY + 545)) click 1
-  local dialog=""
-  for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --name '^Öffnen$' 2>/dev/null | head -n 1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
+  local dialog
+  dialog=$(wait_window '^Öffnen$')
   [ -n "$dialog" ] || { echo "no open dialog" >&2; return 1; }
   xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog" 2>/dev/null || true
   sleep 0.5

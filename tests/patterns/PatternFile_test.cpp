@@ -4,18 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 #include "patterns/PatternFileError.h"
 #include "tests/patterns/PatternTestSupport.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
 using namespace core;
 using namespace pattern_tests;
 using platform::MsgDlgBtn;
 using platform::MsgDlgType;
+using testing_support::FileSizeLimit;
 using testing_support::ShownDialog;
 
 namespace {
@@ -182,29 +182,6 @@ TEST_F(PatternFile, AShortFileLeavesOnlyTheBytesThatArrivedInTheRecord) {
   EXPECT_EQ(record.left(100), fixtureFile().left(100));
   EXPECT_EQ(record.mid(100), QByteArray(32, char(0xEE)));
 }
-
-// Limits the size of files this process may write, so that a write fails
-// although the tests run as root, whom no file permission stops.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  bool active() const { return active_; }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-  bool active_ = false;
-};
 
 TEST_F(PatternFile, AFailedSaveLeavesTheOldFileByteForByteAndNothingHalfWritten) {
   const QString path = game.patternDir() + "Alt.zrn";

@@ -11,59 +11,24 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 
 #include "core/Field.h"
 #include "platform/SdlSound.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
 using namespace core;
+using testing_support::contentOf;
+using testing_support::FileSizeLimit;
 using testing_support::TestGame;
+using testing_support::writeFile;
 
 namespace {
 
 const std::array<const char*, 10> kArrow = {"....#.....", "...###....", "..#####...", "....#.....", "....#.....",
                                             "..........", "..........", "..........", "..........", ".........."};
-
-QByteArray contentOf(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Files are limited to `bytes` for as long as this lives: a write beyond fails
-// as on a full disk, also for root, whom no permission stops.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing us
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  bool active() const { return active_; }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-  bool active_ = false;
-};
 
 // Releases on fields until the round is over; false if it never ends.
 bool playToTheEnd(TForm1& form) {
@@ -83,7 +48,7 @@ QStringList filesIn(const QString& folder) {
 // Ways writing "Kolvex.ini" can fail; the game must end silently all the same.
 struct SettingsWriteFault {
   const char* name;
-  std::function<std::unique_ptr<FullDisk>(TestGame&)> inject;  // may hold the fault until "Ende" is done
+  std::function<std::unique_ptr<FileSizeLimit>(TestGame&)> inject;  // may hold the fault until "Ende" is done
   bool oldFileStays;                                            // false: the folder itself is gone
 };
 
@@ -104,7 +69,7 @@ TEST_P(SettingsWriteFaults, EndTheProgramSilentlyAndLeaveNoBrokenSettings) {
   game.form().OpenDialog1.FileName = game.patternDir() + "Neu.zrn";
 
   {
-    const std::unique_ptr<FullDisk> fault = GetParam().inject(game);
+    const std::unique_ptr<FileSizeLimit> fault = GetParam().inject(game);
     if (fault) {
       ASSERT_TRUE(fault->active());
     }
@@ -126,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsWriteFaults,
     testing::Values(
         SettingsWriteFault{"DiskFullAfter100Bytes",
-                           [](TestGame&) { return std::make_unique<FullDisk>(100); }, true},
+                           [](TestGame&) { return std::make_unique<FileSizeLimit>(100); }, true},
         SettingsWriteFault{"DiskFullFromTheFirstByte",
-                           [](TestGame&) { return std::make_unique<FullDisk>(0); }, true},
+                           [](TestGame&) { return std::make_unique<FileSizeLimit>(0); }, true},
         SettingsWriteFault{"ProgramFolderRemoved",
                            [](TestGame& game) {
                              QDir(game.appDir()).removeRecursively();
-                             return std::unique_ptr<FullDisk>();
+                             return std::unique_ptr<FileSizeLimit>();
                            },
                            false}),
     [](const testing::TestParamInfo<SettingsWriteFault>& info) { return std::string(info.param.name); });

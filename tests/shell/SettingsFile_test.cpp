@@ -5,28 +5,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
 using namespace core;
+using testing_support::contentOf;
 using testing_support::TestGame;
+using testing_support::writeFile;
 
 namespace {
 
 const QString kReadError = "Fehler beim Lesen von Kolvex.INI";
 
 QString settingsFile(const TestGame& game) { return game.appDir() + "Kolvex.ini"; }
-
-QByteArray contentOf(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A settings record as the game writes it; `size` pads or cuts it.
 QByteArray record(std::uint8_t sound, std::uint8_t ordered, std::uint8_t hidden, const QByteArray& path,

@@ -1,0 +1,53 @@
+#pragma once
+// Files in tests: reading and writing them whole, and a full disk.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <csignal>
+
+namespace testing_support {
+
+// The file's bytes; empty when it cannot be read.
+inline QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+// Replaces the file's content with `bytes`; fails the test when it cannot.
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Files are limited to `bytes` for as long as this lives: a write beyond fails
+// as on a full disk, also for root, whom no file permission stops.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing us
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+  bool active_ = false;
+};
+
+}  // namespace testing_support
