@@ -29,7 +29,11 @@ struct Services {
   platform::Printer& printer;
   QString appDir;                  // the program's folder, with a trailing '/'
   std::function<void()> terminate; // asks the message loop to end
+  platform::PictureFiles& pictures = platform::picturesOnDisk();
 };
+
+// The folder of the game's pictures in the program's folder `appDir` (with a trailing '/').
+QString pictureFolder(const QString& appDir);
 
 class TForm1 : public GameVariables {
  public:

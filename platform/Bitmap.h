@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/Canvas.h"
+#include "platform/PictureFiles.h"
 
 namespace platform {
 
@@ -29,9 +30,10 @@ class Bitmap {
 
   // Resizes to w x h; the content is filled with the canvas's brush colour.
   void setSize(int width, int height);
-  // Replaces content and size with the picture in `path` (found ignoring case).
-  // Throws PictureError when the file is missing or not a readable bitmap.
-  void loadFromFile(const QString& path);
+  // Replaces content and size with the picture in `path` (found ignoring case),
+  // as `pictures` has it. Throws PictureError when the file is missing or not a
+  // readable bitmap.
+  void loadFromFile(const QString& path, PictureFiles& pictures);
   // Replaces content and size with those of `loaded` (a picture read once
   // for several bitmaps; the pixels are copied when either is drawn on).
   void takePictureOf(const Bitmap& loaded);

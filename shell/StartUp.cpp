@@ -15,6 +15,8 @@ constexpr const char* kPatternFilter = "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien 
 
 }  // namespace
 
+QString pictureFolder(const QString& appDir) { return appDir + QStringLiteral("Bilder/"); }
+
 bool TForm1::FormCreate() {
   OrderedMode = 1;
   SoundOn = 1;
@@ -23,7 +25,7 @@ bool TForm1::FormCreate() {
   AppDir = services_.appDir;
   if (!AppDir.isEmpty() && !AppDir.endsWith(QLatin1Char('/'))) AppDir += QLatin1Char('/');
   PatternDir = AppDir + QStringLiteral("Reihen/");
-  PictureDir = AppDir + QStringLiteral("Bilder/");
+  PictureDir = pictureFolder(AppDir);
   SaveDialog1.InitialDir = PatternDir;
   SaveDialog1.DefaultExt = QStringLiteral("zrn");
   SaveDialog1.Filter = QString::fromUtf8(kPatternFilter);
@@ -52,7 +54,7 @@ bool TForm1::FormCreate() {
         picture->takePictureOf(*known->second);
         continue;
       }
-      picture->loadFromFile(PictureDir + QString::fromUtf8(file));
+      picture->loadFromFile(PictureDir + QString::fromUtf8(file), services_.pictures);
       read.emplace(file, picture);
     }
   } catch (const platform::PictureError& failure) {

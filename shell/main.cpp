@@ -1,13 +1,17 @@
 // The program entry: the dark backdrop, then the game's window centred above it.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <utility>
 
 #include "core/TForm1.h"
+#include "platform/FontConfigurationReadAhead.h"
+#include "platform/PictureFiles.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"
 #include "platform/SdlSound.h"
@@ -32,6 +36,13 @@ QIcon applicationIcon() {
   return icon;
 }
 
+// The folder the program lies in, with a trailing '/', found as Qt finds it
+// but before the application object exists.
+QString folderOfThisProgram() {
+  return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath() +
+         QLatin1Char('/');
+}
+
 void bringToFront(QWidget* window, bool takeFocus = true) {
   if (!window || !window->isVisible()) return;
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -42,6 +53,11 @@ void bringToFront(QWidget* window, bool takeFocus = true) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Read from the disk while Qt connects to the display, which is mostly
+  // waiting for the X server: what the first frame needs and Qt does not.
+  platform::FontConfigurationReadAhead fontConfiguration;
+  platform::PicturesReadAhead pictures(core::pictureFolder(folderOfThisProgram()));
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kolvex"));
   // Lets desktops match the window to the menu entry's icon and name.
@@ -52,7 +68,6 @@ int main(int argc, char** argv) {
   platform::SingleInstance instance(platform::singleInstanceKey(QApplication::applicationDirPath()));
   if (!instance.claim()) return 0;
 
-  QApplication::setWindowIcon(applicationIcon());
   QApplication::setQuitOnLastWindowClosed(true);
   QTranslator germanQtTexts;
   loadGermanQtTexts(app, germanQtTexts);
@@ -62,14 +77,20 @@ int main(int argc, char** argv) {
   // The sound module (FluidSynth and some ninety libraries) is loaded once the
   // first frame is on screen, or a start-up question shows: loading it earlier
   // would take the processor from the window's first frame. The start tune,
-  // asked for before, starts as soon as the mixer is open.
+  // asked for before, starts as soon as the mixer is open. The window icon
+  // (seven sizes to decode) waits for the same moment.
   platform::SdlSound sound(platform::soundModuleIn(QApplication::applicationDirPath()),
                            platform::SdlSound::Opening::WhenStarted);
-  const auto startSound = [&sound] { sound.startOpening(); };
-  dialogs.setBeforeShowing(startSound);
+  bool startedTheRest = false;
+  const auto startTheRest = [&sound, &startedTheRest] {
+    if (std::exchange(startedTheRest, true)) return;
+    QApplication::setWindowIcon(applicationIcon());
+    sound.startOpening();
+  };
+  dialogs.setBeforeShowing(startTheRest);
   platform::QtPrinter printer;
   core::TForm1 Form1(core::Services{dialogs, sound, printer, QApplication::applicationDirPath() + QLatin1Char('/'),
-                                    [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }});
+                                    [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }, pictures});
   shell::Tfrm_Background frm_Background;
   // The backdrop first, so that it ends up behind the game; a question still
   // open (even the folder question before any window) comes out on top.
@@ -81,7 +102,7 @@ int main(int argc, char** argv) {
 
   // After the paint, once the frame has gone to the screen.
   QObject::connect(&Form1.window(), &platform::FormWindow::painted, &Form1.window(),
-                   [startSound] { QTimer::singleShot(0, startSound); }, Qt::SingleShotConnection);
+                   [startTheRest] { QTimer::singleShot(0, startTheRest); }, Qt::SingleShotConnection);
 
   // Start-up's questions come before any window and sit centred on the screen.
   if (!Form1.FormCreate()) return 0;

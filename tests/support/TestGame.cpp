@@ -24,8 +24,11 @@ TestGame::TestGame(Options options) {
   }
   if (options.withPatternFolder) root.mkdir(QStringLiteral("Reihen"));
   printer_ = std::make_unique<platform::QtPrinter>(printedPdf());
+  if (options.readPicturesAhead)
+    picturesAhead_ = std::make_unique<platform::PicturesReadAhead>(core::pictureFolder(appDir()));
   form_ = std::make_unique<core::TForm1>(
-      core::Services{dialogs, sound, *printer_, appDir(), [this] { ++terminateCalls; }});
+      core::Services{dialogs, sound, *printer_, appDir(), [this] { ++terminateCalls; },
+                     picturesAhead_ ? *picturesAhead_ : platform::picturesOnDisk()});
 }
 
 TestGame::~TestGame() {

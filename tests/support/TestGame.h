@@ -19,6 +19,7 @@ class TestGame {
   struct Options {
     bool withPatternFolder = true;  // create "Reihen" beside the program
     bool withPictures = true;       // copy the built "Bilder"
+    bool readPicturesAhead = false; // as the program does, from its start
   };
 
   TestGame();
@@ -49,6 +50,7 @@ class TestGame {
  private:
   QTemporaryDir folder_;
   std::unique_ptr<platform::QtPrinter> printer_;
+  std::unique_ptr<platform::PicturesReadAhead> picturesAhead_;
   std::unique_ptr<core::TForm1> form_;
 };
 

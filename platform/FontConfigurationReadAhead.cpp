@@ -1,0 +1,10 @@
+#include "platform/FontConfigurationReadAhead.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace platform {
+
+FontConfigurationReadAhead::FontConfigurationReadAhead()
+    : reading_(std::async(std::launch::async, [] { FcInit(); })) {}
+
+}  // namespace platform

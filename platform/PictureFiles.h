@@ -1,0 +1,50 @@
+#pragma once
+// Where the game's pictures come from. Tests and tools read each picture from
+// its file when asked for; the program reads the pictures of its picture
+// folder ahead, on a thread of its own while Qt connects to the display, so
+// that its first frame does not wait for them (reading and decoding them took
+// 4-5 ms of it).
+
+#include <QImage>
+#include <QString>
+#include <future>
+#include <map>
+
+namespace platform {
+
+// The picture in `path` (found ignoring case), as RGB32. Throws PictureError
+// when the file is missing, cut short or not a readable bitmap.
+QImage readPictureFile(const QString& path);
+
+class PictureFiles {
+ public:
+  virtual ~PictureFiles() = default;
+  // As readPictureFile.
+  virtual QImage read(const QString& path) = 0;
+};
+
+// Reads each picture from its file when asked for; holds nothing.
+class PictureFilesOnDisk final : public PictureFiles {
+ public:
+  QImage read(const QString& path) override { return readPictureFile(path); }
+};
+
+// The reader for whoever names none.
+PictureFiles& picturesOnDisk();
+
+// Starts reading every bitmap in `folder` at once, on a thread of its own.
+// Each picture read ahead is handed out once; whatever was not read ahead
+// (missing, damaged, asked for again) is read from its file when asked for,
+// so a failure names the file exactly as without reading ahead.
+class PicturesReadAhead final : public PictureFiles {
+ public:
+  explicit PicturesReadAhead(const QString& folder);
+  QImage read(const QString& path) override;
+
+ private:
+  using Pictures = std::map<QString, QImage>;  // by the file's path as found on disk
+  std::future<Pictures> reading_;              // its destructor waits for the thread
+  Pictures ready_;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// The pictures read ahead are the pictures on disk, handed out once; what was
+// not read ahead fails as it would on disk.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/Bitmap.h"
+#include "platform/PictureFiles.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestGame.h"
+
+namespace platform {
+namespace {
+
+// A folder of the test's own holding a copy of the built pictures.
+class PictureFolder {
+ public:
+  PictureFolder() {
+    const QDir built(testing_support::builtGameDir() + QStringLiteral("/Bilder"));
+    for (const QString& name : built.entryList(QDir::Files)) {
+      QFile::copy(built.filePath(name), path() + name);
+      names_ << name;
+    }
+  }
+  QString path() const { return dir_.path() + QLatin1Char('/'); }
+  const QStringList& names() const { return names_; }
+
+ private:
+  QTemporaryDir dir_;
+  QStringList names_;
+};
+
+// The message the game shows for the picture the program asked for.
+QString failureFor(PictureFiles& pictures, const QString& path) {
+  try {
+    pictures.read(path);
+  } catch (const PictureError& failure) {
+    return QString::fromStdString(failure.what());
+  }
+  return QStringLiteral("no failure");
+}
+
+TEST(PicturesReadAhead, HandsOutEachPictureAsOnDiskOnceThenReadsTheFile) {
+  PictureFolder folder;
+  const QStringList names = folder.names().filter(QStringLiteral(".bmp"));
+  ASSERT_GE(names.size(), 13);
+  QMap<QString, QImage> onDisk;
+  for (const QString& name : names) onDisk[name] = readPictureFile(folder.path() + name);
+
+  PicturesReadAhead ahead(folder.path());
+  // The first picture waits for the reading; then every file is replaced by
+  // another picture, and the pictures read ahead must still come, asked for
+  // in any case.
+  const QString first = names.front();
+  EXPECT_EQ(ahead.read(folder.path() + first), onDisk[first]);
+  const QByteArray other = testing_support::contentOf(folder.path() + "ic_ok.bmp");
+  for (const QString& name : names) testing_support::writeFile(folder.path() + name, other);
+  for (const QString& name : names.mid(1)) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(ahead.read(folder.path() + name.toUpper()), onDisk[name]);
+  }
+
+  // Asked for again, a picture is read from its file.
+  EXPECT_EQ(ahead.read(folder.path() + first), onDisk["ic_ok.bmp"]);
+}
+
+TEST(PicturesReadAhead, APictureThatWasNotReadableFailsNamingThePathAskedFor) {
+  PictureFolder folder;
+  const QByteArray background = testing_support::contentOf(folder.path() + "background.bmp");
+  testing_support::writeFile(folder.path() + "background.bmp", background.left(background.size() / 2));
+  testing_support::writeFile(folder.path() + "msgscrn.bmp", "BM this is no bitmap");
+  ASSERT_TRUE(QFile::remove(folder.path() + "ic_printer.bmp"));
+
+  PicturesReadAhead ahead(folder.path());
+  for (const char* name : {"background.bmp", "msgscrn.bmp", "ic_printer.bmp"}) {
+    SCOPED_TRACE(name);
+    const QString path = folder.path() + name;
+    EXPECT_EQ(failureFor(ahead, path), "Bild fehlt oder ist beschädigt: " + path);
+  }
+  EXPECT_FALSE(ahead.read(folder.path() + "ic_open.bmp").isNull());
+}
+
+TEST(PicturesReadAhead, TheGameStartsWithThePicturesItWouldReadWhenAskedFor) {
+  testing_support::TestGame readWhenAsked;
+  testing_support::TestGame readAhead(testing_support::TestGame::Options{.readPicturesAhead = true});
+  ASSERT_TRUE(readWhenAsked.start());
+  ASSERT_TRUE(readAhead.start());
+  core::TForm1& expected = readWhenAsked.form();
+  core::TForm1& form = readAhead.form();
+  EXPECT_EQ(form.ScreenBmp.image(), expected.ScreenBmp.image());
+  EXPECT_EQ(form.BackgroundBmp.image(), expected.BackgroundBmp.image());
+  EXPECT_EQ(form.MsgScreenBmp.image(), expected.MsgScreenBmp.image());
+  EXPECT_EQ(form.IconSoundOnBmp.image(), expected.IconSoundOnBmp.image());
+  EXPECT_EQ(form.IconEOpenBmp.image(), expected.IconEOpenBmp.image());  // a picture named twice
+  EXPECT_TRUE(readAhead.dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace platform
