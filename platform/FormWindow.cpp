@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace platform {
 
@@ -36,6 +37,12 @@ void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   watchExposure();
   if (onShow) onShow();
+  // The window system exposes a window as it is shown. Its picture is made
+  // now, so that the first frame on screen is already complete; repainting
+  // only after that expose would first show the surface as the show handler
+  // left it (the start screen's toolbar on white) and then everything again.
+  if (onPaint) onPaint();
+  exposedByShow_ = true;
 }
 
 void FormWindow::watchExposure() {
@@ -46,7 +53,7 @@ void FormWindow::watchExposure() {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-    requestRepaintHandler();
+    if (!std::exchange(exposedByShow_, false)) requestRepaintHandler();
   }
   return QWidget::eventFilter(watched, event);
 }

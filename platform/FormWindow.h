@@ -1,9 +1,10 @@
 #pragma once
 // The main window's surface: a borderless widget that shows an image which the
 // game draws on like on a window canvas. Every drawing call asks the widget to
-// update the touched rectangle. When the window system exposes the window
-// (shown, uncovered, restored) the game's repaint handler runs, queued outside
-// Qt's paint event so that it may itself run a nested event loop.
+// update the touched rectangle. When the window is shown, the game's show and
+// repaint handlers run before it reaches the screen; when the window system
+// exposes it later (uncovered, restored) the repaint handler runs, queued
+// outside Qt's paint event so that it may itself run a nested event loop.
 
 #include <QImage>
 #include <QWidget>
@@ -44,6 +45,7 @@ class FormWindow : public QWidget {
   Canvas canvas_;
   bool repaintQueued_ = false;
   bool watchingWindow_ = false;
+  bool exposedByShow_ = false;  // the expose that follows a show needs no repaint
 };
 
 }  // namespace platform

@@ -1,0 +1,45 @@
+// When the window's handlers run: what the first frame on screen shows depends on it.
+
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "platform/FormWindow.h"
+#include "tests/support/TestGame.h"
+
+namespace platform {
+namespace {
+
+TEST(FormWindow, ShowingRunsTheShowAndRepaintHandlersOnceBeforeTheWindowIsOnScreen) {
+  FormWindow window(200, 100);
+  QStringList calls;
+  window.onShow = [&] { calls << "show"; };
+  window.onPaint = [&] { calls << "paint"; };
+
+  window.show();
+  EXPECT_EQ(calls, (QStringList{"show", "paint"}));
+
+  // The window system's expose of the shown window asks for nothing more.
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.windowHandle()->isExposed());
+  EXPECT_EQ(calls, (QStringList{"show", "paint"}));
+
+  // Uncovered later, the window is repainted once the expose is handled.
+  QExposeEvent uncovered(QRegion(0, 0, 200, 100));
+  QCoreApplication::sendEvent(window.windowHandle(), &uncovered);
+  EXPECT_EQ(calls, (QStringList{"show", "paint"}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls, (QStringList{"show", "paint", "paint"}));
+}
+
+TEST(FormWindow, TheGamesFirstFrameIsTheWholeStartScreen) {
+  testing_support::TestGame game;
+  ASSERT_TRUE(game.start());
+  game.form().window().show();
+  // Nothing processed yet: this is the picture the window reaches the screen with.
+  EXPECT_EQ(game.form().window().surface(), game.form().ScreenBmp.image());
+}
+
+}  // namespace
+}  // namespace platform
