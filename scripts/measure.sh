@@ -10,7 +10,8 @@
 #   - start-up: from the start of the program to its first complete frame on
 #     screen (bench/kolvex_frame_probe compares the window's region with a
 #     picture of the settled window), for the game and, in the same run, for
-#     an empty 800 x 600 Qt window (the floor);
+#     an empty 800 x 600 Qt window (the floor) and for the same window with one
+#     word written on it (what a first text costs any Qt program);
 #   - processor use while a round waits for a click with its clock running: a
 #     pattern opened through the real "Öffnen" dialog, one release on the board,
 #     then, once the start tune has ended, the process's processor ticks over
@@ -100,11 +101,13 @@ log "build: $build, runs: $RUNS, load before: $(load)"
 export SDL_AUDIODRIVER=dummy
 "$probe" --region "$region" --capture "$work/game.ppm" --settle 4000 -- "$(fresh_game ref)/kolvex" >/dev/null 2>&1
 "$probe" --region "$region" --capture "$work/empty.ppm" --settle 2000 -- "$empty" >/dev/null 2>&1
+"$probe" --region "$region" --capture "$work/caption.ppm" --settle 2000 -- "$empty" --caption >/dev/null 2>&1
 for run in $(seq "$RUNS"); do fresh_game "$run" >/dev/null; done
 sync
 sleep 1
 : >"$work/startup-game.txt"
 : >"$work/startup-empty.txt"
+: >"$work/startup-caption.txt"
 for run in $(seq "$RUNS"); do
   # Alternating, so that a change in the machine's load touches both alike.
   out=$("$probe" --region "$region" --reference "$work/game.ppm" -- "$work/game-$run/kolvex" 2>/dev/null) ||
@@ -117,11 +120,18 @@ for run in $(seq "$RUNS"); do
   echo "empty $out" >>"$work/startup.log"
   field "$out" first_frame_ms >>"$work/startup-empty.txt"
   sleep 0.5
+  out=$("$probe" --region "$region" --reference "$work/caption.ppm" -- "$empty" --caption 2>/dev/null) ||
+    log "one-word run $run: no complete frame ($out)"
+  echo "caption $out" >>"$work/startup.log"
+  field "$out" first_frame_ms >>"$work/startup-caption.txt"
+  sleep 0.5
 done
 game_start=$(median <"$work/startup-game.txt")
 empty_start=$(median <"$work/startup-empty.txt")
 log "start-up to first complete frame (ms): game median $game_start ($(spread <"$work/startup-game.txt")),"
 log "  empty Qt window median $empty_start ($(spread <"$work/startup-empty.txt")), ratio $(awk -v g="$game_start" -v e="$empty_start" 'BEGIN {printf "%.2f", g / e}')"
+caption_start=$(median <"$work/startup-caption.txt")
+log "  the empty window with one word on it median $caption_start ($(spread <"$work/startup-caption.txt")), $(awk -v c="$caption_start" -v e="$empty_start" 'BEGIN {printf "%.2f", c / e}') x the empty one"
 log "  load after: $(load)"
 
 # ---- waiting for a click with the clock running, and memory ----------------------
