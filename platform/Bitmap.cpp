@@ -2,13 +2,7 @@
 
 #include <QImage>
 
-#include "platform/PictureFiles.h"
-
 namespace platform {
-
-PictureError::PictureError(const QString& path)
-    : std::runtime_error(QStringLiteral("Bild fehlt oder ist beschädigt: %1").arg(path).toStdString()),
-      path_(path) {}
 
 Bitmap::Bitmap() : image_(1, 1, QImage::Format_RGB32), canvas_(image_) { image_.fill(Qt::white); }
 

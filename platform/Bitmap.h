@@ -4,22 +4,11 @@
 
 #include <QImage>
 #include <QString>
-#include <stdexcept>
 
 #include "platform/Canvas.h"
 #include "platform/PictureFiles.h"
 
 namespace platform {
-
-// A picture file that is missing or cannot be read as a bitmap.
-class PictureError : public std::runtime_error {
- public:
-  explicit PictureError(const QString& path);
-  const QString& path() const { return path_; }
-
- private:
-  QString path_;
-};
 
 class Bitmap {
  public:

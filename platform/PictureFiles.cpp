@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/Bitmap.h"
 #include "platform/FileNames.h"
 
 namespace platform {
@@ -54,6 +53,10 @@ std::map<QString, QImage> readAllPictures(const QString& folder) {
 }
 
 }  // namespace
+
+PictureError::PictureError(const QString& path)
+    : std::runtime_error(QStringLiteral("Bild fehlt oder ist beschädigt: %1").arg(path).toStdString()),
+      path_(path) {}
 
 QImage readPictureFile(const QString& path) {
   QFile file(findFileIgnoringCase(path));

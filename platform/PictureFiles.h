@@ -9,8 +9,19 @@
 #include <QString>
 #include <future>
 #include <map>
+#include <stdexcept>
 
 namespace platform {
+
+// A picture file that is missing or cannot be read as a bitmap.
+class PictureError : public std::runtime_error {
+ public:
+  explicit PictureError(const QString& path);
+  const QString& path() const { return path_; }
+
+ private:
+  QString path_;
+};
 
 // The picture in `path` (found ignoring case), as RGB32. Throws PictureError
 // when the file is missing, cut short or not a readable bitmap.

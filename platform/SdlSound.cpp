@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <condition_variable>
@@ -166,8 +167,6 @@ bool SdlSound::tunePlaying() const {
   return mixer != nullptr && mixer->tunePlaying();
 }
 
-QString soundModuleIn(const QString& folder) {
-  return folder + QLatin1Char('/') + QLatin1String(kSoundModuleFileName);
-}
+QString soundModuleIn(const QString& folder) { return QDir(folder).filePath(QLatin1String(kSoundModuleFileName)); }
 
 }  // namespace platform

@@ -108,23 +108,22 @@ sleep 1
 : >"$work/startup-game.txt"
 : >"$work/startup-empty.txt"
 : >"$work/startup-caption.txt"
+# One start of a program, timed by the probe against its reference picture:
+#   time_first_frame NAME RUN COMMAND...   (appends to startup-NAME.txt)
+time_first_frame() {
+  local name=$1 run=$2 out
+  shift 2
+  out=$("$probe" --region "$region" --reference "$work/$name.ppm" -- "$@" 2>/dev/null) ||
+    log "$name run $run: no complete frame ($out)"
+  echo "$name $out" >>"$work/startup.log"
+  field "$out" first_frame_ms >>"$work/startup-$name.txt"
+  sleep 0.5
+}
 for run in $(seq "$RUNS"); do
-  # Alternating, so that a change in the machine's load touches both alike.
-  out=$("$probe" --region "$region" --reference "$work/game.ppm" -- "$work/game-$run/kolvex" 2>/dev/null) ||
-    log "game run $run: no complete frame ($out)"
-  echo "game $out" >>"$work/startup.log"
-  field "$out" first_frame_ms >>"$work/startup-game.txt"
-  sleep 0.5
-  out=$("$probe" --region "$region" --reference "$work/empty.ppm" -- "$empty" 2>/dev/null) ||
-    log "empty run $run: no complete frame ($out)"
-  echo "empty $out" >>"$work/startup.log"
-  field "$out" first_frame_ms >>"$work/startup-empty.txt"
-  sleep 0.5
-  out=$("$probe" --region "$region" --reference "$work/caption.ppm" -- "$empty" --caption 2>/dev/null) ||
-    log "one-word run $run: no complete frame ($out)"
-  echo "caption $out" >>"$work/startup.log"
-  field "$out" first_frame_ms >>"$work/startup-caption.txt"
-  sleep 0.5
+  # Alternating, so that a change in the machine's load touches all alike.
+  time_first_frame game "$run" "$work/game-$run/kolvex"
+  time_first_frame empty "$run" "$empty"
+  time_first_frame caption "$run" "$empty" --caption
 done
 game_start=$(median <"$work/startup-game.txt")
 empty_start=$(median <"$work/startup-empty.txt")

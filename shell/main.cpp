@@ -37,7 +37,7 @@ QIcon applicationIcon() {
 }
 
 // The folder the program lies in, with a trailing '/', found as Qt finds it
-// but before the application object exists.
+// for applicationDirPath() but before the application object exists.
 QString folderOfThisProgram() {
   return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath() +
          QLatin1Char('/');
@@ -55,8 +55,9 @@ void bringToFront(QWidget* window, bool takeFocus = true) {
 int main(int argc, char** argv) {
   // Read from the disk while Qt connects to the display, which is mostly
   // waiting for the X server: what the first frame needs and Qt does not.
+  const QString programFolder = folderOfThisProgram();
   platform::FontConfigurationReadAhead fontConfiguration;
-  platform::PicturesReadAhead pictures(core::pictureFolder(folderOfThisProgram()));
+  platform::PicturesReadAhead pictures(core::pictureFolder(programFolder));
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kolvex"));
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
 
   // A second start from the same folder only brings the running game forward,
   // before any dialog or window: two games would overwrite each other's settings.
-  platform::SingleInstance instance(platform::singleInstanceKey(QApplication::applicationDirPath()));
+  platform::SingleInstance instance(platform::singleInstanceKey(programFolder));
   if (!instance.claim()) return 0;
 
   QApplication::setQuitOnLastWindowClosed(true);
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
   // would take the processor from the window's first frame. The start tune,
   // asked for before, starts as soon as the mixer is open. The window icon
   // (seven sizes to decode) waits for the same moment.
-  platform::SdlSound sound(platform::soundModuleIn(QApplication::applicationDirPath()),
+  platform::SdlSound sound(platform::soundModuleIn(programFolder),
                            platform::SdlSound::Opening::WhenStarted);
   bool startedTheRest = false;
   const auto startTheRest = [&sound, &startedTheRest] {
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
   };
   dialogs.setBeforeShowing(startTheRest);
   platform::QtPrinter printer;
-  core::TForm1 Form1(core::Services{dialogs, sound, printer, QApplication::applicationDirPath() + QLatin1Char('/'),
+  core::TForm1 Form1(core::Services{dialogs, sound, printer, programFolder,
                                     [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }, pictures});
   shell::Tfrm_Background frm_Background;
   // The backdrop first, so that it ends up behind the game; a question still
