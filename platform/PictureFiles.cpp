@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/FileNames.h"
 
@@ -36,20 +39,31 @@ bool holdsAllPixelRows(const QByteArray& bytes) {
   return qAbs(height) <= (bytes.size() - pixelsAt) / rowBytes;
 }
 
-// Every readable bitmap in `folder`; the others are left for reading when asked for.
-std::map<QString, QImage> readAllPictures(const QString& folder) {
-  std::map<QString, QImage> pictures;
-  const QDir dir(folder);
-  const QStringList names =
-      dir.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.BMP")}, QDir::Files | QDir::Readable);
-  for (const QString& name : names) {
-    const QString path = QDir::cleanPath(dir.filePath(name));
-    try {
-      pictures.emplace(path, readPictureFile(path));
-    } catch (const PictureError&) {
-    }
+// The bytes of every bitmap in `folder` by file name. This runs while the
+// application object is being made, so it uses no Qt class: Qt takes the first
+// thread that creates one of its objects (a QFile, an image reader) for its
+// main thread, and the program's windows would then live on the wrong one.
+std::map<std::string, QByteArray> readAllPictureBytes(const std::filesystem::path& folder) {
+  std::map<std::string, QByteArray> files;
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, failed)) {
+    std::string extension = entry.path().extension().string();
+    for (char& letter : extension) letter = char(std::tolower(static_cast<unsigned char>(letter)));
+    if (extension != ".bmp" || !entry.is_regular_file(failed)) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    QByteArray bytes(qsizetype(entry.file_size(failed)), Qt::Uninitialized);
+    if (failed || !file.read(bytes.data(), bytes.size()) || file.peek() != EOF) continue;
+    files.emplace(entry.path().filename().string(), std::move(bytes));
   }
-  return pictures;
+  return files;
+}
+
+// The picture in `bytes`, read from `path`, as RGB32.
+QImage decodePicture(const QByteArray& bytes, const QString& path) {
+  if (!holdsAllPixelRows(bytes)) throw PictureError(path);
+  const QImage loaded = QImage::fromData(bytes, "BMP");
+  if (loaded.isNull()) throw PictureError(path);
+  return loaded.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -61,11 +75,7 @@ PictureError::PictureError(const QString& path)
 QImage readPictureFile(const QString& path) {
   QFile file(findFileIgnoringCase(path));
   if (!file.open(QIODevice::ReadOnly)) throw PictureError(path);
-  const QByteArray bytes = file.readAll();
-  if (!holdsAllPixelRows(bytes)) throw PictureError(path);
-  const QImage loaded = QImage::fromData(bytes, "BMP");
-  if (loaded.isNull()) throw PictureError(path);
-  return loaded.convertToFormat(QImage::Format_RGB32);
+  return decodePicture(file.readAll(), path);
 }
 
 PictureFiles& picturesOnDisk() {
@@ -74,15 +84,21 @@ PictureFiles& picturesOnDisk() {
 }
 
 PicturesReadAhead::PicturesReadAhead(const QString& folder)
-    : reading_(std::async(std::launch::async, readAllPictures, folder)) {}
+    : folder_(QDir::cleanPath(folder)),
+      reading_(std::async(std::launch::async, readAllPictureBytes,
+                          std::filesystem::path(QFile::encodeName(folder_).toStdString()))) {}
 
 QImage PicturesReadAhead::read(const QString& path) {
-  if (reading_.valid()) ready_ = reading_.get();
-  const auto found = ready_.find(QDir::cleanPath(findFileIgnoringCase(path)));
-  if (found == ready_.end()) return readPictureFile(path);
-  QImage picture = std::move(found->second);
-  ready_.erase(found);
-  return picture;
+  if (reading_.valid()) {
+    for (auto& [name, bytes] : reading_.get())
+      ready_.emplace(folder_ + QLatin1Char('/') + QFile::decodeName(name.c_str()), std::move(bytes));
+  }
+  const QString found = QDir::cleanPath(findFileIgnoringCase(path));
+  const auto file = ready_.find(found);
+  if (file == ready_.end()) return readPictureFile(path);
+  const QByteArray bytes = std::move(file->second);
+  ready_.erase(file);
+  return decodePicture(bytes, path);
 }
 
 }  // namespace platform

@@ -2,14 +2,15 @@
 // Where the game's pictures come from. Tests and tools read each picture from
 // its file when asked for; the program reads the pictures of its picture
 // folder ahead, on a thread of its own while Qt connects to the display, so
-// that its first frame does not wait for them (reading and decoding them took
-// 4-5 ms of it).
+// that its first frame does not wait for the disk.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <future>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -43,8 +44,8 @@ class PictureFilesOnDisk final : public PictureFiles {
 // The reader for whoever names none.
 PictureFiles& picturesOnDisk();
 
-// Starts reading every bitmap in `folder` at once, on a thread of its own.
-// Each picture read ahead is handed out once; whatever was not read ahead
+// Starts reading the files of every bitmap in `folder` at once, on a thread of
+// its own; they are decoded when asked for. Each picture read ahead is handed out once; whatever was not read ahead
 // (missing, damaged, asked for again) is read from its file when asked for,
 // so a failure names the file exactly as without reading ahead.
 class PicturesReadAhead final : public PictureFiles {
@@ -53,9 +54,9 @@ class PicturesReadAhead final : public PictureFiles {
   QImage read(const QString& path) override;
 
  private:
-  using Pictures = std::map<QString, QImage>;  // by the file's path as found on disk
-  std::future<Pictures> reading_;              // its destructor waits for the thread
-  Pictures ready_;
+  QString folder_;
+  std::future<std::map<std::string, QByteArray>> reading_;  // by file name; its destructor waits
+  std::map<QString, QByteArray> ready_;  // by the file's path as found on disk
 };
 
 }  // namespace platform

@@ -16,3 +16,14 @@ endif()
 gtest_discover_tests(kolvex_sound_tests
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "sound"
   DISCOVERY_TIMEOUT 60)
+
+# Reading ahead starts before the application object exists, so its test is a
+# program of its own that makes the application object only after the reading.
+add_executable(kolvex_read_ahead_tests ${CMAKE_CURRENT_LIST_DIR}/ReadAheadBeforeApplication_main.cpp)
+target_link_libraries(kolvex_read_ahead_tests PRIVATE kolvex_platform Qt6::Widgets GTest::gtest GTest::gtest_main)
+target_compile_definitions(kolvex_read_ahead_tests PRIVATE KOLVEX_GAME_DIR="${KOLVEX_GAME_DIR}")
+if(TARGET kolvex_pictures)
+  add_dependencies(kolvex_read_ahead_tests kolvex_pictures)
+endif()
+gtest_discover_tests(kolvex_read_ahead_tests
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
