@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/FileNames.h"
+#include "platform/PlainBitmap.h"
 
 namespace platform {
 
@@ -39,12 +40,13 @@ bool holdsAllPixelRows(const QByteArray& bytes) {
   return qAbs(height) <= (bytes.size() - pixelsAt) / rowBytes;
 }
 
-// The bytes of every bitmap in `folder` by file name. This runs while the
-// application object is being made, so it uses no Qt class: Qt takes the first
-// thread that creates one of its objects (a QFile, an image reader) for its
-// main thread, and the program's windows would then live on the wrong one.
-std::map<std::string, QByteArray> readAllPictureBytes(const std::filesystem::path& folder) {
-  std::map<std::string, QByteArray> files;
+// Every bitmap in `folder` by file name: decoded when it is one of the plain
+// kind, else its bytes. This runs while the application object is being made,
+// so it makes no Qt object: Qt takes the first thread that makes one (a QFile,
+// an image reader) for its main thread, and the program's windows would then
+// live on the wrong one.
+std::map<std::string, PicturesReadAhead::File> readAllPictureFiles(const std::filesystem::path& folder) {
+  std::map<std::string, PicturesReadAhead::File> files;
   std::error_code failed;
   for (const auto& entry : std::filesystem::directory_iterator(folder, failed)) {
     std::string extension = entry.path().extension().string();
@@ -53,7 +55,12 @@ std::map<std::string, QByteArray> readAllPictureBytes(const std::filesystem::pat
     std::ifstream file(entry.path(), std::ios::binary);
     QByteArray bytes(qsizetype(entry.file_size(failed)), Qt::Uninitialized);
     if (failed || !file.read(bytes.data(), bytes.size()) || file.peek() != EOF) continue;
-    files.emplace(entry.path().filename().string(), std::move(bytes));
+    PicturesReadAhead::File read;
+    if (std::optional<QImage> picture = decodePlainBitmap(bytes))
+      read.picture = std::move(*picture);
+    else
+      read.bytes = std::move(bytes);
+    files.emplace(entry.path().filename().string(), std::move(read));
   }
   return files;
 }
@@ -85,20 +92,19 @@ PictureFiles& picturesOnDisk() {
 
 PicturesReadAhead::PicturesReadAhead(const QString& folder)
     : folder_(QDir::cleanPath(folder)),
-      reading_(std::async(std::launch::async, readAllPictureBytes,
+      reading_(std::async(std::launch::async, readAllPictureFiles,
                           std::filesystem::path(QFile::encodeName(folder_).toStdString()))) {}
 
 QImage PicturesReadAhead::read(const QString& path) {
   if (reading_.valid()) {
-    for (auto& [name, bytes] : reading_.get())
-      ready_.emplace(folder_ + QLatin1Char('/') + QFile::decodeName(name.c_str()), std::move(bytes));
+    for (auto& [name, file] : reading_.get())
+      ready_.emplace(folder_ + QLatin1Char('/') + QFile::decodeName(name.c_str()), std::move(file));
   }
-  const QString found = QDir::cleanPath(findFileIgnoringCase(path));
-  const auto file = ready_.find(found);
-  if (file == ready_.end()) return readPictureFile(path);
-  const QByteArray bytes = std::move(file->second);
-  ready_.erase(file);
-  return decodePicture(bytes, path);
+  const auto found = ready_.find(QDir::cleanPath(findFileIgnoringCase(path)));
+  if (found == ready_.end()) return readPictureFile(path);
+  const File file = std::move(found->second);
+  ready_.erase(found);
+  return file.picture.isNull() ? decodePicture(file.bytes, path) : file.picture;
 }
 
 }  // namespace platform

@@ -44,8 +44,8 @@ class PictureFilesOnDisk final : public PictureFiles {
 // The reader for whoever names none.
 PictureFiles& picturesOnDisk();
 
-// Starts reading the files of every bitmap in `folder` at once, on a thread of
-// its own; they are decoded when asked for. Each picture read ahead is handed out once; whatever was not read ahead
+// Starts reading every bitmap in `folder` at once, on a thread of its own. Each
+// picture read ahead is handed out once; whatever was not read ahead
 // (missing, damaged, asked for again) is read from its file when asked for,
 // so a failure names the file exactly as without reading ahead.
 class PicturesReadAhead final : public PictureFiles {
@@ -53,10 +53,17 @@ class PicturesReadAhead final : public PictureFiles {
   explicit PicturesReadAhead(const QString& folder);
   QImage read(const QString& path) override;
 
+  // A file as read ahead: its picture, or, when the reading thread could not
+  // decode it without Qt's reader, its bytes.
+  struct File {
+    QImage picture;
+    QByteArray bytes;
+  };
+
  private:
   QString folder_;
-  std::future<std::map<std::string, QByteArray>> reading_;  // by file name; its destructor waits
-  std::map<QString, QByteArray> ready_;  // by the file's path as found on disk
+  std::future<std::map<std::string, File>> reading_;  // by file name; its destructor waits
+  std::map<QString, File> ready_;                     // by the file's path as found on disk
 };
 
 }  // namespace platform

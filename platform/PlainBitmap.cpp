@@ -1,0 +1,44 @@
+#include "platform/PlainBitmap.h"
+
+namespace platform {
+
+namespace {
+
+qint64 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
+  quint32 value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | quint8(bytes[at + i]);
+  return value;
+}
+
+}  // namespace
+
+std::optional<QImage> decodePlainBitmap(const QByteArray& bytes) {
+  // File header (14 bytes), then the 40-byte information header or a later
+  // one that starts like it.
+  constexpr qsizetype kHeaders = 14 + 40;
+  if (bytes.size() < kHeaders || !bytes.startsWith("BM") || littleEndian(bytes, 14, 4) < 40) return std::nullopt;
+  const qint64 pixelsAt = littleEndian(bytes, 10, 4);
+  const qint64 width = qint32(littleEndian(bytes, 18, 4));
+  const qint64 storedHeight = qint32(littleEndian(bytes, 22, 4));  // negative: top row first
+  const qint64 planes = littleEndian(bytes, 26, 2), bits = littleEndian(bytes, 28, 2);
+  const qint64 compression = littleEndian(bytes, 30, 4);
+  const qint64 height = qAbs(storedHeight);
+  constexpr qint64 kLargest = 1 << 15;
+  if (planes != 1 || bits != 24 || compression != 0 || width <= 0 || height == 0 || width > kLargest ||
+      height > kLargest || pixelsAt < kHeaders)
+    return std::nullopt;
+  const qint64 rowBytes = (width * 3 + 3) / 4 * 4;
+  if (pixelsAt + rowBytes * height > bytes.size()) return std::nullopt;
+
+  QImage picture(int(width), int(height), QImage::Format_RGB32);
+  if (picture.isNull()) return std::nullopt;
+  const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + pixelsAt;
+  for (qint64 row = 0; row < height; ++row) {
+    const uchar* from = pixels + row * rowBytes;
+    auto* to = reinterpret_cast<QRgb*>(picture.scanLine(int(storedHeight < 0 ? row : height - 1 - row)));
+    for (qint64 x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
+  }
+  return picture;
+}
+
+}  // namespace platform
