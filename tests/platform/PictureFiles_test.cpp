@@ -14,21 +14,23 @@
 namespace platform {
 namespace {
 
-// A folder of the test's own holding a copy of the built pictures.
+// A folder of the test's own, named `name`, holding a copy of the built pictures.
 class PictureFolder {
  public:
-  PictureFolder() {
+  explicit PictureFolder(const QString& name = QStringLiteral("Bilder")) : path_(dir_.path() + '/' + name + '/') {
+    QDir().mkpath(path_);
     const QDir built(testing_support::builtGameDir() + QStringLiteral("/Bilder"));
-    for (const QString& name : built.entryList(QDir::Files)) {
-      QFile::copy(built.filePath(name), path() + name);
-      names_ << name;
+    for (const QString& picture : built.entryList(QDir::Files)) {
+      QFile::copy(built.filePath(picture), path() + picture);
+      names_ << picture;
     }
   }
-  QString path() const { return dir_.path() + QLatin1Char('/'); }
+  const QString& path() const { return path_; }
   const QStringList& names() const { return names_; }
 
  private:
   QTemporaryDir dir_;
+  QString path_;
   QStringList names_;
 };
 
@@ -42,8 +44,14 @@ QString failureFor(PictureFiles& pictures, const QString& path) {
   return QStringLiteral("no failure");
 }
 
-TEST(PicturesReadAhead, HandsOutEachPictureAsOnDiskOnceThenReadsTheFile) {
-  PictureFolder folder;
+// Program folders are named by people: the pictures must come from memory in
+// a folder with spaces and umlauts as in any other.
+class PicturesReadAheadIn : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(FolderNames, PicturesReadAheadIn, testing::Values("Bilder", "Spiele für Klasse 1ä"));
+
+TEST_P(PicturesReadAheadIn, HandsOutEachPictureAsOnDiskOnceThenReadsTheFile) {
+  PictureFolder folder(QString::fromUtf8(GetParam()));
   const QStringList names = folder.names().filter(QStringLiteral(".bmp"));
   ASSERT_GE(names.size(), 13);
   QMap<QString, QImage> onDisk;
