@@ -7,38 +7,11 @@
 #include <fstream>
 
 #include "platform/FileNames.h"
-#include "platform/PlainBitmap.h"
+#include "platform/BitmapFile.h"
 
 namespace platform {
 
 namespace {
-
-quint32 littleEndian(const QByteArray& bytes, int at, int size) {
-  quint32 value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | quint8(bytes[at + i]);
-  return value;
-}
-
-// Qt's BMP reader returns what it could read of a file that ends early, so a
-// picture cut short (a full disk, a broken copy) would show half black instead
-// of being reported. Uncompressed rows have a known size: the file must hold
-// them all. Other files are left to the reader, which refuses what it cannot read.
-bool holdsAllPixelRows(const QByteArray& bytes) {
-  constexpr int kFileHeader = 14;
-  if (bytes.size() < kFileHeader + 12) return false;
-  const qint64 pixelsAt = littleEndian(bytes, 10, 4);
-  const bool coreHeader = littleEndian(bytes, 14, 4) == 12;
-  if (!coreHeader && bytes.size() < kFileHeader + 20) return false;
-  const qint64 width = coreHeader ? littleEndian(bytes, 18, 2) : qint32(littleEndian(bytes, 18, 4));
-  const qint64 height = coreHeader ? littleEndian(bytes, 20, 2) : qint32(littleEndian(bytes, 22, 4));
-  const qint64 bits = littleEndian(bytes, coreHeader ? 24 : 28, 2);
-  const quint32 compression = coreHeader ? 0 : littleEndian(bytes, 30, 4);
-  constexpr quint32 kUncompressed = 0, kBitFields = 3;
-  if ((compression != kUncompressed && compression != kBitFields) || width <= 0 || bits <= 0) return true;
-  if (pixelsAt > bytes.size()) return false;
-  const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-  return qAbs(height) <= (bytes.size() - pixelsAt) / rowBytes;
-}
 
 // Every bitmap in `folder` by file name: decoded when it is one of the plain
 // kind, else its bytes. This runs while the application object is being made,

@@ -5,7 +5,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include "platform/PlainBitmap.h"
+#include "platform/BitmapFile.h"
 
 namespace platform {
 namespace {

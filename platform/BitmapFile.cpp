@@ -1,4 +1,4 @@
-#include "platform/PlainBitmap.h"
+#include "platform/BitmapFile.h"
 
 namespace platform {
 
@@ -11,6 +11,23 @@ qint64 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
 }
 
 }  // namespace
+
+bool holdsAllPixelRows(const QByteArray& bytes) {
+  constexpr int kFileHeader = 14;
+  if (bytes.size() < kFileHeader + 12) return false;
+  const qint64 pixelsAt = littleEndian(bytes, 10, 4);
+  const bool coreHeader = littleEndian(bytes, 14, 4) == 12;
+  if (!coreHeader && bytes.size() < kFileHeader + 20) return false;
+  const qint64 width = coreHeader ? littleEndian(bytes, 18, 2) : qint32(littleEndian(bytes, 18, 4));
+  const qint64 height = coreHeader ? littleEndian(bytes, 20, 2) : qint32(littleEndian(bytes, 22, 4));
+  const qint64 bits = littleEndian(bytes, coreHeader ? 24 : 28, 2);
+  const quint32 compression = coreHeader ? 0 : littleEndian(bytes, 30, 4);
+  constexpr quint32 kUncompressed = 0, kBitFields = 3;
+  if ((compression != kUncompressed && compression != kBitFields) || width <= 0 || bits <= 0) return true;
+  if (pixelsAt > bytes.size()) return false;
+  const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+  return qAbs(height) <= (bytes.size() - pixelsAt) / rowBytes;
+}
 
 std::optional<QImage> decodePlainBitmap(const QByteArray& bytes) {
   // File header (14 bytes), then the 40-byte information header or a later
