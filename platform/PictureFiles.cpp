@@ -13,6 +13,10 @@ namespace platform {
 
 namespace {
 
+// The background, the largest picture, has 1.4 MB; a file far larger than any
+// picture the game needs is left for reading when asked for.
+constexpr qsizetype kLargestPictureFile = 64 * 1024 * 1024;
+
 // Every bitmap in `folder` by file name: decoded when it is one of the plain
 // kind, else its bytes. This runs while the application object is being made,
 // so it makes no Qt object: Qt takes the first thread that makes one (a QFile,
@@ -20,20 +24,26 @@ namespace {
 // live on the wrong one.
 std::map<std::string, PicturesReadAhead::File> readAllPictureFiles(const std::filesystem::path& folder) {
   std::map<std::string, PicturesReadAhead::File> files;
+  // Whatever goes wrong here only means that a file is read when asked for,
+  // where a failure is reported by name.
   std::error_code failed;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, failed)) {
-    std::string extension = entry.path().extension().string();
+  std::filesystem::directory_iterator entry(folder, failed);
+  for (; !failed && entry != std::filesystem::directory_iterator(); entry.increment(failed)) {
+    std::string extension = entry->path().extension().string();
     for (char& letter : extension) letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    if (extension != ".bmp" || !entry.is_regular_file(failed)) continue;
-    std::ifstream file(entry.path(), std::ios::binary);
-    QByteArray bytes(qsizetype(entry.file_size(failed)), Qt::Uninitialized);
-    if (failed || !file.read(bytes.data(), bytes.size()) || file.peek() != EOF) continue;
+    std::error_code unreadable;
+    if (extension != ".bmp" || !entry->is_regular_file(unreadable)) continue;
+    const std::uintmax_t size = entry->file_size(unreadable);
+    if (unreadable || size > std::uintmax_t(kLargestPictureFile)) continue;
+    std::ifstream file(entry->path(), std::ios::binary);
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (!file.read(bytes.data(), bytes.size()) || file.peek() != EOF) continue;
     PicturesReadAhead::File read;
     if (std::optional<QImage> picture = decodePlainBitmap(bytes))
       read.picture = std::move(*picture);
     else
       read.bytes = std::move(bytes);
-    files.emplace(entry.path().filename().string(), std::move(read));
+    files.emplace(entry->path().filename().string(), std::move(read));
   }
   return files;
 }
@@ -71,7 +81,7 @@ PicturesReadAhead::PicturesReadAhead(const QString& folder)
 QImage PicturesReadAhead::read(const QString& path) {
   if (reading_.valid()) {
     for (auto& [name, file] : reading_.get())
-      ready_.emplace(folder_ + QLatin1Char('/') + QFile::decodeName(name.c_str()), std::move(file));
+      ready_.emplace(QDir::cleanPath(folder_ + QLatin1Char('/') + QFile::decodeName(name.c_str())), std::move(file));
   }
   const auto found = ready_.find(QDir::cleanPath(findFileIgnoringCase(path)));
   if (found == ready_.end()) return readPictureFile(path);

@@ -88,6 +88,11 @@ TEST(PicturesReadAhead, APictureThatWasNotReadableFailsNamingThePathAskedFor) {
     EXPECT_EQ(failureFor(ahead, path), "Bild fehlt oder ist beschädigt: " + path);
   }
   EXPECT_FALSE(ahead.read(folder.path() + "ic_open.bmp").isNull());
+
+  // A picture folder that is not there: every picture fails by name.
+  const QString missing = folder.path() + "fehlt/ic_ok.bmp";
+  PicturesReadAhead nowhere(folder.path() + "fehlt/");
+  EXPECT_EQ(failureFor(nowhere, missing), "Bild fehlt oder ist beschädigt: " + missing);
 }
 
 TEST(PicturesReadAhead, TheGameStartsWithThePicturesItWouldReadWhenAskedFor) {
