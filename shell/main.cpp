@@ -55,6 +55,7 @@ void bringToFront(QWidget* window, bool takeFocus = true) {
 int main(int argc, char** argv) {
   // Read from the disk while Qt connects to the display, which is mostly
   // waiting for the X server: what the first frame needs and Qt does not.
+  // These threads make no Qt object, so that Qt takes this thread for its main one.
   const QString programFolder = folderOfThisProgram();
   platform::FontConfigurationReadAhead fontConfiguration;
   platform::PicturesReadAhead pictures(core::pictureFolder(programFolder));

@@ -1,33 +1,16 @@
 // The plain decoder must give exactly Qt's picture for the bitmaps it takes,
 // and leave every other file to Qt's reader.
 
-#include <QBuffer>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include "platform/BitmapFile.h"
+#include "tests/support/TestFiles.h"
 
 namespace platform {
 namespace {
 
-// A bitmap file with a 40-byte information header; `rows` as stored.
-QByteArray bitmapFile(qint32 width, qint32 height, quint16 bits, quint32 compression, const QByteArray& rows) {
-  QByteArray file(54, '\0');
-  auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, file.data() + at); };
-  auto put16 = [&](int at, quint16 value) { qToLittleEndian(value, file.data() + at); };
-  file[0] = 'B';
-  file[1] = 'M';
-  put32(2, quint32(54 + rows.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, quint32(width));
-  put32(22, quint32(height));
-  put16(26, 1);
-  put16(28, bits);
-  put32(30, compression);
-  put32(34, quint32(rows.size()));
-  return file + rows;
-}
+using testing_support::bitmapFile;
 
 // Three by two pixels, 24 bits: each row of 9 bytes padded to 12.
 QByteArray threeByTwoRows() {

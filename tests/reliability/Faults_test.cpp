@@ -184,23 +184,8 @@ struct DamagedPicture {
   std::function<QByteArray(const QByteArray& real)> damage;
 };
 
-QByteArray bmpClaiming(int width, int height) {
-  // A 24-bit BMP header that promises a huge picture and holds no pixels.
-  QByteArray bytes(54, '\0');
-  const auto put32 = [&bytes](int at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = char(value >> (8 * i));
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, 54);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, std::uint32_t(width));
-  put32(22, std::uint32_t(height));
-  bytes[26] = 1;
-  bytes[28] = 24;
-  return bytes;
-}
+// A 24-bit bitmap header that promises a picture and holds no pixels.
+QByteArray bmpClaiming(int width, int height) { return testing_support::bitmapFile(width, height, 24, 0); }
 
 class DamagedPictures : public testing::TestWithParam<DamagedPicture> {};
 

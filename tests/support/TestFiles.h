@@ -1,11 +1,12 @@
 #pragma once
-// Files in tests: reading and writing them whole, and a full disk.
+// Files in tests: reading and writing them whole, bitmap files made to measure, and a full disk.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QtEndian>
 #include <QString>
 #include <csignal>
 
@@ -23,6 +24,27 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A bitmap file with a 40-byte information header, then `rows` as stored
+// (none: a header that promises pixels the file does not hold).
+inline QByteArray bitmapFile(qint32 width, qint32 height, quint16 bits, quint32 compression,
+                             const QByteArray& rows = {}) {
+  QByteArray file(54, '\0');
+  const auto put32 = [&file](int at, quint32 value) { qToLittleEndian(value, file.data() + at); };
+  const auto put16 = [&file](int at, quint16 value) { qToLittleEndian(value, file.data() + at); };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, quint32(54 + rows.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, quint32(width));
+  put32(22, quint32(height));
+  put16(26, 1);
+  put16(28, bits);
+  put32(30, compression);
+  put32(34, quint32(rows.size()));
+  return file + rows;
 }
 
 // Files are limited to `bytes` for as long as this lives: a write beyond fails
