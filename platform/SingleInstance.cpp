@@ -3,11 +3,17 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
@@ -18,11 +24,31 @@ namespace {
 // start may come in that moment (a double click on a single-click launcher).
 constexpr int kKnockPatienceMs = 3000;
 constexpr int kKnockRetryMs = 50;
+constexpr int kWaitingStarts = 8;
 
 QString canonicalFolder(const QString& appDir) {
   const QFileInfo folder(appDir);
   const QString canonical = folder.canonicalFilePath();
   return canonical.isEmpty() ? QDir::cleanPath(folder.absoluteFilePath()) : canonical;
+}
+
+QString socketPath(const QString& key) { return QDir(QDir::tempPath()).filePath(key); }
+
+// The address of the socket file `path`; none when the path does not fit.
+std::optional<sockaddr_un> socketAddress(const QString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray bytes = QFile::encodeName(path);
+  if (bytes.isEmpty() || std::size_t(bytes.size()) >= sizeof(address.sun_path)) return std::nullopt;
+  std::memcpy(address.sun_path, bytes.constData(), std::size_t(bytes.size()));
+  return address;
+}
+
+int streamSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
+
+bool bindAndListen(int socket, const sockaddr_un& address) {
+  return ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+         ::listen(socket, kWaitingStarts) == 0;
 }
 
 }  // namespace
@@ -39,7 +65,7 @@ SingleInstance::SingleInstance(QString key) : key_(std::move(key)) {}
 
 // The socket goes first, while the lock still keeps later starts away from it.
 SingleInstance::~SingleInstance() {
-  server_.reset();
+  stopListening();
   lock_.reset();
 }
 
@@ -61,38 +87,60 @@ bool SingleInstance::claim() {
 }
 
 void SingleInstance::listen() {
-  // Default socket options on purpose: the access options make Qt rename the
-  // new socket over any old one, which would hide a leftover instead of
-  // reporting it. Another user reaching the socket could only raise our window.
-  server_ = std::make_unique<QLocalServer>();
-  connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptRequests);
-  if (server_->listen(key_)) return;
-  // We hold the lock, so nobody answers on this name: the socket file is what
-  // a crashed game left behind.
-  QLocalServer::removeServer(key_);
-  // Should this fail too, later starts still stop at the lock; they only
+  // Should listening fail, later starts still stop at the lock; they only
   // cannot bring this game forward.
-  server_->listen(key_);
+  const std::optional<sockaddr_un> address = socketAddress(socketPath(key_));
+  if (!address) return;
+  const int socket = streamSocket();
+  if (socket < 0) return;
+  if (!bindAndListen(socket, *address)) {
+    // We hold the lock, so nobody answers on this name: the socket file is
+    // what a crashed game left behind. Removing it is safe for that reason;
+    // it is never renamed over, which would hide a leftover instead of
+    // reporting it. Another user reaching the socket could only raise our window.
+    ::unlink(address->sun_path);
+    if (!bindAndListen(socket, *address)) {
+      ::close(socket);
+      return;
+    }
+  }
+  listener_ = socket;
+  requests_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+  connect(requests_.get(), &QSocketNotifier::activated, this, &SingleInstance::acceptRequests);
+}
+
+void SingleInstance::stopListening() {
+  if (listener_ < 0) return;
+  requests_.reset();
+  ::close(std::exchange(listener_, -1));
+  QFile::remove(socketPath(key_));
 }
 
 void SingleInstance::knock() const {
+  const std::optional<sockaddr_un> address = socketAddress(socketPath(key_));
+  if (!address) return;
   const QDeadlineTimer patience(kKnockPatienceMs);
   while (!patience.hasExpired()) {
-    QLocalSocket socket;
-    socket.connectToServer(key_);
-    // The connection itself is the request; nothing needs to be said.
-    if (socket.waitForConnected(int(qMax<qint64>(1, patience.remainingTime())))) {
-      socket.disconnectFromServer();
-      return;
-    }
+    const int socket = streamSocket();
+    if (socket < 0) return;
+    // The connection itself is the request; nothing needs to be said. A Unix
+    // socket connects at once or not at all (no file yet, nobody listening,
+    // or a full queue of waiting starts).
+    const bool knocked = ::connect(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
+    ::close(socket);
+    if (knocked) return;
     QThread::msleep(kKnockRetryMs);
   }
 }
 
 void SingleInstance::acceptRequests() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    socket->disconnectFromServer();
-    socket->deleteLater();
+  for (;;) {
+    const int request = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (request < 0) {
+      if (errno == EINTR) continue;
+      return;  // none waiting any more
+    }
+    ::close(request);
     emit activationRequested();
   }
 }

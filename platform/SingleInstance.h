@@ -6,14 +6,17 @@
 //
 // A lock file decides who runs (the operating system releases it with the
 // process, and a lock left by a crashed game is recognised by its dead process
-// id); a local socket of the same name carries the "come to the front" request.
+// id); a Unix socket of the same name in the temporary folder carries the
+// "come to the front" request: connecting is the request. The socket is made
+// with the system's calls rather than Qt's network module, which would load
+// some ten libraries (Kerberos among them) at every start of the game.
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -42,9 +45,12 @@ class SingleInstance : public QObject {
   void knock() const;
   void acceptRequests();
 
+  void stopListening();
+
   QString key_;
   std::unique_ptr<QLockFile> lock_;
-  std::unique_ptr<QLocalServer> server_;
+  int listener_ = -1;  // the listening socket, owned; -1 while not listening
+  std::unique_ptr<QSocketNotifier> requests_;
 };
 
 }  // namespace platform
