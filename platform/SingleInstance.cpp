@@ -5,14 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <utility>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -33,6 +35,11 @@ QString canonicalFolder(const QString& appDir) {
 }
 
 QString socketPath(const QString& key) { return QDir(QDir::tempPath()).filePath(key); }
+QByteArray lockPath(const QString& key) {
+  return QFile::encodeName(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".lock")));
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The address of the socket file `path`; none when the path does not fit.
 std::optional<sockaddr_un> socketAddress(const QString& path) {
@@ -66,24 +73,54 @@ SingleInstance::SingleInstance(QString key) : key_(std::move(key)) {}
 // The socket goes first, while the lock still keeps later starts away from it.
 SingleInstance::~SingleInstance() {
   stopListening();
-  lock_.reset();
+  releaseLock();
 }
 
 bool SingleInstance::claim() {
-  lock_ = std::make_unique<QLockFile>(QDir(QDir::tempPath()).filePath(key_ + QStringLiteral(".lock")));
-  // A game may run for days: only a dead process id makes its lock stale.
-  lock_->setStaleLockTime(0);
-  if (lock_->tryLock(0)) {
-    listen();
-    return true;
+  switch (takeLock()) {
+    case Lock::Taken:
+      listen();
+      return true;
+    case Lock::HeldByAnotherGame:
+      knock();
+      return false;
+    case Lock::Unavailable:
+      // No lock file can be made at all: a game without the guard is better
+      // than no game.
+      return true;
   }
-  if (lock_->error() == QLockFile::LockFailedError) {
-    knock();
-    return false;
-  }
-  // No lock file can be written at all: a game without the guard is better
-  // than no game.
   return true;
+}
+
+SingleInstance::Lock SingleInstance::takeLock() {
+  const QByteArray path = lockPath(key_);
+  // A game that ends removes its lock file; a start that opened the file just
+  // before that would hold a lock on a file nobody else sees, so it tries
+  // again on the file now there. A few tries are enough unless games end and
+  // start in a tight loop.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) return Lock::Unavailable;
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+      const bool held = errno == EWOULDBLOCK;
+      ::close(file);
+      return held ? Lock::HeldByAnotherGame : Lock::Unavailable;
+    }
+    struct stat locked{}, named{};
+    if (::fstat(file, &locked) == 0 && ::stat(path.constData(), &named) == 0 && sameFile(locked, named)) {
+      lockFile_ = file;
+      return Lock::Taken;
+    }
+    ::close(file);
+  }
+  return Lock::Unavailable;
+}
+
+// The file goes while still locked, so that no later start takes a lock on it.
+void SingleInstance::releaseLock() {
+  if (lockFile_ < 0) return;
+  ::unlink(lockPath(key_).constData());
+  ::close(std::exchange(lockFile_, -1));
 }
 
 void SingleInstance::listen() {

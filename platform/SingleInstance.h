@@ -4,18 +4,19 @@
 // folder would overwrite each other's settings; a second start therefore only
 // asks the running game to come to the front and then ends.
 //
-// A lock file decides who runs (the operating system releases it with the
-// process, and a lock left by a crashed game is recognised by its dead process
-// id); a Unix socket of the same name in the temporary folder carries the
-// "come to the front" request: connecting is the request. The socket is made
-// with the system's calls rather than Qt's network module, which would load
-// some ten libraries (Kerberos among them) at every start of the game.
+// A lock on a file in the temporary folder decides who runs: the operating
+// system releases it with the process, so a crashed game leaves no lock
+// behind, however long it ran. A Unix socket of the same name carries the
+// "come to the front" request: connecting is the request. Both are made with
+// the system's calls: Qt's network module would load some ten libraries
+// (Kerberos among them) at every start, and Qt's lock file waits for the disk
+// to confirm the process id it writes (on an old hard disk that can take tens
+// of milliseconds), all before the window can show.
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QLockFile;
 class QSocketNotifier;
 
 namespace platform {
@@ -41,14 +42,16 @@ class SingleInstance : public QObject {
   void activationRequested();
 
  private:
+  enum class Lock { Taken, HeldByAnotherGame, Unavailable };
+  Lock takeLock();
+  void releaseLock();
   void listen();
+  void stopListening();
   void knock() const;
   void acceptRequests();
 
-  void stopListening();
-
   QString key_;
-  std::unique_ptr<QLockFile> lock_;
+  int lockFile_ = -1;  // the locked file, owned; -1 while not holding the lock
   int listener_ = -1;  // the listening socket, owned; -1 while not listening
   std::unique_ptr<QSocketNotifier> requests_;
 };

@@ -147,6 +147,17 @@ TEST_F(SingleInstanceClaim, ALeftoverSocketWithNobodyBehindItIsTakenOver) {
   EXPECT_TRUE(asked.wait(5000));
 }
 
+TEST_F(SingleInstanceClaim, WhenNoLockCanBeTakenEveryStartStillRuns) {
+  // Something that is no file holds the lock's name: a game without the
+  // guard beats no game.
+  ASSERT_TRUE(QDir().mkpath(lockFileOf(key)));
+  SingleInstance first(key);
+  SingleInstance second(key);
+  EXPECT_TRUE(first.claim());
+  EXPECT_TRUE(second.claim());
+  EXPECT_TRUE(QDir().rmdir(lockFileOf(key)));
+}
+
 // ---- the built program ----
 
 class TwoStarts : public testing::Test {
