@@ -1,5 +1,6 @@
 #include "platform/FormWindow.h"
 
+#include <QCloseEvent>
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -25,6 +26,19 @@ void FormWindow::centreOnScreen() {
   if (!screen) return;
   const QRect area = screen->geometry();
   move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void FormWindow::stayAbove(QWidget& below) {
+  // Window systems keep only dialogs above the window they belong to.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  below.winId();
+  winId();
+  windowHandle()->setTransientParent(below.windowHandle());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit closed();
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {

@@ -28,13 +28,21 @@ class FormWindow : public QWidget {
   // Places the window centred on the primary screen.
   void centreOnScreen();
 
+  // Keeps this window above `below` the way a dialog stays above its parent:
+  // window managers raise a window that is clicked, and would otherwise let
+  // a click on `below` hide this one. Call before either is shown.
+  void stayAbove(QWidget& below);
+
  signals:
   // The surface was painted onto the window.
   void painted();
+  // The window system's close command closed the window.
+  void closed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

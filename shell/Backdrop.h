@@ -1,6 +1,7 @@
 #pragma once
 // The dark backdrop that covers the desktop behind the game's window. It takes
-// no input: a click beside the game must not hide the game.
+// no input, and the game's window is kept above it (FormWindow::stayAbove):
+// a click beside the game must not hide the game.
 
 #include <QWidget>
 

@@ -110,6 +110,13 @@ int main(int argc, char** argv) {
   if (!Form1.FormCreate()) return 0;
   dialogs.setParentWindow(&Form1.window());
 
+  // The game's window belongs to the backdrop: a click beside the game raises
+  // both, the game on top. The backdrop is the program's window for the task
+  // bar and the window manager, so closing it ends the program; closing the
+  // game's window ends it too. Neither writes the settings: only "Ende" does.
+  Form1.window().stayAbove(frm_Background);
+  QObject::connect(&Form1.window(), &platform::FormWindow::closed, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
   frm_Background.show();
   Form1.window().centreOnScreen();
   Form1.window().show();

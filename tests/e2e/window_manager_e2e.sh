@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The program under a window manager, as on every desktop: a click beside the
+# game keeps the game on top of its backdrop, a second start brings a
+# minimised game back, and the window manager's close command on either
+# window ends the program without writing the settings.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+start_x
+
+openbox >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+trap 'kill "$WM_PID" 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+# The game's window and the backdrop, told apart by their width.
+window_of_width() {
+  local id
+  for id in $(wmctrl -l | cut -d' ' -f1); do
+    [ "$(xwininfo -id "$id" | awk '/Width:/ {print $2}')" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+start_up() {
+  start_game
+  wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
+  sleep 1.5
+  GAME_WINDOW=$(window_of_width 800)
+  BACKDROP=$(window_of_width 1024)
+}
+
+# What the start screen shows in the middle of the board: the background picture.
+game_pixel() { picture_pixel "$WORK/game/Bilder/background.bmp" 400 300; }
+on_screen_at_game_centre() { shot "$1"; pixel "$1" $((WX + 400)) $((WY + 300)); }
+
+fresh_folder
+start_up
+check "the game shows above the backdrop" "$(game_pixel)" "$(on_screen_at_game_centre started)"
+xdotool mousemove 5 5 click 1
+sleep 0.5
+check "a click beside the game leaves the game on top" "$(game_pixel)" "$(on_screen_at_game_centre beside)"
+
+xdotool windowminimize "$GAME_WINDOW"
+sleep 0.5
+check_true "minimised, the game is off the screen" \
+  test "$(on_screen_at_game_centre minimised)" != "$(game_pixel)"
+second=0
+(cd "$WORK" && SDL_AUDIODRIVER=dummy timeout 20 "$WORK/game/kolvex" >"$WORK/second.log" 2>&1) || second=$?
+check "the second start ends at once with success" "0" "$second"
+sleep 0.5
+check "a second start brings the minimised game back" "$(game_pixel)" "$(on_screen_at_game_centre restored)"
+check_true "the first game still runs" game_running
+
+wmctrl -i -c "$GAME_WINDOW"
+check_true "closing the game's window ends the program" wait_exit
+check_true "closing writes no settings" test ! -e "$WORK/game/Kolvex.ini"
+
+start_up
+wmctrl -i -c "$BACKDROP"
+check_true "closing the backdrop ends the program" wait_exit
+check_true "still no settings" test ! -e "$WORK/game/Kolvex.ini"
+finish
