@@ -99,7 +99,7 @@ SingleInstance::Lock SingleInstance::takeLock() {
   // again on the file now there. A few tries are enough unless games end and
   // start in a tight loop.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0) return Lock::Unavailable;
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;
