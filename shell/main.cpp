@@ -111,9 +111,10 @@ int main(int argc, char** argv) {
   dialogs.setParentWindow(&Form1.window());
 
   // The game's window belongs to the backdrop: a click beside the game raises
-  // both, the game on top. The backdrop is the program's window for the task
-  // bar and the window manager, so closing it ends the program; closing the
-  // game's window ends it too. Neither writes the settings: only "Ende" does.
+  // both, the game on top. That makes the backdrop the program's window for
+  // the task bar and for Qt, so closing it ends the program like closing a
+  // last window; closing the game's window ends it too. Neither writes the
+  // settings: only "Ende" does.
   Form1.window().stayAbove(frm_Background);
   QObject::connect(&Form1.window(), &platform::FormWindow::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
