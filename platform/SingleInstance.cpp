@@ -35,9 +35,7 @@ QString canonicalFolder(const QString& appDir) {
 }
 
 QString socketPath(const QString& key) { return QDir(QDir::tempPath()).filePath(key); }
-QByteArray lockPath(const QString& key) {
-  return QFile::encodeName(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".lock")));
-}
+QByteArray lockPath(const QString& key) { return QFile::encodeName(socketPath(key) + QStringLiteral(".lock")); }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
