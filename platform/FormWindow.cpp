@@ -28,12 +28,12 @@ void FormWindow::centreOnScreen() {
   move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
-void FormWindow::stayAbove(QWidget& below) {
+void FormWindow::stayAbove(QWindow& below) {
   // Window systems keep only dialogs above the window they belong to.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  below.winId();
+  below.create();
   winId();
-  windowHandle()->setTransientParent(below.windowHandle());
+  windowHandle()->setTransientParent(&below);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -31,7 +31,7 @@ class FormWindow : public QWidget {
   // Keeps this window above `below` the way a dialog stays above its parent:
   // window managers raise a window that is clicked, and would otherwise let
   // a click on `below` hide this one. Call before either is shown.
-  void stayAbove(QWidget& below);
+  void stayAbove(QWindow& below);
 
  signals:
   // The surface was painted onto the window.

@@ -7,15 +7,10 @@
 
 namespace shell {
 
-Tfrm_Background::Tfrm_Background() : QWidget(nullptr, Qt::FramelessWindowHint) {
-  setWindowTitle(QStringLiteral("Kolvex"));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, platform::toQColor(platform::rgb(64, 0, 64)));
-  setPalette(colours);
-  setAutoFillBackground(true);
-  setEnabled(false);
+Tfrm_Background::Tfrm_Background() : SolidColourWindow(platform::toQColor(platform::rgb(64, 0, 64))) {
+  setFlags(Qt::Window | Qt::FramelessWindowHint);
+  setTitle(QStringLiteral("Kolvex"));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
-  move(0, 0);
 }
 
 }  // namespace shell

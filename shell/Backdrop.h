@@ -3,11 +3,11 @@
 // no input, and the game's window is kept above it (FormWindow::stayAbove):
 // a click beside the game must not hide the game.
 
-#include <QWidget>
+#include "platform/SolidColourWindow.h"
 
 namespace shell {
 
-class Tfrm_Background : public QWidget {
+class Tfrm_Background : public platform::SolidColourWindow {
   Q_OBJECT
  public:
   Tfrm_Background();

@@ -43,11 +43,17 @@ QString folderOfThisProgram() {
          QLatin1Char('/');
 }
 
-void bringToFront(QWidget* window, bool takeFocus = true) {
+void bringToFront(QWidget* window) {
   if (!window || !window->isVisible()) return;
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->raise();
-  if (takeFocus) window->activateWindow();
+  window->activateWindow();
+}
+
+void bringToFront(QWindow& window) {
+  if (!window.isVisible()) return;
+  window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+  window.raise();
 }
 
 }  // namespace
@@ -97,7 +103,7 @@ int main(int argc, char** argv) {
   // The backdrop first, so that it ends up behind the game; a question still
   // open (even the folder question before any window) comes out on top.
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, [&] {
-    bringToFront(&frm_Background, false);
+    bringToFront(frm_Background);
     bringToFront(&Form1.window());
     bringToFront(QApplication::activeModalWidget());
   });
@@ -112,11 +118,12 @@ int main(int argc, char** argv) {
 
   // The game's window belongs to the backdrop: a click beside the game raises
   // both, the game on top. That makes the backdrop the program's window for
-  // the task bar and for Qt, so closing it ends the program like closing a
-  // last window; closing the game's window ends it too. Neither writes the
+  // the task bar. Closing either window ends the program; neither writes the
   // settings: only "Ende" does.
   Form1.window().stayAbove(frm_Background);
   QObject::connect(&Form1.window(), &platform::FormWindow::closed, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  QObject::connect(&frm_Background, &platform::SolidColourWindow::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   frm_Background.show();
   Form1.window().centreOnScreen();
