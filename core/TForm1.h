@@ -109,6 +109,10 @@ class TForm1 : public GameVariables {
   void sh_EprinterMouseUp();
   void sh_EEscMouseUp();
   void sh_EFertigMouseUp();
+  // Asked when the window system closes the game (its close button, Alt+F4,
+  // the task bar, logging out): true lets the program end. A drawing not yet
+  // saved is offered for saving first, with the question of "Fertig".
+  bool FormCloseQuery();
   void sh_PrinterMouseUp();
 
   // ---- the window and its components ----

@@ -1,4 +1,4 @@
-// Leaving the designer: "Abbruch" and "Fertig".
+// Leaving the designer: "Abbruch", "Fertig" and closing the window.
 
 #include "core/TForm1.h"
 #include "platform/Dialogs.h"
@@ -67,6 +67,21 @@ void TForm1::sh_EFertigMouseUp() {
   ClearPainted();
   sh_EEscMouseUp();
   NextTarget();
+}
+
+// The designer is meant to be left through "Abbruch" or "Fertig"; the window
+// system's close command is a third way out, and a teacher's drawing must not
+// vanish through it unasked. "&Nein" ends without saving, as the teacher chose;
+// "&Ja" ends once the drawing is saved, and keeps the designer open when the
+// save did not happen.
+bool TForm1::FormCloseQuery() {
+  if (GameState != gsDesign || !DesignDirty) return true;
+  const platform::ModalResult answer =
+      dialogs().messageDlg(QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?"),
+                           platform::MsgDlgType::Warning, {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No}, 0);
+  if (answer == platform::ModalResult::No) return true;
+  // A question closed without an answer ends nothing.
+  return answer == platform::ModalResult::Yes && sh_ESaveMouseUp();
 }
 
 }  // namespace core

@@ -37,6 +37,10 @@ void FormWindow::stayAbove(QWindow& below) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
+  if (mayClose && !mayClose()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit closed();
 }

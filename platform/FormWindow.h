@@ -24,6 +24,8 @@ class FormWindow : public QWidget {
 
   std::function<void()> onShow;
   std::function<void()> onPaint;
+  // Asked when the window system wants to close the window; false keeps it open.
+  std::function<bool()> mayClose;
 
   // Places the window centred on the primary screen.
   void centreOnScreen();

@@ -27,6 +27,10 @@ void SolidColourWindow::resizeEvent(QResizeEvent*) {
 }
 
 void SolidColourWindow::closeEvent(QCloseEvent* event) {
+  if (mayClose && !mayClose()) {
+    event->ignore();
+    return;
+  }
   QWindow::closeEvent(event);
   if (event->isAccepted()) emit closed();
 }

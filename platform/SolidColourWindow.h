@@ -10,6 +10,7 @@
 #include <QBackingStore>
 #include <QColor>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -18,6 +19,9 @@ class SolidColourWindow : public QWindow {
   Q_OBJECT
  public:
   explicit SolidColourWindow(QColor colour);
+
+  // Asked when the window system wants to close the window; false keeps it open.
+  std::function<bool()> mayClose;
 
   // True when the display server fills the window (decided by create()).
   bool filledByDisplayServer() const { return filledByDisplayServer_; }

@@ -25,6 +25,7 @@ TForm1::~TForm1() {
   // Hot spots and labels die with the window; drop the callbacks that point here first.
   window_->onShow = nullptr;
   window_->onPaint = nullptr;
+  window_->mayClose = nullptr;
   Timer1.onTimer = nullptr;
 }
 
@@ -88,6 +89,12 @@ void TForm1::createComponents() {
   Timer1.onTimer = [this] { dispatch([this] { Timer1Timer(); }); };
   window_->onShow = [this] { dispatch([this] { FormShow(); }); };
   window_->onPaint = [this] { dispatch([this] { FormPaint(); }); };
+  // A failure while asking keeps the window open: nothing is lost by staying.
+  window_->mayClose = [this] {
+    bool mayClose = false;
+    dispatch([this, &mayClose] { mayClose = FormCloseQuery(); });
+    return mayClose;
+  };
 }
 
 // Clicks that arrive while a command waits in Pause are dropped: the command is

@@ -118,13 +118,16 @@ int main(int argc, char** argv) {
 
   // The game's window belongs to the backdrop: a click beside the game raises
   // both, the game on top. That makes the backdrop the program's window for
-  // the task bar. Closing either window ends the program; neither writes the
+  // the task bar. Closing either window ends the program once the game agrees
+  // (a drawing not yet saved is offered for saving); neither writes the
   // settings: only "Ende" does.
   Form1.window().stayAbove(frm_Background);
-  QObject::connect(&Form1.window(), &platform::FormWindow::closed, &app, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
-  QObject::connect(&frm_Background, &platform::SolidColourWindow::closed, &app, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
+  frm_Background.mayClose = Form1.window().mayClose;
+  // exit, not quit: quit would ask every window again whether it may close,
+  // and the teacher who just declined to save would be asked a second time.
+  const auto endProgram = [] { QCoreApplication::exit(0); };
+  QObject::connect(&Form1.window(), &platform::FormWindow::closed, &app, endProgram, Qt::QueuedConnection);
+  QObject::connect(&frm_Background, &platform::SolidColourWindow::closed, &app, endProgram, Qt::QueuedConnection);
   frm_Background.show();
   Form1.window().centreOnScreen();
   Form1.window().show();

@@ -127,6 +127,11 @@ click_window() {
   xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
 }
 
+# Window coordinates of a field's square, away from its number.
+field_x() { echo $((342 + 40 * (($1 - 1) % 10) + 8)); }
+field_y() { echo $((62 + 40 * (($1 - 1) / 10) + 30)); }
+click_field() { click_window "$(field_x "$1")" "$(field_y "$1")"; sleep 0.4; }
+
 finish() {
   echo "$((CHECKS - FAILURES)) passed, $FAILURES failed"
   [ "$FAILURES" -eq 0 ]

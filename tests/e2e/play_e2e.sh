@@ -23,11 +23,6 @@ write_pattern() {
   } >"$file"
 }
 
-# Window coordinates of a field's square, away from its number.
-field_x() { echo $((342 + 40 * (($1 - 1) % 10) + 8)); }
-field_y() { echo $((62 + 40 * (($1 - 1) / 10) + 30)); }
-click_field() { click_window "$(field_x "$1")" "$(field_y "$1")"; sleep 0.4; }
-
 fresh_folder yes
 write_pattern "$WORK/game/Reihen/Vier.zrn"
 start_game

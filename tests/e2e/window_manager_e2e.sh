@@ -2,7 +2,8 @@
 # The program under a window manager, as on every desktop: a click beside the
 # game keeps the game on top of its backdrop, a second start brings a
 # minimised game back, and the window manager's close command on either
-# window ends the program without writing the settings.
+# window ends the program without writing the settings, once a drawing not
+# yet saved has been offered for saving.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 start_x
@@ -62,4 +63,38 @@ start_up
 wmctrl -i -c "$BACKDROP"
 check_true "closing the backdrop ends the program" wait_exit
 check_true "still no settings" test ! -e "$WORK/game/Kolvex.ini"
+
+# A teacher's drawing is not lost to the close command: the game asks first.
+patterns_before=$(ls "$WORK/game/Reihen" | wc -l)
+start_up
+click_window 650 545
+sleep 1
+click_field 34
+click_field 35
+wmctrl -i -c "$GAME_WINDOW"
+question=$(wait_window '^Warnung$') || true
+check_true "closing the game while a drawing is unsaved asks about saving it" test -n "$question"
+check_true "the game waits for the answer" game_running
+if [ -n "$question" ]; then
+  focus_window "$question"
+  xdotool key alt+j
+fi
+dialog=$(wait_window '^Speichern unter$') || true
+check_true "answered Ja, the save dialog comes" test -n "$dialog"
+if [ -n "$dialog" ]; then focus_window "$dialog"; xdotool key Escape; fi
+sleep 0.5
+check_true "a cancelled save keeps the game and its drawing" game_running
+shot still_drawing
+check "the drawn field is still there" "0,0,255" "$(pixel still_drawing $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
+
+wmctrl -i -c "$BACKDROP"
+question=$(wait_window '^Warnung$') || true
+check_true "closing the backdrop asks too" test -n "$question"
+if [ -n "$question" ]; then
+  focus_window "$question"
+  xdotool key alt+n
+fi
+check_true "answered Nein, the program ends" wait_exit
+check "no pattern was written" "$patterns_before" "$(ls "$WORK/game/Reihen" | wc -l)"
+check_true "and no settings" test ! -e "$WORK/game/Kolvex.ini"
 finish

@@ -1,0 +1,98 @@
+// The window system's close command (close button, Alt+F4, task bar, logging
+// out) while a teacher draws: the drawing is offered for saving, and the
+// program ends only when it is saved or the teacher declined.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <functional>
+
+#include "tests/patterns/PatternTestSupport.h"
+#include "tests/support/TestGame.h"
+
+using namespace core;
+using namespace pattern_tests;
+using platform::ModalResult;
+
+namespace {
+
+enum class Before { Playing, DesignerUntouched, DesignerDrawn };
+
+struct CloseCase {
+  const char* name;
+  Before before;
+  std::function<void(testing_support::TestGame&)> answer;  // queues the dialogs' answers
+  bool asked;
+  bool ends;
+  bool saved;  // "Neu.zrn" holds the drawing afterwards
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+const char kNewFile[] = "Neu.zrn";
+
+class DesignerClose : public testing::TestWithParam<CloseCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(game.startAndShow()); }
+  TForm1& form() { return game.form(); }
+  testing_support::TestGame game;
+};
+
+TEST_P(DesignerClose, EndsOnlyWhenNoDrawingIsLost) {
+  const CloseCase& c = GetParam();
+  if (c.before != Before::Playing) form().sh_designMouseUp();
+  if (c.before == Before::DesignerDrawn)
+    for (int n : {12, 13, 22}) form().DesignToggle(fieldOfNumber(n));
+  const std::uint8_t stateBefore = form().GameState;
+  c.answer(game);
+  QSignalSpy closed(&form().window(), &platform::FormWindow::closed);
+
+  const bool closedNow = form().window().close();
+
+  EXPECT_EQ(closedNow, c.ends);
+  EXPECT_EQ(closed.count(), c.ends ? 1 : 0);
+  const auto messages = game.dialogs.messages();
+  const bool asked = !messages.empty() && messages.front() == "Muster noch nicht gespeichert!\r\rMuster speichern?";
+  EXPECT_EQ(asked, c.asked);
+  EXPECT_EQ(QFile::exists(game.patternDir() + kNewFile), c.saved);
+  if (c.saved) {
+    patterns::PatternRecord record;
+    const QByteArray bytes = fileBytes(game.patternDir() + kNewFile);
+    ASSERT_EQ(bytes.size(), 132);
+    std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+    EXPECT_EQ(fieldsOf(record.cells()), (std::set<int>{12, 13, 22}));
+  }
+  if (!c.ends) {
+    EXPECT_EQ(form().GameState, stateBefore) << "the designer stays open";
+    EXPECT_EQ(fieldsOf(form().Pattern), (std::set<int>{12, 13, 22}));
+    EXPECT_TRUE(form().DesignDirty);
+    EXPECT_TRUE(form().window().isVisible());
+  }
+}
+
+void noAnswers(testing_support::TestGame&) {}
+std::function<void(testing_support::TestGame&)> answers(std::vector<ModalResult> messages,
+                                                        std::optional<QString> saveAs = std::nullopt) {
+  return [messages, saveAs](testing_support::TestGame& g) {
+    for (ModalResult m : messages) g.dialogs.messageAnswers.push_back(m);
+    if (saveAs) g.dialogs.saveAnswers.push_back(g.patternDir() + *saveAs);
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesignerClose,
+    testing::Values(CloseCase{"WhilePlaying", Before::Playing, noAnswers, false, true, false},
+                    CloseCase{"DesignerWithoutChanges", Before::DesignerUntouched, noAnswers, false, true, false},
+                    CloseCase{"DrawingDeclined", Before::DesignerDrawn, answers({ModalResult::No}), true, true, false},
+                    CloseCase{"DrawingSaved", Before::DesignerDrawn, answers({ModalResult::Yes}, QString(kNewFile)),
+                              true, true, true},
+                    CloseCase{"SaveDialogCancelled", Before::DesignerDrawn, answers({ModalResult::Yes}), true, false,
+                              false},
+                    CloseCase{"SaveFailed", Before::DesignerDrawn,
+                              answers({ModalResult::Yes}, QString("Fehlt/Neu.zrn")), true, false, false},
+                    CloseCase{"QuestionClosedUnanswered", Before::DesignerDrawn, answers({ModalResult::Cancel}), true,
+                              false, false}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
