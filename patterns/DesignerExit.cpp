@@ -10,6 +10,11 @@ namespace {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
+platform::ModalResult askToSaveTheDrawing(platform::Dialogs& dialogs) {
+  return dialogs.messageDlg(QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?"),
+                            platform::MsgDlgType::Warning, {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No}, 0);
+}
+
 }  // namespace
 
 // The board comes back from the record (the last file read or saved), in the
@@ -52,9 +57,7 @@ void TForm1::sh_EFertigMouseUp() {
     }
     return;
   }
-  const platform::ModalResult answer =
-      dialogs().messageDlg(QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?"),
-                           platform::MsgDlgType::Warning, {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No}, 0);
+  const platform::ModalResult answer = askToSaveTheDrawing(dialogs());
   if (answer != platform::ModalResult::Yes) {
     sh_EEscMouseUp();
     return;
@@ -76,9 +79,7 @@ void TForm1::sh_EFertigMouseUp() {
 // save did not happen.
 bool TForm1::FormCloseQuery() {
   if (GameState != gsDesign || !DesignDirty) return true;
-  const platform::ModalResult answer =
-      dialogs().messageDlg(QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?"),
-                           platform::MsgDlgType::Warning, {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No}, 0);
+  const platform::ModalResult answer = askToSaveTheDrawing(dialogs());
   if (answer == platform::ModalResult::No) return true;
   // A question closed without an answer ends nothing.
   return answer == platform::ModalResult::Yes && sh_ESaveMouseUp();
