@@ -10,9 +10,9 @@ namespace {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
-platform::ModalResult askToSaveTheDrawing(platform::Dialogs& dialogs) {
+platform::ModalResult askToSaveTheDrawing(platform::Dialogs& dialogs, const platform::MsgDlgButtons& buttons) {
   return dialogs.messageDlg(QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?"),
-                            platform::MsgDlgType::Warning, {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No}, 0);
+                            platform::MsgDlgType::Warning, buttons, 0);
 }
 
 }  // namespace
@@ -57,7 +57,8 @@ void TForm1::sh_EFertigMouseUp() {
     }
     return;
   }
-  const platform::ModalResult answer = askToSaveTheDrawing(dialogs());
+  const platform::ModalResult answer =
+      askToSaveTheDrawing(dialogs(), {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No});
   if (answer != platform::ModalResult::Yes) {
     sh_EEscMouseUp();
     return;
@@ -76,12 +77,13 @@ void TForm1::sh_EFertigMouseUp() {
 // system's close command is a third way out, and a teacher's drawing must not
 // vanish through it unasked. "&Nein" ends without saving, as the teacher chose;
 // "&Ja" ends once the drawing is saved, and keeps the designer open when the
-// save did not happen.
+// save did not happen. "Abbrechen" (and Escape) takes the close back: it may
+// have been a slip on the task bar.
 bool TForm1::FormCloseQuery() {
   if (GameState != gsDesign || !DesignDirty) return true;
-  const platform::ModalResult answer = askToSaveTheDrawing(dialogs());
+  const platform::ModalResult answer = askToSaveTheDrawing(
+      dialogs(), {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No, platform::MsgDlgBtn::Cancel});
   if (answer == platform::ModalResult::No) return true;
-  // A question closed without an answer ends nothing.
   return answer == platform::ModalResult::Yes && sh_ESaveMouseUp();
 }
 

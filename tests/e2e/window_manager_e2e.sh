@@ -87,6 +87,12 @@ check_true "a cancelled save keeps the game and its drawing" game_running
 shot still_drawing
 check "the drawn field is still there" "0,0,255" "$(pixel still_drawing $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
 
+wmctrl -i -c "$GAME_WINDOW"
+question=$(wait_window '^Warnung$') || true
+if [ -n "$question" ]; then focus_window "$question"; xdotool key Escape; fi
+sleep 0.5
+check_true "Escape on the question takes the close back" game_running
+
 wmctrl -i -c "$BACKDROP"
 question=$(wait_window '^Warnung$') || true
 check_true "closing the backdrop asks too" test -n "$question"

@@ -52,9 +52,14 @@ TEST_P(DesignerClose, EndsOnlyWhenNoDrawingIsLost) {
 
   EXPECT_EQ(closedNow, c.ends);
   EXPECT_EQ(closed.count(), c.ends ? 1 : 0);
-  const auto messages = game.dialogs.messages();
-  const bool asked = !messages.empty() && messages.front() == "Muster noch nicht gespeichert!\r\rMuster speichern?";
+  const auto& shown = game.dialogs.shown;
+  const bool asked = !shown.empty() && shown.front().text == "Muster noch nicht gespeichert!\r\rMuster speichern?";
   EXPECT_EQ(asked, c.asked);
+  if (asked) {
+    EXPECT_EQ(shown.front().buttons,
+              (platform::MsgDlgButtons{platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No, platform::MsgDlgBtn::Cancel}))
+        << "the close can be taken back";
+  }
   EXPECT_EQ(QFile::exists(game.patternDir() + kNewFile), c.saved);
   if (c.saved) {
     patterns::PatternRecord record;
@@ -91,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                               false},
                     CloseCase{"SaveFailed", Before::DesignerDrawn,
                               answers({ModalResult::Yes}, QString("Fehlt/Neu.zrn")), true, false, false},
-                    CloseCase{"QuestionClosedUnanswered", Before::DesignerDrawn, answers({ModalResult::Cancel}), true,
-                              false, false}),
+                    CloseCase{"CloseTakenBack", Before::DesignerDrawn, answers({ModalResult::Cancel}), true, false,
+                              false}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
