@@ -44,7 +44,7 @@ class SoakDialogs : public testing_support::ScriptedDialogs {
   // Settles what the event's answers still expect; call after each event.
   void endEvent() { settle(); }
 
-  // Whether the teacher answered "Muster speichern?" with anything but yes in this event.
+  // Whether the teacher answered "Muster speichern?" so that the drawing goes unsaved in this event.
   bool drawingLetGo() const { return drawingLetGo_; }
   // The grids of the drawings saved (and found on disk) in this event.
   const std::vector<core::Grid>& drawingsSaved() const { return drawingsSaved_; }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <QSignalSpy>
 #include <sstream>
 #include <stdexcept>
 
@@ -40,8 +41,6 @@ SoakRun::SoakRun(const SoakSettings& settings) : settings_(settings), random_(se
   files_->prepare();
   printer_ = std::make_unique<SoakPrinter>(random_);
   dialogs_ = std::make_unique<SoakDialogs>(random_, *files_, *printer_, findings_);
-  form_ = std::make_unique<TForm1>(Services{*dialogs_, sound_, *printer_, appDir, [this] { ++counts_["terminate"]; }});
-  dialogs_->watch(*form_);
   // Modal dialogs block clicks on the window, but its clock and repaints go on.
   dialogs_->whileOpen([this] {
     if (chance(0.2)) tickTheClock();
@@ -54,6 +53,38 @@ SoakRun::~SoakRun() {
   form_.reset();
   // The game made "Reihen" the current folder; leave it before it is removed.
   QDir::setCurrent(QDir::tempPath());
+}
+
+// The program as it starts from its folder: a fresh window and game state.
+void SoakRun::startGame() {
+  form_.reset();
+  form_ = std::make_unique<TForm1>(
+      Services{*dialogs_, sound_, *printer_, folder_.path() + QLatin1Char('/'), [this] { ++counts_["terminate"]; }});
+  dialogs_->watch(*form_);
+  if (!form_->FormCreate()) findings_.push_back("the game did not start");
+  form_->window().show();
+  QCoreApplication::processEvents();
+}
+
+// The window system's close command (Alt+F4, the task bar). The game ends
+// unless a drawing not yet saved keeps it; once ended, it is started again.
+void SoakRun::closeTheWindow() {
+  TForm1& form = *form_;
+  note("close command of the window system");
+  const bool somethingToLose = form.GameState == gsDesign && form.DesignDirty;
+  QSignalSpy closed(&form.window(), &platform::FormWindow::closed);
+  const bool ended = form.window().close();
+  if (ended != (closed.count() == 1)) findings_.push_back("the window closed without saying so, or said so and stayed");
+  if (!ended) {
+    if (!somethingToLose) findings_.push_back("the close was refused with nothing to lose");
+    if (!form.window().isVisible()) findings_.push_back("a refused close hid the window");
+    ++counts_["close.refused"];
+    return;
+  }
+  if (form.terminateRequested()) findings_.push_back("closing ran \"Ende\"");
+  ++counts_["close.ended"];
+  note("the game started again");
+  startGame();
 }
 
 bool SoakRun::chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
@@ -183,22 +214,22 @@ void SoakRun::whileTheGameWaits() {
 }
 
 void SoakRun::oneEvent(long number) {
-  TForm1& form = *form_;
   event_.clear();
   lastReleased_ = nullptr;
   dialogs_->startEvent();
   sound_.events.clear();
-  const std::uint8_t stateBefore = form.GameState;
-  const bool designDirtyBefore = form.GameState == gsDesign && form.DesignDirty;
-  const Grid drawingBefore = form.Pattern;
+  const std::uint8_t stateBefore = form_->GameState;
+  const bool designDirtyBefore = form_->GameState == gsDesign && form_->DesignDirty;
+  const Grid drawingBefore = form_->Pattern;
 
-  std::discrete_distribution<int> kinds{28, 45, 10, 8, 8, 1};
+  std::discrete_distribution<int> kinds{28, 45, 10, 8, 8, 1, 1};
   switch (kinds(random_)) {
     case 0: releaseOnHotSpot(); break;
     case 1: releaseOnBoard(); break;
     case 2: releaseAnywhereOnTheWindow(); break;
     case 3: note("clock tick"); tickTheClock(); break;
     case 4: note("repaint"); repaint(); break;
+    case 5: closeTheWindow(); break;
     default:
       note(files_->vanishingFolderPresent() ? "the folder Reihen/Weg vanishes" : "the folder Reihen/Weg comes back");
       files_->toggleVanishingFolder();
@@ -207,8 +238,10 @@ void SoakRun::oneEvent(long number) {
   QCoreApplication::processEvents();
   dialogs_->endEvent();
 
-  if (stateBefore == gsPlay && form.GameState == gsEnded && form.RoundDone) ++counts_["rounds.finished"];
-  if (stateBefore != gsDesign && form.GameState == gsDesign) ++counts_["designer.entered"];
+  // A close may have ended the game and started a new one: no reference to the old.
+  const TForm1& now = *form_;
+  if (stateBefore == gsPlay && now.GameState == gsEnded && now.RoundDone) ++counts_["rounds.finished"];
+  if (stateBefore != gsDesign && now.GameState == gsDesign) ++counts_["designer.entered"];
   checkAfterEvent(number, designDirtyBefore, drawingBefore);
   if (findings_.empty() && number % settings_.filesCheckedEvery == 0) checkFiles("during the run");
 }
@@ -237,9 +270,7 @@ void SoakRun::run() {
   setPauseHook([this](std::uint16_t) { whileTheGameWaits(); });
   clock_.start();
   dialogs_->startEvent();
-  if (!form_->FormCreate()) findings_.push_back("the game did not start");
-  form_->window().show();
-  QCoreApplication::processEvents();
+  startGame();
   dialogs_->endEvent();
   event_ = "start-up";
   checkAfterEvent(0, false, {});
@@ -317,6 +348,8 @@ std::string SoakRun::report() const {
       << " clicks during pauses dropped, " << count(counts_, "drawings.saved.on.leaving")
       << " changed drawings saved and " << count(counts_, "drawings.let.go")
       << " let go by the teacher when the designer closed\n";
+  out << "  window system: " << count(counts_, "close.ended") << " closes ended the game (started again), "
+      << count(counts_, "close.refused") << " were refused to keep a drawing\n";
   const auto& dialogs = dialogs_->figures();
   out << "  files: " << count(dialogs, "open.good") << " good and " << count(dialogs, "open.bad")
       << " bad files opened (" << count(dialogs, "read.error.reported") << " read errors), "

@@ -48,7 +48,9 @@ class SoakRun {
   long count(const std::string& name) const;
 
  private:
+  void startGame();
   void oneEvent(long number);
+  void closeTheWindow();
   void releaseOnHotSpot();
   void releaseOnBoard();
   void releaseAnywhereOnTheWindow();
