@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
-#include <QSignalSpy>
 #include <sstream>
 #include <stdexcept>
 
