@@ -90,6 +90,13 @@ focus_window() {
   sleep 0.2
 }
 
+# Presses key $2 in window $1, if the window came up at all.
+press_in() {
+  [ -n "$1" ] || return 0
+  focus_window "$1"
+  xdotool key "$2"
+}
+
 shot() { import -window root "$WORK/$1.png"; }
 
 # The colour of a pixel of a screenshot as "r,g,b".

@@ -89,7 +89,8 @@ check "the printer button takes the colour button's place" \
 click_window 465 545
 warning=$(wait_window '^Warnung$') || true
 check_true "printing without a printer gives a warning" test -n "$warning"
-if [ -n "$warning" ]; then focus_window "$warning"; xdotool key Return; sleep 0.5; fi
+press_in "$warning" Return
+sleep 0.5
 check_true "the game goes on after the warning" game_running
 
 # The designer: two fields drawn, saved through the real save dialog.

@@ -75,13 +75,10 @@ wmctrl -i -c "$GAME_WINDOW"
 question=$(wait_window '^Warnung$') || true
 check_true "closing the game while a drawing is unsaved asks about saving it" test -n "$question"
 check_true "the game waits for the answer" game_running
-if [ -n "$question" ]; then
-  focus_window "$question"
-  xdotool key alt+j
-fi
+press_in "$question" alt+j
 dialog=$(wait_window '^Speichern unter$') || true
 check_true "answered Ja, the save dialog comes" test -n "$dialog"
-if [ -n "$dialog" ]; then focus_window "$dialog"; xdotool key Escape; fi
+press_in "$dialog" Escape
 sleep 0.5
 check_true "a cancelled save keeps the game and its drawing" game_running
 shot still_drawing
@@ -89,17 +86,14 @@ check "the drawn field is still there" "0,0,255" "$(pixel still_drawing $((WX + 
 
 wmctrl -i -c "$GAME_WINDOW"
 question=$(wait_window '^Warnung$') || true
-if [ -n "$question" ]; then focus_window "$question"; xdotool key Escape; fi
+press_in "$question" Escape
 sleep 0.5
 check_true "Escape on the question takes the close back" game_running
 
 wmctrl -i -c "$BACKDROP"
 question=$(wait_window '^Warnung$') || true
 check_true "closing the backdrop asks too" test -n "$question"
-if [ -n "$question" ]; then
-  focus_window "$question"
-  xdotool key alt+n
-fi
+press_in "$question" alt+n
 check_true "answered Nein, the program ends" wait_exit
 check "no pattern was written" "$patterns_before" "$(ls "$WORK/game/Reihen" | wc -l)"
 check_true "and no settings" test ! -e "$WORK/game/Kolvex.ini"
