@@ -4,7 +4,8 @@
 #
 #   scripts/measure.sh [BUILD_DIR]       (default: build)
 #   RUNS=7 CPU_SECONDS=20 scripts/measure.sh /work/build-perf
-#   (SKIP_BENCH=1 leaves out the benchmarks; SUMMARY=FILE names the summary file)
+#   (SKIP_BENCH=1 leaves out the benchmarks; SUMMARY=FILE names the summary file;
+#   SCREEN=1920x1080 measures on a larger screen than the default 1024x768)
 #
 # Each figure is the median of RUNS runs:
 #   - start-up: from the start of the program to its first complete frame on
@@ -28,6 +29,11 @@ build=$(cd "${1:-$root/build}" && pwd)
 RUNS=${RUNS:-5}
 CPU_SECONDS=${CPU_SECONDS:-20}
 BENCH_REPETITIONS=${BENCH_REPETITIONS:-5}
+SCREEN=${SCREEN:-1024x768}
+[[ "$SCREEN" =~ ^([0-9]+)x([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 800 && BASH_REMATCH[2] >= 600)) ||
+  { echo "SCREEN must be WIDTHxHEIGHT, at least 800x600, not '$SCREEN'" >&2; exit 1; }
+screen_width=${BASH_REMATCH[1]}
+screen_height=${BASH_REMATCH[2]}
 game_dir="$build/game"
 probe="$build/bench/kolvex_frame_probe"
 empty="$build/bench/kolvex_empty_window"
@@ -58,7 +64,7 @@ spread() { sort -g | awk 'NR==1{lo=$1} {hi=$1} END {if (NR) printf "%s..%s", lo,
 # An X server that survives its clients, on a display nobody uses.
 for n in $(seq 150 199); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${SCREEN}x24" -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -69,9 +75,9 @@ xdpyinfo >/dev/null 2>&1 || { echo "no X server could be started" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 xdotool mousemove 0 0
 
-# The game's 800 x 600 window (and the empty one) sits centred on 1024 x 768.
-WX=112
-WY=84
+# The game's 800 x 600 window (and the empty one) sits centred on the screen.
+WX=$(((screen_width - 800) / 2))
+WY=$(((screen_height - 600) / 2))
 region="$WX,$WY,800,600"
 
 # A fresh copy of the program folder for every run: default settings, and no
@@ -93,7 +99,7 @@ field() { sed -n "s/.*\b$2=\([^ ]*\).*/\1/p" <<<"$1"; }
 
 log "== Kolvex measurements $(date -u +%FT%TZ)"
 log "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(awk '/MemTotal/ {printf "%.1f GiB", $2/1048576}' /proc/meminfo)"
-log "build: $build, runs: $RUNS, load before: $(load)"
+log "build: $build, runs: $RUNS, screen: $SCREEN, load before: $(load)"
 
 # ---- start-up -----------------------------------------------------------------
 # Every run gets its folder before the runs begin, so no copying competes with
