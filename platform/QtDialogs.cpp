@@ -2,8 +2,11 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <algorithm>
 
 namespace platform {
@@ -25,9 +28,34 @@ QStringList nameFilters(const QString& filter) {
   return out;
 }
 
+// Names the pattern files in the dialog's type column, which would otherwise
+// call them "unbekannt": the system knows nothing of the game's files.
+class PatternFileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isFile() && info.suffix().compare(QStringLiteral("zrn"), Qt::CaseInsensitive) == 0)
+      return QStringLiteral("Zahlenreihe");
+    return QFileIconProvider::type(info);
+  }
+};
+
+// The dialog's list of files: the name takes the room the other columns leave,
+// and size, type and date are shown in full ("132 Bytes", not "132...tes").
+void fitFileListColumns(QFileDialog& dialog) {
+  auto* list = dialog.findChild<QTreeView*>();
+  if (!list) return;
+  QHeaderView* header = list->header();
+  if (header->count() < 4) return;
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < 4; ++column) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& setup, bool saving) {
+  PatternFileTypes fileTypes;  // outlives the dialog that uses it
   QFileDialog dialog(parent, saving ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setIconProvider(&fileTypes);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The game asks its own overwrite question and reports a missing file itself.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -36,6 +64,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& set
   if (!setup.filter.isEmpty()) dialog.setNameFilters(nameFilters(setup.filter));
   if (!setup.defaultExt.isEmpty()) dialog.setDefaultSuffix(setup.defaultExt);
   if (!setup.fileName.isEmpty()) dialog.selectFile(setup.fileName);
+  fitFileListColumns(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;

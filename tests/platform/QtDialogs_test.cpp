@@ -1,0 +1,93 @@
+// The file dialog as a teacher sees it: the pattern files named as such and
+// every column of the file list readable in full.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+#include "platform/QtDialogs.h"
+
+namespace platform {
+namespace {
+
+struct FileListSeen {
+  std::map<std::string, std::string> typeByName;
+  bool sizeColumnShowsItsText = false;
+  bool dateColumnShowsItsText = false;
+};
+
+// Whether column `column` of `list` is wide enough for each of its texts with
+// the margins a cell keeps on both sides, so that none is cut to "132...tes".
+bool columnShowsEveryText(const QTreeView& list, int column) {
+  const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  for (int row = 0; row < list.model()->rowCount(list.rootIndex()); ++row) {
+    const QString text = list.model()->index(row, column, list.rootIndex()).data().toString();
+    if (list.header()->sectionSize(column) < list.fontMetrics().horizontalAdvance(text) + margins) return false;
+  }
+  return true;
+}
+
+// Looks at the open file dialog's list once it holds `expectedFiles` rows, then
+// cancels the dialog. Gives up (and cancels) after a few seconds.
+void inspectFileListThenCancel(int expectedFiles, FileListSeen& seen) {
+  auto* poll = new QTimer(qApp);
+  auto* started = new QElapsedTimer;
+  started->start();
+  QObject::connect(poll, &QTimer::timeout, [=, &seen] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* list = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+    const bool loaded = list && list->model()->rowCount(list->rootIndex()) >= expectedFiles;
+    if (!loaded && started->elapsed() < 5000) return;
+    if (loaded) {
+      const QAbstractItemModel& files = *list->model();
+      for (int row = 0; row < files.rowCount(list->rootIndex()); ++row)
+        seen.typeByName[files.index(row, 0, list->rootIndex()).data().toString().toStdString()] =
+            files.index(row, 2, list->rootIndex()).data().toString().toStdString();
+      seen.sizeColumnShowsItsText = columnShowsEveryText(*list, 1);
+      seen.dateColumnShowsItsText = columnShowsEveryText(*list, 3);
+    }
+    poll->stop();
+    poll->deleteLater();
+    delete started;
+    if (dialog) dialog->reject();
+  });
+  poll->start(20);
+}
+
+void writeFile(const QString& path, qsizetype size) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(size, '\1'));
+}
+
+TEST(QtFileDialog, NamesPatternFilesAndShowsEveryColumnInFull) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  writeFile(folder.filePath(QStringLiteral("Herz.zrn")), 132);
+  writeFile(folder.filePath(QStringLiteral("ALT.ZRN")), 132);
+  writeFile(folder.filePath(QStringLiteral("Notiz.txt")), 5);
+
+  QtDialogs dialogs;
+  FileListSeen seen;
+  inspectFileListThenCancel(3, seen);
+  EXPECT_EQ(dialogs.openFile(FileDialogSetup{folder.path(), {}, {}, {}}), std::nullopt);
+
+  ASSERT_EQ(seen.typeByName.size(), 3u) << "the dialog's list did not show the folder";
+  EXPECT_EQ(seen.typeByName["Herz.zrn"], "Zahlenreihe");
+  EXPECT_EQ(seen.typeByName["ALT.ZRN"], "Zahlenreihe");
+  EXPECT_NE(seen.typeByName["Notiz.txt"], "Zahlenreihe");
+  EXPECT_TRUE(seen.sizeColumnShowsItsText);
+  EXPECT_TRUE(seen.dateColumnShowsItsText);
+}
+
+}  // namespace
+}  // namespace platform
