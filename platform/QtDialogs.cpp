@@ -42,7 +42,7 @@ class PatternFileTypes : public QFileIconProvider {
 // The dialog's list of files: the name takes the room the other columns leave,
 // and size, type and date are shown in full ("132 Bytes", not "132...tes").
 void fitFileListColumns(QFileDialog& dialog) {
-  auto* list = dialog.findChild<QTreeView*>();
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));  // Qt names its detail view so
   if (!list) return;
   QHeaderView* header = list->header();
   if (header->count() < 4) return;

@@ -6,6 +6,9 @@ set -euo pipefail
 
 GAME_DIR=${GAME_DIR:?GAME_DIR must name the built game folder}
 WORK=$(mktemp -d /tmp/kolvex-e2e.XXXXXX)
+# Qt's file dialogs remember folders and column widths per user: every run
+# meets them as a new user does, and leaves the tester's own alone.
+export XDG_CONFIG_HOME="$WORK/config"
 XVFB_PID=""
 GAME_PID=""
 FAILURES=0
@@ -18,19 +21,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses, and an X server on it that survives its clients.
+# An X server that survives its clients, on a display it picks itself, so
+# that tests running side by side never share one.
 start_x() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-      done
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$WORK/display" ]; then
+      export DISPLAY=":$(head -n 1 "$WORK/display")"
+      xdpyinfo >/dev/null 2>&1 && return 0
     fi
+    sleep 0.1
   done
   echo "no X server could be started" >&2
   exit 1

@@ -49,21 +49,6 @@ check_true "--remove takes the entry away" test ! -e "$entry"
 check "--remove takes the icons away" "0" "$(find "$HOME/.local/share/icons" -name 'kolvex.*' | wc -l)"
 
 # ---- the installed program ----
-# The X server picks a free display itself, so tests running side by side
-# never share one.
-start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    if [ -s "$WORK/display" ]; then
-      export DISPLAY=":$(head -n 1 "$WORK/display")"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    sleep 0.1
-  done
-  echo "no X server could be started" >&2
-  exit 1
-}
 start_x
 run_installed() {
   (cd "$WORK" && SDL_AUDIODRIVER=dummy exec "$PREFIX/kolvex" >>"$WORK/game.log" 2>&1) &

@@ -36,8 +36,19 @@ bool columnShowsEveryText(const QTreeView& list, int column) {
   return true;
 }
 
-// Looks at the open file dialog's list once it holds `expectedFiles` rows, then
-// cancels the dialog. Gives up (and cancels) after a few seconds.
+// Whether the list shows `expectedFiles` files with their details, which the
+// dialog gathers in the background and lays out afterwards.
+bool listedWithDetails(const QTreeView& list, int expectedFiles) {
+  const QAbstractItemModel& files = *list.model();
+  if (files.rowCount(list.rootIndex()) < expectedFiles) return false;
+  for (int row = 0; row < files.rowCount(list.rootIndex()); ++row)
+    if (files.index(row, 2, list.rootIndex()).data().toString().isEmpty()) return false;
+  return true;
+}
+
+// Looks at the open file dialog's list once it holds `expectedFiles` files and
+// its columns are as wide as their texts, or after a few seconds when they do
+// not get so; then cancels the dialog.
 void inspectFileListThenCancel(int expectedFiles, FileListSeen& seen) {
   auto* poll = new QTimer(qApp);
   auto* started = new QElapsedTimer;
@@ -45,8 +56,9 @@ void inspectFileListThenCancel(int expectedFiles, FileListSeen& seen) {
   QObject::connect(poll, &QTimer::timeout, [=, &seen] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     auto* list = dialog ? dialog->findChild<QTreeView*>() : nullptr;
-    const bool loaded = list && list->model()->rowCount(list->rootIndex()) >= expectedFiles;
-    if (!loaded && started->elapsed() < 5000) return;
+    const bool loaded = list && listedWithDetails(*list, expectedFiles);
+    const bool settled = loaded && columnShowsEveryText(*list, 1) && columnShowsEveryText(*list, 3);
+    if (!settled && started->elapsed() < 5000) return;
     if (loaded) {
       const QAbstractItemModel& files = *list->model();
       for (int row = 0; row < files.rowCount(list->rootIndex()); ++row)
