@@ -28,8 +28,9 @@ QStringList nameFilters(const QString& filter) {
   return out;
 }
 
-// Names the pattern files in the dialog's type column, which would otherwise
-// call them "unbekannt": the system knows nothing of the game's files.
+// Names the pattern files in the dialog's type column. The system knows
+// nothing of the game's files and would call them "unbekannt", or guess from
+// their bytes that they are some kind of picture.
 class PatternFileTypes : public QFileIconProvider {
  public:
   QString type(const QFileInfo& info) const override {
@@ -42,7 +43,8 @@ class PatternFileTypes : public QFileIconProvider {
 // The dialog's list of files: the name takes the room the other columns leave,
 // and size, type and date are shown in full ("132 Bytes", not "132...tes").
 void fitFileListColumns(QFileDialog& dialog) {
-  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));  // Qt names its detail view so
+  // The detail view, by the name Qt gives it (the side bar is a list view).
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (!list) return;
   QHeaderView* header = list->header();
   if (header->count() < 4) return;
