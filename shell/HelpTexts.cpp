@@ -46,7 +46,7 @@ constexpr HelpTopic kTopics[] = {
      "• Die Datei gibt es nicht (mehr), oder ihr Name wurde falsch eingetippt.\n"
      "• Sie haben keine Rechte, die Datei zu lesen.\n\n"
      "Wählen Sie ein anderes Muster, am besten aus dem Ordner „Reihen“ neben dem Programm. Ein "
-     "unbrauchbares Muster können Sie mit „Neues Muster entwerfen“ neu zeichnen und unter demselben "
+     "unbrauchbares Muster können Sie mit „Entwerfen“ neu zeichnen und unter demselben "
      "Namen speichern; fehlende Leserechte kann Ihre Administratorin oder Ihr Administrator vergeben."},
     {kFailureHelp, "Fehler beim Schreiben",
      "Das Muster konnte nicht gespeichert werden. Eine schon vorhandene Datei dieses Namens ist "
@@ -56,7 +56,7 @@ constexpr HelpTopic kTopics[] = {
      "• Der Ordner oder der ganze Datenträger ist schreibgeschützt (CD, USB-Stick mit Schreibschutz, "
      "Netzlaufwerk nur zum Lesen).\n"
      "• Sie dürfen in diesem Ordner nicht schreiben.\n\n"
-     "Ihr Entwurf bleibt auf dem Bildschirm. Speichern Sie ihn noch einmal mit „Muster speichern“ und "
+     "Ihr Entwurf bleibt auf dem Bildschirm. Klicken Sie noch einmal auf „Speichern“ und "
      "wählen Sie dabei einen anderen Ordner, zum Beispiel Ihren persönlichen Ordner, oder bitten Sie Ihre "
      "Administratorin oder Ihren Administrator um Schreibrechte für den Ordner „Reihen“."},
     {kQuestionHelp, "Datei schon vorhanden",
