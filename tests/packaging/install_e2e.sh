@@ -105,9 +105,9 @@ wait_window '^Kolvex$' >/dev/null || { echo "FAIL - no start after a killed game
 sleep 1.5
 check_true "the game starts again after a killed one" game_running
 
-# "Programm beenden" writes the settings beside the installed program.
+# "Ende" writes the settings beside the installed program.
 click_window 750 550
-check_true "Programm beenden ends the game" wait_exit
+check_true "Ende ends the game" wait_exit
 check_true "the settings file lies beside the program" test -f "$PREFIX/Kolvex.ini"
 
 finish
