@@ -110,9 +110,12 @@ class TForm1 : public GameVariables {
   void sh_EEscMouseUp();
   void sh_EFertigMouseUp();
   // Asked when the window system closes the game (its close button, Alt+F4,
-  // the task bar, logging out): true lets the program end. A drawing not yet
-  // saved is offered for saving first, with the question of "Fertig".
+  // the task bar) or the desktop's session ends (logging out, shutting down):
+  // true lets the program end. A drawing not yet saved is offered for saving
+  // first, with the question of "Fertig".
   bool FormCloseQuery();
+  // Whether the designer holds a drawing that was neither saved nor let go.
+  bool HasUnsavedDrawing() const;
   void sh_PrinterMouseUp();
 
   // ---- the window and its components ----

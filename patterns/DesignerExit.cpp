@@ -80,11 +80,18 @@ void TForm1::sh_EFertigMouseUp() {
 // save did not happen. "Abbrechen" (and Escape) takes the close back: it may
 // have been a slip on the task bar.
 bool TForm1::FormCloseQuery() {
-  if (GameState != gsDesign || !DesignDirty) return true;
+  if (!HasUnsavedDrawing()) return true;
   const platform::ModalResult answer = askToSaveTheDrawing(
       dialogs(), {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No, platform::MsgDlgBtn::Cancel});
-  if (answer == platform::ModalResult::No) return true;
+  if (answer == platform::ModalResult::No) {
+    // Let go: the window closes that follow a session's end, which asked
+    // here first, do not ask again. A new stroke makes the drawing unsaved again.
+    DesignDirty = false;
+    return true;
+  }
   return answer == platform::ModalResult::Yes && sh_ESaveMouseUp();
 }
+
+bool TForm1::HasUnsavedDrawing() const { return GameState == gsDesign && DesignDirty; }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTimer>
 #include <QTranslator>
 #include <utility>
@@ -128,6 +129,13 @@ int main(int argc, char** argv) {
   const auto endProgram = [] { QCoreApplication::exit(0); };
   QObject::connect(&Form1.window(), &platform::FormWindow::closed, &app, endProgram, Qt::QueuedConnection);
   QObject::connect(&frm_Background, &platform::SolidColourWindow::closed, &app, endProgram, Qt::QueuedConnection);
+  // A desktop that ends its session (logging out, shutting down) asks the
+  // program first and closes its windows only once every program agreed: an
+  // unsaved drawing is offered for saving here, and "Abbrechen" (or a save
+  // that did not happen) takes the logout back.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&Form1](QSessionManager& session) {
+    if (Form1.HasUnsavedDrawing() && session.allowsInteraction() && !Form1.window().mayClose()) session.cancel();
+  });
   frm_Background.show();
   Form1.window().centreOnScreen();
   Form1.window().show();

@@ -68,7 +68,15 @@ TEST_P(DesignerClose, EndsOnlyWhenNoDrawingIsLost) {
     std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
     EXPECT_EQ(fieldsOf(record.cells()), (std::set<int>{12, 13, 22}));
   }
-  if (!c.ends) {
+  if (c.ends) {
+    // A session's end asks first and then closes every window: those closes
+    // must not ask again about a drawing saved or let go.
+    const std::size_t questions = shown.size();
+    EXPECT_TRUE(form().FormCloseQuery());
+    EXPECT_FALSE(form().HasUnsavedDrawing());
+    EXPECT_EQ(shown.size(), questions) << "asked a second time";
+  } else {
+    EXPECT_TRUE(form().HasUnsavedDrawing());
     EXPECT_EQ(form().GameState, stateBefore) << "the designer stays open";
     EXPECT_EQ(fieldsOf(form().Pattern), (std::set<int>{12, 13, 22}));
     EXPECT_TRUE(form().DesignDirty);
