@@ -179,7 +179,10 @@ int main(int argc, char** argv) {
     }
     if (session.connection && watched.back().fd == IceConnectionNumber(session.connection) &&
         (watched.back().revents & (POLLIN | POLLHUP))) {
-      if (IceProcessMessages(session.connection, nullptr, nullptr) == IceProcessMessagesIOError) {
+      // A program that says goodbye is let go in closeConnection; one that
+      // just vanishes is noticed here.
+      if (IceProcessMessages(session.connection, nullptr, nullptr) == IceProcessMessagesIOError &&
+          session.connection) {
         IceCloseConnection(session.connection);
         session.connection = nullptr;
         session.closed = true;
