@@ -61,15 +61,16 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 median() { sort -g | awk '{v[NR]=$1} END {if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR+1)/2]; else printf "%.2f\n", (v[NR/2]+v[NR/2+1])/2}'; }
 spread() { sort -g | awk 'NR==1{lo=$1} {hi=$1} END {if (NR) printf "%s..%s", lo, hi}'; }
 
-# An X server that survives its clients, on a display nobody uses.
-for n in $(seq 150 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    Xvfb ":$n" -screen 0 "${SCREEN}x24" -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    break
+# An X server that survives its clients, on a display it picks itself (two
+# measurements started together must not share one).
+Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  if [ -s "$work/display" ]; then
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    xdpyinfo >/dev/null 2>&1 && break
   fi
+  sleep 0.1
 done
 xdpyinfo >/dev/null 2>&1 || { echo "no X server could be started" >&2; exit 1; }
 unset QT_QPA_PLATFORM
