@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSocketNotifier>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
@@ -17,6 +18,7 @@
 #include "platform/QtPrinter.h"
 #include "platform/SdlSound.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "shell/Backdrop.h"
 #include "shell/HelpTexts.h"
 
@@ -60,6 +62,8 @@ void bringToFront(QWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the first thread, so that no thread takes kill's signal itself.
+  const platform::TerminationSignals termination;
   // Read from the disk while Qt connects to the display, which is mostly
   // waiting for the X server: what the first frame needs and Qt does not.
   // These threads make no Qt object, so that Qt takes this thread for its main one.
@@ -68,6 +72,14 @@ int main(int argc, char** argv) {
   platform::PicturesReadAhead pictures(core::pictureFolder(programFolder));
 
   QApplication app(argc, argv);
+  // kill, a shutdown or Ctrl+C end the game as closing it does, without a
+  // question and without writing the settings, and what it holds is let go
+  // (the single-instance guard's socket and lock file). The second exit
+  // waits for the main event loop: start-up's questions run before it.
+  const auto terminationRequests = termination.watch([] {
+    QCoreApplication::exit(0);
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  });
   QApplication::setApplicationName(QStringLiteral("Kolvex"));
   // Lets desktops match the window to the menu entry's icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.kolvex.Kolvex"));

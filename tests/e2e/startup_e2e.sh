@@ -34,7 +34,18 @@ GAME_AUDIO="$WORK/start.raw" start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
 sleep 1.5
 check_true "the start tune sounds with the window" test "$(loud_samples "$WORK/start.raw")" -gt 1000
-kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
+
+# kill (a shutdown, Ctrl+C) ends the game as closing it does and leaves nothing
+# behind in the temporary folder.
+lock=$(ls -l "/proc/$GAME_PID/fd" 2>/dev/null | grep -o '/[^ ]*kolvex-[^ ]*\.lock' | head -n 1 || true)
+check_true "the running game holds its lock file" test -n "$lock"
+kill "$GAME_PID"
+status=0
+wait "$GAME_PID" 2>/dev/null || status=$?
+check "kill ends the game quietly" "0" "$status"
+check_true "it leaves no lock file" test ! -e "$lock"
+check_true "nor its socket" test ! -e "${lock%.lock}"
+check_true "nor settings" test ! -e "$WORK/game/Kolvex.ini"
 
 # Abort at the question ends the program and creates nothing.
 fresh_folder no
