@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QSocketNotifier>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <utility>

@@ -37,13 +37,18 @@ heard() {
 }
 events() { tr '\n' ' ' <"$WORK/session.events" | sed 's/ $//'; }
 
-start_drawing() {
+# A fresh game in a fresh session, on its start screen.
+start_in_session() {
   fresh_folder
   start_session
   start_game
   wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
   heard registered || { echo "FAIL - the game did not join the session"; exit 1; }
   sleep 1.5
+}
+
+start_drawing() {
+  start_in_session
   click_window 650 545
   sleep 1
   click_field 34
@@ -51,12 +56,7 @@ start_drawing() {
 }
 
 # Nothing to lose on the start screen: the game lets the session end at once.
-fresh_folder
-start_session
-start_game
-wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
-heard registered || { echo "FAIL - the game did not join the session"; exit 1; }
-sleep 1.5
+start_in_session
 logout
 check_true "without a drawing the game agrees to the logout" heard saved
 check_true "and ends with the session" wait_exit
