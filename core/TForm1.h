@@ -116,6 +116,11 @@ class TForm1 : public GameVariables {
   bool FormCloseQuery();
   // Whether the designer holds a drawing that was neither saved nor let go.
   bool HasUnsavedDrawing() const;
+  // Asked before a command replaces or drops the drawing ("Neu", "Öffnen",
+  // closing): true when it may go on, because nothing is unsaved, the teacher
+  // saved it now, or answered "Nein". "Abbrechen" and a save that did not
+  // happen give false: the drawing stays.
+  bool OfferToSaveTheDrawing();
   void sh_PrinterMouseUp();
 
   // ---- the window and its components ----

@@ -41,11 +41,14 @@ void TForm1::DesignToggle(Field field) {
   cell ^= 1;
 }
 
-// Leaves DesignDirty and the stored name alone: only the title line says "unbenannt".
+// An unsaved drawing is offered for saving first. The stored name stays: only
+// the title line says "unbenannt".
 void TForm1::sh_ENeuMouseUp() {
+  if (!OfferToSaveTheDrawing()) return;
   ClearPattern();
   DrawPattern();
   DrawPatternName(QStringLiteral("Muster: unbenannt"));
+  DesignDirty = 0;  // an empty grid holds nothing to save
 }
 
 // The play toolbar's colour command redraws the designer's grid in gsDesign;

@@ -75,20 +75,24 @@ void TForm1::sh_EFertigMouseUp() {
 
 // The designer is meant to be left through "Abbruch" or "Fertig"; the window
 // system's close command is a third way out, and a teacher's drawing must not
-// vanish through it unasked. "&Nein" ends without saving, as the teacher chose;
-// "&Ja" ends once the drawing is saved, and keeps the designer open when the
-// save did not happen. "Abbrechen" (and Escape) takes the close back: it may
-// have been a slip on the task bar.
+// vanish through it unasked.
 bool TForm1::FormCloseQuery() {
+  if (!OfferToSaveTheDrawing()) return false;
+  // Saved or let go: the window closes that follow a session's end, which
+  // asked here first, do not ask again. A new stroke makes it unsaved again.
+  DesignDirty = false;
+  return true;
+}
+
+// "&Ja" goes on once the drawing is saved, and keeps it when the save did not
+// happen; "&Nein" goes on without saving, as the teacher chose. "Abbrechen"
+// (and Escape) takes the command back: "Neu" lies next to "Speichern", and a
+// close may have been a slip on the task bar.
+bool TForm1::OfferToSaveTheDrawing() {
   if (!HasUnsavedDrawing()) return true;
   const platform::ModalResult answer = askToSaveTheDrawing(
       dialogs(), {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No, platform::MsgDlgBtn::Cancel});
-  if (answer == platform::ModalResult::No) {
-    // Let go: the window closes that follow a session's end, which asked
-    // here first, do not ask again. A new stroke makes the drawing unsaved again.
-    DesignDirty = false;
-    return true;
-  }
+  if (answer == platform::ModalResult::No) return true;
   return answer == platform::ModalResult::Yes && sh_ESaveMouseUp();
 }
 

@@ -8,16 +8,19 @@
 
 namespace core {
 
-// Colour, grid, count and name change only once the whole record has been
-// read; a failure later in the sequence is reported the same way and rolls
-// nothing back.
+// An unsaved drawing is offered for saving first; it stays on the board until
+// a file has been read in its place. Colour, grid, count and name change only
+// once the whole record has been read; a failure later in the sequence is
+// reported the same way and rolls nothing back.
 void TForm1::sh_EOpenMouseUp() {
+  if (!OfferToSaveTheDrawing()) return;
   if (!OpenDialog1.Execute(dialogs())) return;
   const QString path = OpenDialog1.FileName;
   try {
     ReadPatternFile(path);
     Pause(200);
     TakePatternRecord();
+    DesignDirty = 0;  // the board shows the file as it is stored
     SetPatternNameFromPath(path);
     DrawPattern();
     DrawPatternName(patterns::patternTitle(path));

@@ -113,6 +113,26 @@ cells=$(od -An -tu1 -j32 -N100 -v "$saved" 2>/dev/null | tr -s ' \n' ' ' | sed '
 expected=$(for i in $(seq 0 99); do if [ "$i" = 40 ] || [ "$i" = 22 ]; then printf '1 '; else printf '0 '; fi; done | sed 's/ $//')
 check "the saved cells are fields 5 and 23" "$expected" "$cells"
 
+# "Neu" over a drawing not yet saved asks first: Escape keeps the drawing,
+# "Nein" lets it go and leaves an empty grid.
+click_field 34
+click_window 58 545
+question=$(wait_window '^Warnung$') || true
+check_true "Neu over an unsaved drawing asks to save it" test -n "$question"
+press_in "$question" Escape
+sleep 0.5
+shot kept
+check "Escape on the question keeps the drawing" "255,0,0" "$(pixel kept $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
+click_window 58 545
+question=$(wait_window '^Warnung$') || true
+press_in "$question" alt+n
+sleep 0.5
+shot cleared
+for field in 5 34; do
+  check "Nein lets the drawing go: field $field is empty" "$(picture_pixel "$BG" "$(field_x "$field")" "$(field_y "$field")")" \
+    "$(pixel cleared $((WX + $(field_x "$field"))) $((WY + $(field_y "$field"))))"
+done
+
 # "Fertig" leaves the designer; the new pattern opens and plays like any other.
 click_window 715 545
 sleep 1

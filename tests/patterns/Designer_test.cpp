@@ -172,13 +172,6 @@ TEST_P(DesignerStays, InDesignAndLeavesTheDirtyFlagAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignerStays,
     testing::Values(
-        StayCase{"New", [](testing_support::TestGame& g) { g.form().sh_ENeuMouseUp(); }},
-        StayCase{"OpenCancelled", [](testing_support::TestGame& g) { g.form().sh_EOpenMouseUp(); }},
-        StayCase{"OpenAFile",
-                 [](testing_support::TestGame& g) {
-                   g.dialogs.openAnswers.push_back(g.patternDir() + "Herz.zrn");
-                   g.form().sh_EOpenMouseUp();
-                 }},
         StayCase{"SaveCancelled", [](testing_support::TestGame& g) { g.form().sh_ESaveMouseUp(); }},
         StayCase{"ColourChosen",
                  [](testing_support::TestGame& g) {
@@ -198,7 +191,7 @@ TEST_F(Designer, NewEmptiesTheGridButKeepsTheStoredName) {
 
   EXPECT_TRUE(form().PatternIsEmpty());
   EXPECT_EQ(form().PatternName.str(), QString("Herz.zrn"));
-  EXPECT_FALSE(form().DesignDirty) << "only a field click makes the drawing dirty";
+  EXPECT_FALSE(form().DesignDirty) << "an empty grid holds nothing to save";
 }
 
 TEST_F(Designer, OpenTakesTheFileAndMakesTheNextSaveProposeIt) {

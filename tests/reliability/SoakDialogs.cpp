@@ -148,8 +148,9 @@ platform::ModalResult SoakDialogs::messageDlg(const QString& message, platform::
       find("asked to save a drawing outside the designer or with nothing changed");
     const double roll = std::uniform_real_distribution<double>(0, 1)(random_);
     answer = roll < 0.5 ? ModalResult::Yes : roll < 0.9 ? ModalResult::No : ModalResult::Cancel;
-    // Asked on closing the window, the question offers "Abbrechen", which
-    // keeps the drawing; asked by "Fertig", every answer but yes lets it go.
+    // Asked on closing the window, by "Neu" or by "Öffnen", the question
+    // offers "Abbrechen", which keeps the drawing; asked by "Fertig", every
+    // answer but yes lets it go.
     const bool canBeTakenBack = std::find(buttons.begin(), buttons.end(), MsgDlgBtn::Cancel) != buttons.end();
     if (answer == ModalResult::No || (answer == ModalResult::Cancel && !canBeTakenBack)) drawingLetGo_ = true;
     ++figures_[answer == ModalResult::Yes ? "finish.save" : "finish.discard"];

@@ -248,13 +248,19 @@ void SoakRun::oneEvent(long number) {
 
 void SoakRun::checkAfterEvent(long number, bool designDirtyBefore, const Grid& drawingBefore) {
   for (std::string& broken : brokenInvariants(*form_)) findings_.push_back(std::move(broken));
-  // A drawing leaves the designer only saved, or let go by the teacher.
-  if (designDirtyBefore && form_->GameState != gsDesign) {
+  // A drawing leaves the designer, or is replaced on the board by "Neu" or
+  // "Öffnen", only saved or let go by the teacher.
+  const bool left = form_->GameState != gsDesign;
+  const bool replaced = !left && (lastReleased_ == form_->sh_ENeu || lastReleased_ == form_->sh_EOpen) &&
+                        form_->Pattern != drawingBefore;
+  if (designDirtyBefore && (left || replaced)) {
     const std::vector<Grid>& saved = dialogs_->drawingsSaved();
     const bool wasSaved = std::find(saved.begin(), saved.end(), drawingBefore) != saved.end();
     const bool letGo = dialogs_->drawingLetGo() || lastReleased_ == form_->sh_EEsc;
-    if (!wasSaved && !letGo) findings_.push_back("a drawing was lost when the designer closed");
-    ++counts_[wasSaved ? "drawings.saved.on.leaving" : "drawings.let.go"];
+    if (!wasSaved && !letGo)
+      findings_.push_back(left ? "a drawing was lost when the designer closed"
+                               : "a drawing was lost to \"Neu\" or \"Öffnen\"");
+    ++counts_[std::string(wasSaved ? "drawings.saved" : "drawings.let.go") + (left ? ".on.leaving" : ".on.replacing")];
   }
   recent_.push_back(std::to_string(number) + ": " + event_);
   if (recent_.size() > kRecentEvents) recent_.pop_front();
@@ -345,9 +351,11 @@ std::string SoakRun::report() const {
       << count(counts_, "clock.ticks") << " clock ticks, " << count(counts_, "repaints") << " repaints\n";
   out << "  game: " << count(counts_, "rounds.finished") << " rounds finished, " << count(counts_, "designer.entered")
       << " designer sessions, " << pauseCount() << " pauses, " << count(counts_, "pause.clicks.dropped")
-      << " clicks during pauses dropped, " << count(counts_, "drawings.saved.on.leaving")
-      << " changed drawings saved and " << count(counts_, "drawings.let.go")
-      << " let go by the teacher when the designer closed\n";
+      << " clicks during pauses dropped\n";
+  out << "  changed drawings: " << count(counts_, "drawings.saved.on.leaving") << " saved and "
+      << count(counts_, "drawings.let.go.on.leaving") << " let go by the teacher when the designer closed, "
+      << count(counts_, "drawings.saved.on.replacing") << " saved and "
+      << count(counts_, "drawings.let.go.on.replacing") << " let go for \"Neu\" or \"Öffnen\"\n";
   out << "  window system: " << count(counts_, "close.ended") << " closes ended the game (started again), "
       << count(counts_, "close.refused") << " were refused to keep a drawing\n";
   const auto& dialogs = dialogs_->figures();
