@@ -19,6 +19,7 @@
 #include "platform/SdlSound.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WindowSystemChoice.h"
 #include "shell/Backdrop.h"
 #include "shell/HelpTexts.h"
 
@@ -64,6 +65,8 @@ void bringToFront(QWindow& window) {
 int main(int argc, char** argv) {
   // Before the first thread, so that no thread takes kill's signal itself.
   const platform::TerminationSignals termination;
+  // Changes the environment, so before the first thread reads it.
+  platform::chooseWindowSystem();
   // Read from the disk while Qt connects to the display, which is mostly
   // waiting for the X server: what the first frame needs and Qt does not.
   // These threads make no Qt object, so that Qt takes this thread for its main one.

@@ -1,0 +1,18 @@
+#include "platform/WindowSystemChoice.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+const char* qtPlatformToUse(const char* requested, const char* x11Display) {
+  const bool userChose = requested && *requested;
+  const bool x11Available = x11Display && *x11Display;
+  return !userChose && x11Available ? "xcb" : nullptr;
+}
+
+void chooseWindowSystem() {
+  if (const char* platform = qtPlatformToUse(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")))
+    setenv("QT_QPA_PLATFORM", platform, 1);
+}
+
+}  // namespace platform
