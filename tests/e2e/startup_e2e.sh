@@ -57,17 +57,17 @@ check_true "Abbrechen ends the program" wait_exit
 check_true "no pattern folder after Abbrechen" test ! -e "$WORK/game/Reihen"
 check_true "no settings file after Abbrechen" test ! -e "$WORK/game/Kolvex.ini"
 
-# "Reihen" as a file: the question, then the warning with the path, then the end.
+# "Reihen" as a file: the question, then a warning, then the end (the
+# warning's text is checked by the start-up unit tests).
 fresh_folder no
 touch "$WORK/game/Reihen"
 start_game
 dialog=$(wait_window "Information") || { echo "FAIL - no folder question"; exit 1; }
 focus_window "$dialog"
 xdotool key Return
-warning=$(wait_window "Warnung") || { echo "FAIL - no warning"; exit 1; }
+warning=$(wait_window "Warnung") || true
 check_true "the warning appears" test -n "$warning"
-focus_window "$warning"
-xdotool key Return
+press_in "$warning" Return
 check_true "the program ends after the warning" wait_exit
 
 finish

@@ -31,6 +31,8 @@ struct CloseCase {
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
 const char kNewFile[] = "Neu.zrn";
+const std::array<const char*, 10> kStairs{"#.........", "##........", "###.......", "####......", "#####.....",
+                                          "######....", "#######...", "########..", "#########.", "##########"};
 
 class DesignerClose : public testing::TestWithParam<CloseCase> {
  protected:
@@ -41,7 +43,14 @@ class DesignerClose : public testing::TestWithParam<CloseCase> {
 
 TEST_P(DesignerClose, EndsOnlyWhenNoDrawingIsLost) {
   const CloseCase& c = GetParam();
-  if (c.before != Before::Playing) form().sh_designMouseUp();
+  if (c.before == Before::Playing) {
+    game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", kStairs));
+    form().sh_OpenMouseUp();
+    ASSERT_EQ(form().GameState, gsPlay);
+    game.dialogs.shown.clear();
+  } else {
+    form().sh_designMouseUp();
+  }
   if (c.before == Before::DesignerDrawn)
     for (int n : {12, 13, 22}) form().DesignToggle(fieldOfNumber(n));
   const std::uint8_t stateBefore = form().GameState;

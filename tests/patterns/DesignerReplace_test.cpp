@@ -73,8 +73,8 @@ TEST_P(DesignerReplace, ReplacesTheDrawingOnlyWhenSavedOrLetGo) {
   if (c.answers == std::vector<ModalResult>{ModalResult::Cancel}) {
     EXPECT_EQ(shown.size(), 1u) << "a command taken back shows no further dialog";
   }
-  const std::set<int> heart = fieldsOf(Grid(form().PatternRecord.cells()));
-  const std::set<int> expected = c.board == Board::Drawing ? kDrawing : c.board == Board::Heart ? heart : std::set<int>{};
+  const std::set<int> expected =
+      c.board == Board::Drawing ? kDrawing : c.board == Board::Heart ? fieldsOfRows(kHeart) : std::set<int>{};
   EXPECT_EQ(fieldsOf(form().Pattern), expected);
   EXPECT_EQ(bool(form().DesignDirty), c.dirty);
   EXPECT_EQ(form().GameState, gsDesign);
@@ -126,6 +126,8 @@ TEST(DesignerReplaceThenFinish, FinishAfterNewAsksNothing) {
   const QString heart = game.writePattern("Herz.zrn", kHeart);
   game.dialogs.openAnswers.push_back(heart);
   game.form().sh_OpenMouseUp();
+  ASSERT_EQ(game.form().GameState, gsPlay);
+  game.form().sh_DeleteMouseUp();  // "Abbrechen": the designer is entered from the end of a round
   game.form().sh_designMouseUp();
   game.form().DesignToggle(fieldOfNumber(45));
   game.dialogs.messageAnswers.push_back(ModalResult::No);
@@ -136,8 +138,7 @@ TEST(DesignerReplaceThenFinish, FinishAfterNewAsksNothing) {
 
   EXPECT_TRUE(game.dialogs.messages().empty());
   EXPECT_EQ(game.form().GameState, gsEnded);
-  EXPECT_EQ(fieldsOf(game.form().Pattern), fieldsOf(Grid(game.form().PatternRecord.cells())));
-  EXPECT_FALSE(game.form().PatternIsEmpty());
+  EXPECT_EQ(fieldsOf(game.form().Pattern), fieldsOfRows(kHeart));
 }
 
 }  // namespace

@@ -22,6 +22,16 @@ inline std::set<int> fieldsOf(const core::Grid& grid) {
   return out;
 }
 
+// The numbers (1..100) of the '#' squares of ten drawn rows, counted as the
+// hundred-field is: row by row, from 1 at the top left.
+inline std::set<int> fieldsOfRows(const std::array<const char*, 10>& rows) {
+  std::set<int> out;
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 10; ++c)
+      if (rows[std::size_t(r)][c] == '#') out.insert(r * 10 + c + 1);
+  return out;
+}
+
 inline QByteArray fileBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("test cannot read " + path.toStdString());

@@ -38,7 +38,14 @@ TEST(FormWindow, TheGamesFirstFrameIsTheWholeStartScreen) {
   ASSERT_TRUE(game.start());
   game.form().window().show();
   // Nothing processed yet: this is the picture the window reaches the screen with.
-  EXPECT_EQ(game.form().window().surface(), game.form().ScreenBmp.image());
+  const QImage firstFrame = game.form().window().surface();
+  EXPECT_EQ(firstFrame, game.form().ScreenBmp.image());
+  // ...and it is the start screen, not the bare background: the toolbar and the prompt are on it.
+  const QImage background = game.form().BackgroundBmp.image();
+  for (const QRect drawn : {QRect(0, 520, 800, 80), QRect(60, 200, 220, 45)})
+    EXPECT_NE(firstFrame.copy(drawn).convertToFormat(QImage::Format_RGB32),
+              background.copy(drawn).convertToFormat(QImage::Format_RGB32))
+        << "nothing drawn at " << drawn.x() << "," << drawn.y();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "shell/SettingsRecord.h"
 #include "tests/reliability/SoakInvariants.h"
@@ -197,12 +198,20 @@ void SoakRun::whileTheGameWaits() {
         std::vector<platform::HotSpot*> spots = clickableHotSpots(true);
         spots.push_back(form.Shape1);
         platform::HotSpot* spot = spots[std::size_t(between(0, int(spots.size()) - 1))];
-        const std::uint8_t state = form.GameState;
+        // Everything a click can change, the switches ("Sound", "Leicht", "Schwer") included.
+        const auto game = [&form] {
+          return std::make_tuple(form.GameState, form.Pattern, form.Painted, form.Target, form.WrongStreak,
+                                 form.PaintColor, form.Errors, form.Correct, form.DesignDirty, form.OrderedMode,
+                                 form.SoundOn, form.RandSeed);
+        };
+        const auto before = game();
         const std::size_t dialogs = dialogs_->shown.size();
         const QPoint at(between(0, spot->width() - 1), between(0, spot->height() - 1));
         release(spot, at, at);
-        if (form.GameState != state || dialogs_->shown.size() != dialogs || form.terminateRequested())
+        if (game() != before || dialogs_->shown.size() != dialogs || form.terminateRequested()) {
           findings_.push_back("a click while the game waits was acted on: " + spot->toolTip().toStdString());
+          break;
+        }
         ++counts_["pause.clicks.dropped"];
         break;
       }
@@ -327,8 +336,13 @@ void SoakRun::finish() {
     const shell::SettingsFlags flags = shell::flagsOf(record);
     if (flags.soundOn != form.SoundOn || flags.orderedMode != form.OrderedMode || flags.hideScore != form.HideScore)
       findings_.push_back("\"Ende\" did not store the flags as they were");
-    if (!form.OpenDialog1.FileName.startsWith(shell::lastPatternFileOf(record)))
-      findings_.push_back("\"Ende\" did not store the last pattern chosen");
+    // The whole path, or as much of it as fits (a UTF-8 character takes at most 4 bytes).
+    const QString chosen = form.OpenDialog1.FileName;
+    const QString stored = shell::lastPatternFileOf(record);
+    const bool fits = std::size_t(chosen.toUtf8().size()) <= shell::kPathCapacity;
+    const bool kept = fits ? stored == chosen
+                           : chosen.startsWith(stored) && std::size_t(stored.toUtf8().size()) + 4 > shell::kPathCapacity;
+    if (!kept) findings_.push_back("\"Ende\" did not store the last pattern chosen");
   }
   SoakFiles::Snapshot after = files_->guarded();
   guarded_.erase(files_->settingsFile());

@@ -23,6 +23,7 @@ class IconPainter : public testing::Test {
         form.BackgroundBmp.canvas().image().setPixel(x, y, platform::toQColor(backgroundAt(x, y)).rgb());
       }
     form.ScreenBmp.canvas().copyRect(0, 0, 800, 600, form.BackgroundBmp.canvas(), 0, 0);
+    form.Canvas().copyRect(0, 0, 800, 600, form.BackgroundBmp.canvas(), 0, 0);
     pristine = form.BackgroundBmp.image().copy();
   }
 
@@ -53,7 +54,9 @@ TEST_F(IconPainter, PureBlackShowsThePristineBackgroundAndAlmostBlackIsDrawn) {
     EXPECT_EQ(surface->pixel(300, 540), rgb(250, 200, 10));
     EXPECT_EQ(surface->pixel(280 + 45, 520 + 49), rgb(250, 200, 10));
     // Outside the kind's 46 x 50 rectangle nothing changed.
-    EXPECT_EQ(form.ScreenBmp.canvas().pixel(280 + 46, 530), backgroundAt(280 + 46, 530));
+    EXPECT_EQ(surface->pixel(280 + 46, 530), backgroundAt(280 + 46, 530));
+    EXPECT_EQ(surface->pixel(280 - 1, 530), backgroundAt(280 - 1, 530));
+    EXPECT_EQ(surface->pixel(300, 520 + 50), backgroundAt(300, 520 + 50));
   }
   EXPECT_EQ(form.BackgroundBmp.image(), pristine);
 }
