@@ -7,7 +7,9 @@ namespace platform {
 const char* qtPlatformToUse(const char* requested, const char* x11Display) {
   const bool userChose = requested && *requested;
   const bool x11Available = x11Display && *x11Display;
-  return !userChose && x11Available ? "xcb" : nullptr;
+  // Wayland stays the fallback: a DISPLAY left over from an X server that is
+  // gone (a Wayland-only desktop, XWayland crashed) must not stop the game.
+  return !userChose && x11Available ? "xcb;wayland" : nullptr;
 }
 
 void chooseWindowSystem() {

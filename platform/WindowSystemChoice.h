@@ -5,7 +5,8 @@
 // desktop and the game's window placed centred above it by the program.
 // Wayland compositors place windows themselves, so there the backdrop may not
 // cover the desktop. Every common Wayland desktop runs X11 programs as well
-// (through XWayland, which sets DISPLAY), and there the game runs as one.
+// (through XWayland, which sets DISPLAY), and there the game runs as one,
+// with Wayland as the fallback when no X server answers.
 // A choice the user made (QT_QPA_PLATFORM) is left alone.
 
 namespace platform {

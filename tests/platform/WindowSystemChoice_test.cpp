@@ -24,14 +24,14 @@ TEST_P(WindowSystemChoice, RunsOnX11WhereverItCanUnlessTheUserChose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowSystemChoice,
-    testing::Values(ChoiceCase{"X11Desktop", nullptr, ":0", "xcb"},
+    testing::Values(ChoiceCase{"X11Desktop", nullptr, ":0", "xcb;wayland"},
                     // A Wayland session with XWayland has DISPLAY set as well.
-                    ChoiceCase{"WaylandDesktopWithXWayland", nullptr, ":1", "xcb"},
+                    ChoiceCase{"WaylandDesktopWithXWayland", nullptr, ":1", "xcb;wayland"},
                     ChoiceCase{"WaylandOnly", nullptr, nullptr, nullptr},
                     ChoiceCase{"EmptyDisplay", nullptr, "", nullptr},
                     ChoiceCase{"UserAskedForWayland", "wayland", ":1", nullptr},
                     ChoiceCase{"UserAskedForOffscreen", "offscreen", nullptr, nullptr},
-                    ChoiceCase{"EmptyRequestCountsAsNone", "", ":0", "xcb"}),
+                    ChoiceCase{"EmptyRequestCountsAsNone", "", ":0", "xcb;wayland"}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
