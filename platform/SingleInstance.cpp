@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <poll.h>
 #include <utility>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -26,7 +27,12 @@ namespace {
 // start may come in that moment (a double click on a single-click launcher).
 constexpr int kKnockPatienceMs = 3000;
 constexpr int kKnockRetryMs = 50;
+// How long a knock waits for the running game's answer; a game that does not
+// answer in time may be ending, and the lock is tried again.
+constexpr int kAnswerPatienceMs = 1000;
 constexpr int kWaitingStarts = 8;
+// The longest key: "kolvex-", a user id of up to 10 digits, '-', 16 digits, ".lock".
+constexpr int kLongestName = 7 + 10 + 1 + 16 + 5;
 
 QString canonicalFolder(const QString& appDir) {
   const QFileInfo folder(appDir);
@@ -34,7 +40,7 @@ QString canonicalFolder(const QString& appDir) {
   return canonical.isEmpty() ? QDir::cleanPath(folder.absoluteFilePath()) : canonical;
 }
 
-QString socketPath(const QString& key) { return QDir(QDir::tempPath()).filePath(key); }
+QString socketPath(const QString& key) { return QDir(singleInstanceFolder()).filePath(key); }
 QByteArray lockPath(const QString& key) { return QFile::encodeName(socketPath(key) + QStringLiteral(".lock")); }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -66,6 +72,15 @@ QString singleInstanceKey(const QString& appDir) {
   return QStringLiteral("kolvex-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
 }
 
+QString singleInstanceFolder() {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  struct stat folder{};
+  const bool usable = runtime.startsWith('/') && ::stat(runtime.constData(), &folder) == 0 &&
+                      S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid() && (folder.st_mode & 077) == 0 &&
+                      std::size_t(runtime.size()) + 1 + kLongestName < sizeof(sockaddr_un::sun_path);
+  return usable ? QFile::decodeName(runtime) : QDir::tempPath();
+}
+
 SingleInstance::SingleInstance(QString key) : key_(std::move(key)) {}
 
 // The socket goes first, while the lock still keeps later starts away from it.
@@ -75,19 +90,25 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::claim() {
-  switch (takeLock()) {
-    case Lock::Taken:
-      listen();
-      return true;
-    case Lock::HeldByAnotherGame:
-      knock();
-      return false;
-    case Lock::Unavailable:
-      // No lock file can be made at all: a game without the guard is better
-      // than no game.
-      return true;
+  const QDeadlineTimer patience(kKnockPatienceMs);
+  for (;;) {
+    switch (takeLock()) {
+      case Lock::Taken:
+        listen();
+        return true;
+      case Lock::HeldByAnotherGame:
+        // Answered: the game came forward. Unanswered, the game may be
+        // ending (it holds its lock to the last); then the lock comes free.
+        // Out of patience, this start gives way: never two games.
+        if (knock() || patience.hasExpired()) return false;
+        QThread::msleep(kKnockRetryMs);
+        break;
+      case Lock::Unavailable:
+        // No lock file of our own can be had: a game without the guard is
+        // better than no game.
+        return true;
+    }
   }
-  return true;
 }
 
 SingleInstance::Lock SingleInstance::takeLock() {
@@ -99,6 +120,13 @@ SingleInstance::Lock SingleInstance::takeLock() {
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0) return Lock::Unavailable;
+    // In a shared temporary folder anybody can make a file of this name and
+    // lock it; a lock on a file that is not the user's own turns nobody away.
+    struct stat opened{};
+    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
+      ::close(file);
+      return Lock::Unavailable;
+    }
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;
       ::close(file);
@@ -151,21 +179,23 @@ void SingleInstance::stopListening() {
   QFile::remove(socketPath(key_));
 }
 
-void SingleInstance::knock() const {
+// The connection itself is the request; nothing needs to be said. A Unix
+// socket connects at once or not at all (no file yet, nobody listening, or a
+// full queue of waiting starts), and a game that has stopped serving its
+// socket still has connections queued: only its answer counts.
+bool SingleInstance::knock() const {
   const std::optional<sockaddr_un> address = socketAddress(socketPath(key_));
-  if (!address) return;
-  const QDeadlineTimer patience(kKnockPatienceMs);
-  while (!patience.hasExpired()) {
-    const int socket = streamSocket();
-    if (socket < 0) return;
-    // The connection itself is the request; nothing needs to be said. A Unix
-    // socket connects at once or not at all (no file yet, nobody listening,
-    // or a full queue of waiting starts).
-    const bool knocked = ::connect(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
-    ::close(socket);
-    if (knocked) return;
-    QThread::msleep(kKnockRetryMs);
+  if (!address) return false;
+  const int socket = streamSocket();
+  if (socket < 0) return false;
+  bool answered = false;
+  if (::connect(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0) {
+    pollfd answer{socket, POLLIN, 0};
+    char byte = 0;
+    answered = ::poll(&answer, 1, kAnswerPatienceMs) == 1 && ::recv(socket, &byte, 1, 0) == 1;
   }
+  ::close(socket);
+  return answered;
 }
 
 void SingleInstance::acceptRequests() {
@@ -175,6 +205,8 @@ void SingleInstance::acceptRequests() {
       if (errno == EINTR) continue;
       return;  // none waiting any more
     }
+    // The start that knocked may have given up already: no SIGPIPE for that.
+    ::send(request, "!", 1, MSG_NOSIGNAL);
     ::close(request);
     emit activationRequested();
   }

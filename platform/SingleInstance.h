@@ -4,10 +4,12 @@
 // folder would overwrite each other's settings; a second start therefore only
 // asks the running game to come to the front and then ends.
 //
-// A lock on a file in the temporary folder decides who runs: the operating
-// system releases it with the process, so a crashed game leaves no lock
-// behind, however long it ran. A Unix socket of the same name carries the
-// "come to the front" request: connecting is the request. Both are made with
+// A lock on a file in the user's private runtime folder (or the temporary
+// folder) decides who runs: the operating system releases it with the
+// process, so a crashed game leaves no lock behind, however long it ran. A
+// Unix socket of the same name carries the "come to the front" request:
+// connecting is the request, and the running game answers it with one byte,
+// so that a game already on its way out is not mistaken for one. Both are made with
 // the system's calls: Qt's network module would load some ten libraries
 // (Kerberos among them) at every start, and Qt's lock file waits for the disk
 // to confirm the process id it writes (on an old hard disk that can take tens
@@ -25,6 +27,11 @@ namespace platform {
 // `appDir`: the same for every spelling of one folder (symbolic links, "..",
 // a trailing '/'), different for other folders and for other users.
 QString singleInstanceKey(const QString& appDir);
+
+// The folder of the lock file and the socket: the user's runtime folder
+// ($XDG_RUNTIME_DIR) where it is the user's own and closed to everybody else,
+// as desktops make it; otherwise the temporary folder, shared by all users.
+QString singleInstanceFolder();
 
 class SingleInstance : public QObject {
   Q_OBJECT
@@ -47,7 +54,7 @@ class SingleInstance : public QObject {
   void releaseLock();
   void listen();
   void stopListening();
-  void knock() const;
+  bool knock() const;
   void acceptRequests();
 
   QString key_;

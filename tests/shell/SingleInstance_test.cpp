@@ -1,11 +1,12 @@
 // One game per program folder: the key that names a folder, the claim inside
 // one process, and the built program started twice from one folder.
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -13,6 +14,9 @@
 #include <QThread>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -24,16 +28,38 @@ using platform::singleInstanceKey;
 
 namespace {
 
-QString lockFileOf(const QString& key) { return QDir(QDir::tempPath()).filePath(key + ".lock"); }
-QString socketFileOf(const QString& key) { return QDir(QDir::tempPath()).filePath(key); }
+QString lockFileOf(const QString& key) { return QDir(platform::singleInstanceFolder()).filePath(key + ".lock"); }
+QString socketFileOf(const QString& key) { return QDir(platform::singleInstanceFolder()).filePath(key); }
 
-// Leaves nothing in the temporary folder, also after a killed program.
+// Leaves nothing behind, also after a killed program.
 struct KeyCleanup {
   QString key;
   ~KeyCleanup() {
-    QLocalServer::removeServer(key);
+    QFile::remove(socketFileOf(key));
     QFile::remove(lockFileOf(key));
   }
+};
+
+// Sets (or, given nothing, unsets) XDG_RUNTIME_DIR for as long as it lives.
+class RuntimeFolder {
+ public:
+  explicit RuntimeFolder(const std::optional<QString>& path)
+      : had_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")), old_(qgetenv("XDG_RUNTIME_DIR")) {
+    if (path)
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(*path));
+    else
+      qunsetenv("XDG_RUNTIME_DIR");
+  }
+  ~RuntimeFolder() {
+    if (had_)
+      qputenv("XDG_RUNTIME_DIR", old_);
+    else
+      qunsetenv("XDG_RUNTIME_DIR");
+  }
+
+ private:
+  bool had_;
+  QByteArray old_;
 };
 
 // Binds a Unix socket at `path` and closes it without removing the file.
@@ -75,6 +101,19 @@ TEST(SingleInstanceKey, DiffersBetweenFoldersAndStaysShortEnoughForASocketPath) 
   }
 }
 
+// A later start, as another process would make it: on a thread of its own,
+// while this thread serves the running game's socket.
+bool claimOfALaterStart(const QString& key) {
+  bool runs = true;
+  std::unique_ptr<QThread> later(QThread::create([&] {
+    SingleInstance start(key);
+    runs = start.claim();
+  }));
+  later->start();
+  while (!later->wait(QDeadlineTimer(10))) QCoreApplication::processEvents();
+  return runs;
+}
+
 class SingleInstanceClaim : public testing::Test {
  protected:
   QTemporaryDir folder;
@@ -87,10 +126,8 @@ TEST_F(SingleInstanceClaim, TheFirstRunsTheSecondIsTurnedAwayAndTheFirstIsAskedT
   ASSERT_TRUE(first.claim());
   QSignalSpy asked(&first, &SingleInstance::activationRequested);
 
-  SingleInstance second(key);
-  EXPECT_FALSE(second.claim());
+  EXPECT_FALSE(claimOfALaterStart(key));
 
-  ASSERT_TRUE(asked.wait(5000));
   EXPECT_EQ(asked.count(), 1);
 }
 
@@ -102,8 +139,7 @@ TEST_F(SingleInstanceClaim, AGameThatHasRunForHoursStillKeepsTheSecondStartOut) 
   ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
   lock.close();
 
-  SingleInstance second(key);
-  EXPECT_FALSE(second.claim());
+  EXPECT_FALSE(claimOfALaterStart(key));
 }
 
 TEST_F(SingleInstanceClaim, AGameThatEndsLeavesNothingBehindAndFreesItsFolder) {
@@ -142,7 +178,7 @@ TEST_F(SingleInstanceClaim, ALeftoverSocketWithNobodyBehindItIsTakenOver) {
   ASSERT_TRUE(game.claim());
   QSignalSpy asked(&game, &SingleInstance::activationRequested);
   QLocalSocket later;
-  later.connectToServer(key);
+  later.connectToServer(socketFileOf(key));
   EXPECT_TRUE(later.waitForConnected(2000));
   EXPECT_TRUE(asked.wait(5000));
 }
@@ -156,6 +192,75 @@ TEST_F(SingleInstanceClaim, WhenNoLockCanBeTakenEveryStartStillRuns) {
   EXPECT_TRUE(first.claim());
   EXPECT_TRUE(second.claim());
   EXPECT_TRUE(QDir().rmdir(lockFileOf(key)));
+}
+
+// A game that has stopped serving its socket (it is ending, "Ende" was just
+// clicked) still has later starts queued on it; a start then must not give
+// way to it, or no game would come up at all.
+TEST_F(SingleInstanceClaim, AStartWhileTheGameIsEndingBecomesTheGame) {
+  auto ending = std::make_unique<SingleInstance>(key);
+  ASSERT_TRUE(ending->claim());
+  // This thread serves no events from now on, as a game past its event loop.
+  bool secondRuns = false;
+  std::unique_ptr<QThread> second(QThread::create([&] {
+    SingleInstance next(key);
+    secondRuns = next.claim();
+  }));
+  second->start();
+  QThread::msleep(400);
+  ending.reset();
+  ASSERT_TRUE(second->wait(10000));
+  EXPECT_TRUE(secondRuns);
+}
+
+// In a shared temporary folder another user can make a file of the lock's
+// name and hold a lock on it; that must not keep the game from starting.
+TEST_F(SingleInstanceClaim, ALockFileOfAnotherUserKeepsNobodyOut) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+  QTemporaryDir runtime;  // a folder of our own, so the system's own link protections play no part
+  const RuntimeFolder useIt(runtime.path());
+  ASSERT_EQ(platform::singleInstanceFolder(), runtime.path());
+  const QByteArray path = QFile::encodeName(lockFileOf(key));
+  const int foreign = ::open(path.constData(), O_RDWR | O_CREAT, 0666);
+  ASSERT_GE(foreign, 0);
+  ASSERT_EQ(::fchown(foreign, 65534, 65534), 0);
+  ASSERT_EQ(::flock(foreign, LOCK_EX | LOCK_NB), 0);
+
+  SingleInstance game(key);
+  EXPECT_TRUE(game.claim());
+  ::close(foreign);
+}
+
+TEST(SingleInstanceFolder, IsTheRuntimeFolderOnlyWhereItIsTheUsersAlone) {
+  const QString temporary = QDir::tempPath();
+  {
+    const RuntimeFolder unset(std::nullopt);
+    EXPECT_EQ(platform::singleInstanceFolder(), temporary);
+  }
+  QTemporaryDir runtime;  // made for this user alone (0700)
+  {
+    const RuntimeFolder own(runtime.path());
+    EXPECT_EQ(platform::singleInstanceFolder(), runtime.path());
+    const QString key = singleInstanceKey(runtime.path());
+    KeyCleanup cleanup{key};
+    SingleInstance game(key);
+    ASSERT_TRUE(game.claim());
+    EXPECT_TRUE(QFileInfo::exists(runtime.path() + "/" + key + ".lock"));
+    EXPECT_TRUE(QFileInfo::exists(runtime.path() + "/" + key));
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0755), 0);
+  {
+    const RuntimeFolder openToOthers(runtime.path());
+    EXPECT_EQ(platform::singleInstanceFolder(), temporary);
+  }
+  {
+    const RuntimeFolder relative(QStringLiteral("run/user"));
+    EXPECT_EQ(platform::singleInstanceFolder(), temporary);
+  }
+  {
+    const RuntimeFolder missing(runtime.path() + "/fehlt");
+    EXPECT_EQ(platform::singleInstanceFolder(), temporary);
+  }
 }
 
 // ---- the built program ----
@@ -205,7 +310,7 @@ class TwoStarts : public testing::Test {
   static bool listening(const QString& dir, QProcess& game) {
     for (int i = 0; i < 200 && game.state() == QProcess::Running; ++i) {
       QLocalSocket probe;
-      probe.connectToServer(singleInstanceKey(dir));
+      probe.connectToServer(socketFileOf(singleInstanceKey(dir)));
       if (probe.waitForConnected(100)) return true;
       QThread::msleep(50);
     }
