@@ -53,6 +53,10 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
 void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The window system sends a show event of its own when it maps the window
+  // again (restored after being minimised): that is an uncovering, repainted
+  // on the expose that comes with it, not the window being shown.
+  if (event->spontaneous()) return;
   watchExposure();
   if (onShow) onShow();
   // The window system exposes a window as it is shown. Its picture is made

@@ -22,6 +22,8 @@ class FormWindow : public QWidget {
   Canvas& canvas() { return canvas_; }
   const QImage& surface() const { return surface_; }
 
+  // Run when the program shows the window (not when the window system maps
+  // it again after it was minimised: that is only repainted).
   std::function<void()> onShow;
   std::function<void()> onPaint;
   // Asked when the window system wants to close the window; false keeps it open.

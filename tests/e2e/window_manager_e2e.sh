@@ -90,6 +90,15 @@ press_in "$question" Escape
 sleep 0.5
 check_true "Escape on the question takes the close back" game_running
 
+# Minimised and restored (the task bar), the drawing is still on the board.
+xdotool windowminimize "$GAME_WINDOW"
+sleep 0.5
+xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || true
+sleep 1
+shot restored_drawing
+check "restored after minimising, the drawn field is still there" "0,0,255" \
+  "$(pixel restored_drawing $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
+
 wmctrl -i -c "$BACKDROP"
 question=$(wait_window '^Warnung$') || true
 check_true "closing the backdrop asks too" test -n "$question"

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QExposeEvent>
+#include <QShowEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include "platform/FormWindow.h"
@@ -46,6 +48,33 @@ TEST(FormWindow, TheGamesFirstFrameIsTheWholeStartScreen) {
     EXPECT_NE(firstFrame.copy(drawn).convertToFormat(QImage::Format_RGB32),
               background.copy(drawn).convertToFormat(QImage::Format_RGB32))
         << "nothing drawn at " << drawn.x() << "," << drawn.y();
+}
+
+// Restored after being minimised, the window gets the window system's own show
+// event: the screen comes back as it was, the teacher's drawing included.
+TEST(FormWindow, RestoredAfterBeingMinimisedTheDesignerStillShowsTheDrawing) {
+  testing_support::TestGame game;
+  ASSERT_TRUE(game.startAndShow());
+  core::TForm1& form = game.form();
+  form.sh_designMouseUp();
+  const core::Field drawn = core::fieldOfNumber(45);
+  form.DesignToggle(drawn);
+  const int x = core::squareLeft(drawn.column) + 18;
+  const int y = core::squareTop(drawn.row) + 18;
+  ASSERT_EQ(form.Canvas().pixel(x, y), form.PaintColor);
+
+  // Delivered as the window system's own (sending it would mark it the program's).
+  QShowEvent restored;
+  QSpontaneKeyEvent::setSpontaneous(&restored);
+  static_cast<QObject&>(form.window()).event(&restored);
+  QCoreApplication::processEvents();
+  QExposeEvent uncovered(QRegion(0, 0, 800, 600));
+  QCoreApplication::sendEvent(form.window().windowHandle(), &uncovered);
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(form.Canvas().pixel(x, y), form.PaintColor);
+  EXPECT_EQ(form.ScreenBmp.canvas().pixel(x, y), form.PaintColor);
+  EXPECT_EQ(form.window().surface().pixel(x, y), form.Canvas().image().pixel(x, y));
 }
 
 }  // namespace
