@@ -77,6 +77,18 @@ class SdlSoundOnDisk : public ::testing::Test {
   }
 
   // Closes the device, so that every sample is on disk, and reads them.
+  // Returns once sound has begun after `from` (a tune loads on a thread of
+  // its own, slower on a busy machine) and `seconds` more audio followed it.
+  void waitForSoundAfter(double from, double seconds) const {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    double onset = -1;
+    while (onset < 0 || mark() < onset + seconds) {
+      ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "no sound after " << from << " s";
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (onset < 0) onset = DiskAudio::read(rawPath_).firstSoundAfter(from, kSounding);
+    }
+  }
+
   DiskAudio finish() {
     sound_.reset();
     return DiskAudio::read(rawPath_);
@@ -151,7 +163,7 @@ TEST_P(SdlSoundRestart, TunePlayedAgainSoundsFromItsBeginningAsTheFirstTime) {
   sound_->open();
   const double firstPlay = mark();
   sound_->play();
-  waitForAudio(0.7);
+  waitForSoundAfter(firstPlay, 0.6);
   if (GetParam().reopen) {
     sound_->open();
   } else {
@@ -160,7 +172,7 @@ TEST_P(SdlSoundRestart, TunePlayedAgainSoundsFromItsBeginningAsTheFirstTime) {
   waitForAudio(0.15);
   const double secondPlay = mark();
   sound_->play();
-  waitForAudio(0.7);
+  waitForSoundAfter(secondPlay, 0.6);
   const DiskAudio audio = finish();
 
   const double firstStart = audio.firstSoundAfter(firstPlay, kSounding);
