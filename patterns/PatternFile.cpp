@@ -20,14 +20,16 @@ std::uint8_t countFields(const Grid& grid) {
 
 // Read-only, so a write-protected pattern opens. Either the whole record
 // arrives or the read fails; bytes after the first record are ignored. A file
-// that is too short leaves what did arrive in the front of the record, and
-// nothing else of the game changes.
+// that is too short changes nothing: the record still holds the last pattern
+// read or saved, which "Abbruch" in the designer brings back to the board
+// (half of a broken file over it would make a pattern of two).
 void TForm1::ReadPatternFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw patterns::PatternFileError(path, QStringLiteral("cannot open pattern file"));
-  auto* target = reinterpret_cast<char*>(PatternRecord.bytes.data());
-  const qint64 wanted = qint64(PatternRecord.bytes.size());
+  auto arrived = PatternRecord.bytes;
+  auto* target = reinterpret_cast<char*>(arrived.data());
+  const qint64 wanted = qint64(arrived.size());
   qint64 got = 0;
   while (got < wanted) {
     const qint64 n = file.read(target + got, wanted - got);
@@ -35,6 +37,7 @@ void TForm1::ReadPatternFile(const QString& path) {
     got += n;
   }
   if (got < wanted) throw patterns::PatternFileError(path, QStringLiteral("pattern file too short"));
+  PatternRecord.bytes = arrived;
 }
 
 // Written beside the target and renamed over it only once all bytes are on

@@ -171,16 +171,36 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const testing::TestParamInfo<BadRead>& info) { return std::string(info.param.name); });
 
-TEST_F(PatternFile, AShortFileLeavesOnlyTheBytesThatArrivedInTheRecord) {
+TEST_F(PatternFile, AShortFileLeavesTheRecordAsItWas) {
   const QString path = game.patternDir() + "Kurz.zrn";
   writeFileBytes(path, fixtureFile().left(100));
   form().PatternRecord.bytes.fill(0xEE);
 
   EXPECT_THROW(form().ReadPatternFile(path), patterns::PatternFileError);
 
-  const QByteArray record = toByteArray(form().PatternRecord.bytes);
-  EXPECT_EQ(record.left(100), fixtureFile().left(100));
-  EXPECT_EQ(record.mid(100), QByteArray(32, char(0xEE)));
+  EXPECT_EQ(toByteArray(form().PatternRecord.bytes), QByteArray(132, char(0xEE)));
+}
+
+// The record is what "Abbruch" in the designer puts back on the board: after
+// a broken file it is still the pattern being played, not a mix of the two.
+TEST_F(PatternFile, AfterABrokenFileTheDesignersAbbruchBringsBackThePatternPlayed) {
+  const std::array<const char*, 10> stairs{"#.........", "##........", "###.......", "####......", "#####.....",
+                                           "######....", "#######...", "########..", "#########.", "##########"};
+  game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", stairs));
+  form().sh_OpenMouseUp();
+  ASSERT_EQ(form().GameState, gsPlay);
+  const Grid played = form().Pattern;
+  const QString broken = game.patternDir() + "Kurz.zrn";
+  writeFileBytes(broken, fixtureFile().left(100));
+  form().sh_DeleteMouseUp();  // "Abbrechen"
+  game.dialogs.openAnswers.push_back(broken);
+  form().sh_OpenMouseUp();  // the read error; the game stays as it was
+
+  form().sh_designMouseUp();
+  form().sh_EEscMouseUp();
+
+  EXPECT_EQ(form().Pattern, played);
+  EXPECT_EQ(fieldsOf(form().Pattern).size(), std::size_t(form().PatternCount));
 }
 
 TEST_F(PatternFile, AFailedSaveLeavesTheOldFileByteForByteAndNothingHalfWritten) {
