@@ -60,7 +60,7 @@ void showScore(TForm1& form) {
   form.DrawBigText(95, 325, kRightCaption);
   form.DrawBigText(95, 360, kWrongCaption);
   form.DrawBigText(95, 395, kTimeCaption);
-  form.DrawCaption(340, 46, form.PatternName);
+  form.DrawNameAboveBoard();
   form.lb_Richtige->setVisible(true);
   form.lb_Richtige->setText(decimal(form.Correct));
   form.lb_Fehler->setVisible(true);

@@ -77,6 +77,9 @@ class TForm1 : public GameVariables {
   void DrawCaption(int X, int Y, const QString& text);
   void DrawBigText(int X, int Y, const QString& text);
   void DrawPatternName(const QString& title);
+  // The pattern's name above the board, written over a cleared strip: names of
+  // earlier rounds must not show through on a repaint.
+  void DrawNameAboveBoard();
   void DrawMessageLine(int Y, const QString& text);
   void ShowMessageBox(const QString& line1, const QString& line2);
   void DrawModeIndicators();

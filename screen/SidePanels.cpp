@@ -71,7 +71,7 @@ void TForm1::DrawScorePanel() {
   DrawBigText(95, 325, QStringLiteral("Richtige:              "));
   DrawBigText(95, 360, QStringLiteral("Fehler:                 "));
   DrawBigText(95, 395, QStringLiteral("Zeit:                   "));
-  DrawCaption(340, 46, PatternName);
+  DrawNameAboveBoard();
   lb_Richtige->setVisible(true);
   lb_Richtige->setText(QString::number(Correct));
   lb_Fehler->setVisible(true);

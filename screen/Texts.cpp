@@ -18,9 +18,17 @@ constexpr int kMessageTop = 135;
 constexpr int kMessageWidth = 280;
 constexpr int kMessageHeight = 170;
 
-// The title line is centred on this x; only 400..640 x 475..495 is erased.
+// The title line is centred on this x; 340..800 x 475..495 is erased, as wide
+// on both sides of the centre, from the board's left edge to the window's right.
 constexpr int kTitleCentre = 570;
 constexpr int kTitleTop = 475;
+constexpr int kTitleLeft = 340;
+constexpr int kTitleWidth = 800 - kTitleLeft;
+
+// The name above the board: a caption at (340, 46), on a strip down to the board.
+constexpr int kBoardNameLeft = 340;
+constexpr int kBoardNameTop = 44;
+constexpr int kBoardNameHeight = kBoardTop - kBoardNameTop;
 
 // Text without a background, so the picture behind shows between the letters.
 void writeTransparent(platform::Canvas& canvas, int x, int y, int points, const QString& text) {
@@ -45,8 +53,11 @@ void TForm1::DrawBigText(int X, int Y, const QString& text) {
 void TForm1::DrawPatternName(const QString& title) {
   // The old title may be longer than the new one, and the window shows the new
   // one at once: both surfaces lose the old title before the new one is written.
+  // The whole width a centred title can take right of the left panel is
+  // erased: pattern names such as "Schmetterling.zrn" reach well beyond the
+  // name plate's middle.
   for (platform::Canvas* surface : {&ScreenBmp.canvas(), &Canvas()}) {
-    surface->copyRect(400, kTitleTop, 240, 20, BackgroundBmp.canvas(), 400, kTitleTop);
+    surface->copyRect(kTitleLeft, kTitleTop, kTitleWidth, 20, BackgroundBmp.canvas(), kTitleLeft, kTitleTop);
     surface->setBrushStyle(platform::BrushStyle::Clear);
     surface->setFontName(QStringLiteral("Arial"));
     surface->setFontSize(kBigTextPoints);
@@ -56,6 +67,13 @@ void TForm1::DrawPatternName(const QString& title) {
   // message box later must bring back this panel, not the one of an older box.
   UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft,
                                     kMessageTop);
+}
+
+void TForm1::DrawNameAboveBoard() {
+  for (platform::Canvas* surface : {&ScreenBmp.canvas(), &Canvas()})
+    surface->copyRect(kBoardNameLeft, kBoardNameTop, 800 - kBoardNameLeft, kBoardNameHeight, BackgroundBmp.canvas(),
+                      kBoardNameLeft, kBoardNameTop);
+  DrawCaption(kBoardNameLeft, 46, PatternName);
 }
 
 void TForm1::DrawMessageLine(int Y, const QString& text) {

@@ -189,4 +189,24 @@ TEST_F(SidePanels, TheScorePanelErasesTheLeftPanelOfTheBufferOnly) {
   EXPECT_EQ(countColour(window(), stain, platform::clRed), 38 * 38);
 }
 
+// Each round writes its pattern's name above the board; the buffer, which a
+// repaint copies to the window, must not keep the names of earlier rounds.
+TEST_F(SidePanels, TheNameAboveTheBoardReplacesTheNameOfTheRoundBefore) {
+  const QRect nameStrip(340, 44, 460, 16);
+  form().GameState = gsPlay;
+  form().Target = 1;
+  form().PatternName = QStringLiteral("Auto.zrn");
+  form().DrawScorePanel();
+  const QImage onlyTheSecond = buffer().copy(nameStrip);
+  ASSERT_FALSE(sameArea(buffer(), background(), nameStrip)) << "no name written";
+
+  form().PatternName = QStringLiteral("Schmetterling.zrn");
+  form().DrawScorePanel();
+  form().PatternName = QStringLiteral("Auto.zrn");
+  form().DrawScorePanel();
+
+  EXPECT_EQ(buffer().copy(nameStrip), onlyTheSecond);
+  EXPECT_TRUE(sameArea(buffer(), window(), nameStrip));
+}
+
 }  // namespace

@@ -8,7 +8,7 @@ using screen_testing::sameArea;
 namespace {
 
 const QRect kMessageArea(20, 135, 280, 170);
-const QRect kTitleLine(400, 475, 240, 20);
+const QRect kTitleLine(340, 475, 460, 20);
 
 class Texts : public screen_testing::ScreenFixture {};
 
@@ -63,13 +63,14 @@ TEST_F(Texts, ThePatternNameIsCentredOnTheSamePlaceOnBothSurfaces) {
 }
 
 TEST_F(Texts, ANewPatternNameWipesTheOldOneOnBothSurfaces) {
-  const QString oldTitle = QStringLiteral("Muster: Krokodil");
+  // One of the longest names of the patterns that come with the game.
+  const QString oldTitle = QStringLiteral("Muster: Schmetterling.zrn");
   const QString newTitle = QStringLiteral("Muster: Ei");
   form().DrawPatternName(newTitle);
   const QImage onlyNewBuffer = buffer().copy(kTitleLine);
   const QImage onlyNewWindow = window().copy(kTitleLine);
   // The old title must lie within the erased line for the comparison to hold.
-  ASSERT_LE(form().ScreenBmp.canvas().textWidth(oldTitle), 140);
+  ASSERT_LE(form().ScreenBmp.canvas().textWidth(oldTitle), kTitleLine.width());
 
   form().DrawPatternName(oldTitle);
   form().DrawPatternName(newTitle);
