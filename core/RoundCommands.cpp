@@ -66,8 +66,10 @@ void TForm1::ResetRound() {
   lb_zeit->setText(decimal(Seconds));
   // Wipes the whole window, prompt and message box included, but not the
   // buffer: it keeps toolbar and title line for the next repaint, and the score
-  // panel below is composed there anyway.
+  // panel below is composed there anyway. The box is gone with it: a new round
+  // starts with its prompt, and its first click has no box to take away.
   Canvas().copyRect(0, 0, 800, 600, BackgroundBmp.canvas(), 0, 0);
+  MessageShown = 0;
   DrawScorePanel();
 }
 

@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "core/TForm1.h"
+#include "screen/MessageArea.h"
 
 namespace core {
 
@@ -37,7 +38,7 @@ void TForm1::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind 
     case ikPrinter: place = {QRect(439, 520, 52, 50), &IconPrinterBmp}; break;
     case ikSoundOn: place = {QRect(40, 520, 43, 43), &IconSoundOnBmp}; break;
     case ikSoundOff: place = {QRect(40, 520, 40, 40), &IconSoundOffBmp}; break;
-    case ikMessageBox: place = {QRect(20, 135, 280, 170), &MsgScreenBmp}; break;
+    case ikMessageBox: place = {kMessageArea, &MsgScreenBmp}; break;
     default: break;
   }
   const int x = place.rect.x(), y = place.rect.y(), w = place.rect.width(), h = place.rect.height();

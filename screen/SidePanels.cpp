@@ -2,6 +2,7 @@
 // under it, the order lamps, the score captions and their counter labels.
 
 #include "core/TForm1.h"
+#include "screen/MessageArea.h"
 
 namespace core {
 
@@ -56,8 +57,18 @@ void TForm1::DrawTargetPanel() {
 
 void TForm1::DrawScorePanel() {
   // Only the buffer is erased: callers that need a clean window restore it
-  // themselves, and the rest is drawn over whatever the window shows.
+  // themselves, and the rest is drawn over whatever the window shows. A
+  // message box on the panel stays in the buffer: a repaint, which copies the
+  // buffer, must not take the child's message and number away.
+  const QRect box = kMessageArea;
+  platform::Bitmap messageBox;
+  if (MessageShown) {
+    messageBox.setSize(box.width(), box.height());
+    messageBox.canvas().copyRect(0, 0, box.width(), box.height(), ScreenBmp.canvas(), box.left(), box.top());
+  }
   ScreenBmp.canvas().copyRect(0, 0, 310, 400, BackgroundBmp.canvas(), 0, 0);
+  if (MessageShown)
+    ScreenBmp.canvas().copyRect(box.left(), box.top(), box.width(), box.height(), messageBox.canvas(), 0, 0);
   // While a message box covers the panel, the number would be drawn over it.
   if (GameState == gsPlay && !MessageShown) {
     DrawTargetPanel();

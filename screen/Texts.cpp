@@ -4,6 +4,7 @@
 // what the child saw.
 
 #include "core/TForm1.h"
+#include "screen/MessageArea.h"
 
 namespace core {
 
@@ -12,11 +13,10 @@ namespace {
 constexpr int kCaptionPoints = 10;
 constexpr int kBigTextPoints = 14;
 
-// The message area (left, top, width, height); the box picture covers it exactly.
-constexpr int kMessageLeft = 20;
-constexpr int kMessageTop = 135;
-constexpr int kMessageWidth = 280;
-constexpr int kMessageHeight = 170;
+constexpr int kMessageLeft = kMessageArea.left();
+constexpr int kMessageTop = kMessageArea.top();
+constexpr int kMessageWidth = kMessageArea.width();
+constexpr int kMessageHeight = kMessageArea.height();
 
 // The title line is centred on this x; 340..800 x 475..495 is erased, as wide
 // on both sides of the centre, from the board's left edge to the window's right.

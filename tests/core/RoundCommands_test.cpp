@@ -205,4 +205,40 @@ TEST_F(RoundCommands, AtStartUpShowingTheWindowDrawsTheChooseToolbarWithItsPromp
   EXPECT_NE(window().copy(60, 200, 220, 45), background().copy(60, 200, 220, 45));
 }
 
+// A repaint (the window uncovered or restored) shows what the child saw: the
+// message box with its number stays, however often it comes.
+TEST_F(RoundCommands, AMessageBoxOutlivesRepaints) {
+  openPattern("Ecke.zrn", kCorner);
+  for (int wrong = 0; wrong < 3; ++wrong) releaseOn(50);
+  ASSERT_EQ(form().MessageShown, 1);
+  const QImage box = messageArea();
+
+  form().FormPaint();
+  form().FormPaint();
+
+  EXPECT_EQ(messageArea(), box);
+  EXPECT_EQ(buffer().copy(20, 135, 280, 170), box);
+}
+
+// A new round starts with its prompt and number, also after a round that
+// ended with the congratulation box, and keeps them through repaints.
+TEST_F(RoundCommands, AfterTheCongratulationNochEinmalShowsThePromptAndTheNumber) {
+  openPattern("Ecke.zrn", kCorner);
+  for (int field : {1, 2, 11}) releaseOn(field);
+  ASSERT_EQ(form().GameState, gsEnded);
+  ASSERT_EQ(form().MessageShown, 1);
+
+  form().sh_DeleteMouseUp();  // "Noch einmal"
+  form().FormPaint();
+  form().FormPaint();
+
+  EXPECT_EQ(form().MessageShown, 0);
+  const QRect prompt(90, 150, 180, 19);
+  const QRect number(87, 185, 165, 100);
+  for (const QImage& surface : {window(), buffer()}) {
+    EXPECT_NE(surface.copy(prompt), background().copy(prompt)) << "no prompt";
+    EXPECT_NE(surface.copy(number), background().copy(number)) << "no number";
+  }
+}
+
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// Where the message box lies over the left panel; its picture covers it exactly.
+
+#include <QRect>
+
+namespace core {
+
+inline constexpr QRect kMessageArea(20, 135, 280, 170);
+
+}  // namespace core
