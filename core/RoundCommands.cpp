@@ -53,7 +53,7 @@ void showStartScreen(TForm1& form) {
 }  // namespace
 
 // Zeroes the round and redraws the left panel. Target, the clock and the
-// message and hint flags are left as they are.
+// hint flag are left as they are; the message box goes with the wiped window.
 void TForm1::ResetRound() {
   ClearFieldArea();
   Errors = 0;
@@ -75,13 +75,16 @@ void TForm1::ResetRound() {
 
 // "Öffnen". Everything after the dialog runs under one guard: a failure stops
 // the sequence and is reported, and nothing is rolled back. The read comes
-// first, so a file that cannot be read leaves the game as it was.
+// first, so a file that cannot be read leaves the game as it was, the file
+// the title line names included.
 void TForm1::sh_OpenMouseUp() {
+  const QString fileInPlace = OpenDialog1.FileName;
   if (OpenDialog1.Execute(dialogs())) {
     try {
       playChosenPattern(*this);
     } catch (const std::exception&) {
       patterns::showReadError(dialogs(), OpenDialog1.FileName);
+      OpenDialog1.FileName = fileInPlace;
     }
   } else if (!PatternIsEmpty()) {
     playCurrentPatternAgain(*this);

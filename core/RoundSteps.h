@@ -11,8 +11,9 @@ namespace core {
 // the round at once when the pattern has no field).
 void startRoundWithCurrentPattern(TForm1& form);
 
-// "Muster: " and the name of the file last chosen in the open dialog. The whole
-// name is shown, even when PatternName keeps only its start.
+// "Muster: " and the name of the pattern's file (the open dialog's file, which
+// a failed read leaves and a save in the designer sets). The whole name is
+// shown, even when PatternName keeps only its start.
 void drawNameLine(TForm1& form);
 
 }  // namespace core

@@ -14,6 +14,7 @@ namespace core {
 // reported the same way and rolls nothing back.
 void TForm1::sh_EOpenMouseUp() {
   if (!OfferToSaveTheDrawing()) return;
+  const QString fileInPlace = OpenDialog1.FileName;
   if (!OpenDialog1.Execute(dialogs())) return;
   const QString path = OpenDialog1.FileName;
   try {
@@ -28,6 +29,7 @@ void TForm1::sh_EOpenMouseUp() {
     SaveDialog1.FileName = path;
   } catch (const std::exception&) {
     patterns::showReadError(dialogs(), path);
+    OpenDialog1.FileName = fileInPlace;
   }
 }
 
@@ -44,6 +46,10 @@ bool TForm1::sh_ESaveMouseUp() {
     WritePatternFile(path);
     written = true;
     DesignDirty = 0;
+    // The saved file is now the pattern in place ("Abbruch" and "Fertig"
+    // bring it to the board): the title line and the next "Öffnen" name it,
+    // and "Ende" keeps it as the last pattern.
+    OpenDialog1.FileName = path;
     SetPatternNameFromPath(path);
     DrawPatternName(patterns::patternTitle(path));
   } catch (const std::exception&) {

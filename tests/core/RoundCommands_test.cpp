@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "tests/core/RoundFixture.h"
 
 using namespace core;
@@ -239,6 +241,47 @@ TEST_F(RoundCommands, AfterTheCongratulationNochEinmalShowsThePromptAndTheNumber
     EXPECT_NE(surface.copy(prompt), background().copy(prompt)) << "no prompt";
     EXPECT_NE(surface.copy(number), background().copy(number)) << "no number";
   }
+}
+
+// The title line under the board names the pattern being played.
+const QRect kTitleLine(340, 475, 460, 20);
+
+TEST_F(RoundCommands, AFileThatCannotBeReadLeavesTheTitleOfThePatternInPlace) {
+  const QString corner = openPattern("Ecke.zrn", kCorner);
+  const QImage title = window().copy(kTitleLine);
+  form().sh_DeleteMouseUp();  // "Abbrechen"
+  const QString broken = game.patternDir() + "Kaputt.zrn";
+  {
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("zu kurz");
+  }
+  game.dialogs.openAnswers.push_back(broken);
+  form().sh_OpenMouseUp();  // the read error
+
+  form().sh_DeleteMouseUp();  // "Noch einmal"
+
+  EXPECT_EQ(form().OpenDialog1.FileName, corner) << "\"Ende\" would keep the broken file as the last pattern";
+  EXPECT_EQ(window().copy(kTitleLine), title);
+}
+
+TEST_F(RoundCommands, APatternSavedInTheDesignerIsTheOneTheTitleNames) {
+  openPattern("Ecke.zrn", kCorner);
+  form().sh_DeleteMouseUp();  // "Abbrechen"
+  form().sh_designMouseUp();
+  form().DesignToggle(fieldOfNumber(55));
+  const QString saved = game.patternDir() + "Haus.zrn";
+  game.dialogs.messageAnswers.push_back(platform::ModalResult::Yes);  // "Muster speichern?"
+  game.dialogs.saveAnswers.push_back(saved);
+  form().sh_EFertigMouseUp();
+  ASSERT_TRUE(QFile::exists(saved));
+
+  form().sh_DeleteMouseUp();  // "Noch einmal", with the saved pattern
+  const QImage title = window().copy(kTitleLine);
+  form().DrawPatternName(QStringLiteral("Muster: Haus.zrn"));
+
+  EXPECT_EQ(form().OpenDialog1.FileName, saved);
+  EXPECT_EQ(title, window().copy(kTitleLine)) << "the title names another file than the pattern played";
 }
 
 }  // namespace
