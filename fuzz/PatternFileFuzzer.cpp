@@ -8,8 +8,8 @@
 // - a successful read puts the first 132 bytes into the record, and taking it
 //   gives the colour at offset 28, the cells from offset 32 unchanged, and the
 //   number of nonzero cells;
-// - a failed read leaves the bytes that arrived in the front of the record,
-//   the rest of the record as it was, and the pattern, colour and count alone.
+// - a failed read leaves the record as it was, and the pattern, colour and
+//   count alone.
 
 #include <algorithm>
 #include <cstddef>
@@ -69,10 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkTaken(form, data);
     return 0;
   }
-  const std::uint8_t* record = form.PatternRecord.bytes.data();
-  if (std::memcmp(record, data, size) != 0) fuzzing::fail("a short read lost bytes that arrived");
-  if (std::memcmp(record + size, recordBefore.bytes.data() + size, kPatternFileSize - size) != 0)
-    fuzzing::fail("a short read changed bytes that did not arrive");
+  if (form.PatternRecord.bytes != recordBefore.bytes) fuzzing::fail("a short read changed the record");
   if (form.Pattern != patternBefore || form.PaintColor != colourBefore || form.PatternCount != countBefore)
     fuzzing::fail("a failed read changed the game");
   return 0;
