@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "tests/core/RoundFixture.h"
+#include "tests/patterns/PatternTestSupport.h"
 
 using namespace core;
 using core_testing::squareInside;
@@ -251,11 +252,7 @@ TEST_F(RoundCommands, AFileThatCannotBeReadLeavesTheTitleOfThePatternInPlace) {
   const QImage title = window().copy(kTitleLine);
   form().sh_DeleteMouseUp();  // "Abbrechen"
   const QString broken = game.patternDir() + "Kaputt.zrn";
-  {
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("zu kurz");
-  }
+  pattern_tests::writeFileBytes(broken, "zu kurz");
   game.dialogs.openAnswers.push_back(broken);
   form().sh_OpenMouseUp();  // the read error
 

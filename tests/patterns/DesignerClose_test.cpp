@@ -31,8 +31,6 @@ struct CloseCase {
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
 const char kNewFile[] = "Neu.zrn";
-const std::array<const char*, 10> kStairs{"#.........", "##........", "###.......", "####......", "#####.....",
-                                          "######....", "#######...", "########..", "#########.", "##########"};
 
 class DesignerClose : public testing::TestWithParam<CloseCase> {
  protected:
@@ -44,7 +42,7 @@ class DesignerClose : public testing::TestWithParam<CloseCase> {
 TEST_P(DesignerClose, EndsOnlyWhenNoDrawingIsLost) {
   const CloseCase& c = GetParam();
   if (c.before == Before::Playing) {
-    game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", kStairs));
+    game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", kStairsRows));
     form().sh_OpenMouseUp();
     ASSERT_EQ(form().GameState, gsPlay);
     game.dialogs.shown.clear();

@@ -13,12 +13,9 @@
 using namespace core;
 using namespace pattern_tests;
 using platform::ModalResult;
-using testing_support::ShownDialog;
 
 namespace {
 
-const std::array<const char*, 10> kHeart{"..........", ".##...##..", "#..#.#..#.", "#...#...#.", ".#.....#..",
-                                         "..#...#...", "...#.#....", "....#.....", "..........", ".........."};
 const std::set<int> kDrawing{12, 13, 22};
 const char kQuestion[] = "Muster noch nicht gespeichert!\r\rMuster speichern?";
 
@@ -49,7 +46,7 @@ class DesignerReplace : public testing::TestWithParam<ReplaceCase> {
 
 TEST_P(DesignerReplace, ReplacesTheDrawingOnlyWhenSavedOrLetGo) {
   const ReplaceCase& c = GetParam();
-  game.writePattern("Herz.zrn", kHeart);
+  game.writePattern("Herz.zrn", kHeartRows);
   writeFileBytes(game.patternDir() + "Kaputt.zrn", "zu kurz");
   form().sh_designMouseUp();
   if (c.drawn)
@@ -74,7 +71,7 @@ TEST_P(DesignerReplace, ReplacesTheDrawingOnlyWhenSavedOrLetGo) {
     EXPECT_EQ(shown.size(), 1u) << "a command taken back shows no further dialog";
   }
   const std::set<int> expected =
-      c.board == Board::Drawing ? kDrawing : c.board == Board::Heart ? fieldsOfRows(kHeart) : std::set<int>{};
+      c.board == Board::Drawing ? kDrawing : c.board == Board::Heart ? fieldsOfRows(kHeartRows) : std::set<int>{};
   EXPECT_EQ(fieldsOf(form().Pattern), expected);
   EXPECT_EQ(bool(form().DesignDirty), c.dirty);
   EXPECT_EQ(form().GameState, gsDesign);
@@ -123,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesignerReplaceThenFinish, FinishAfterNewAsksNothing) {
   testing_support::TestGame game;
   ASSERT_TRUE(game.start());
-  const QString heart = game.writePattern("Herz.zrn", kHeart);
+  const QString heart = game.writePattern("Herz.zrn", kHeartRows);
   game.dialogs.openAnswers.push_back(heart);
   game.form().sh_OpenMouseUp();
   ASSERT_EQ(game.form().GameState, gsPlay);
@@ -138,7 +135,7 @@ TEST(DesignerReplaceThenFinish, FinishAfterNewAsksNothing) {
 
   EXPECT_TRUE(game.dialogs.messages().empty());
   EXPECT_EQ(game.form().GameState, gsEnded);
-  EXPECT_EQ(fieldsOf(game.form().Pattern), fieldsOfRows(kHeart));
+  EXPECT_EQ(fieldsOf(game.form().Pattern), fieldsOfRows(kHeartRows));
 }
 
 }  // namespace

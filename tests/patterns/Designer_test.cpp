@@ -16,9 +16,6 @@ using testing_support::ShownDialog;
 
 namespace {
 
-const std::array<const char*, 10> kHeart{"..........", ".##...##..", "#..#.#..#.", "#...#...#.", ".#.....#..",
-                                         "..#...#...", "...#.#....", "....#.....", "..........", ".........."};
-
 class Designer : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(game.start()); }
@@ -159,7 +156,7 @@ struct StayCase {
 class DesignerStays : public Designer, public testing::WithParamInterface<StayCase> {};
 
 TEST_P(DesignerStays, InDesignAndLeavesTheDirtyFlagAsItWas) {
-  game.writePattern("Herz.zrn", kHeart);
+  game.writePattern("Herz.zrn", kHeartRows);
   form().sh_designMouseUp();
   form().DesignToggle({0, 0});
 
@@ -182,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Designer, NewEmptiesTheGridButKeepsTheStoredName) {
-  const QString path = game.writePattern("Herz.zrn", kHeart);
+  const QString path = game.writePattern("Herz.zrn", kHeartRows);
   form().sh_designMouseUp();
   game.dialogs.openAnswers.push_back(path);
   form().sh_EOpenMouseUp();
@@ -195,7 +192,7 @@ TEST_F(Designer, NewEmptiesTheGridButKeepsTheStoredName) {
 }
 
 TEST_F(Designer, OpenTakesTheFileAndMakesTheNextSaveProposeIt) {
-  const QString path = game.writePattern("Herz.zrn", kHeart, rgb(250, 100, 0));
+  const QString path = game.writePattern("Herz.zrn", kHeartRows, rgb(250, 100, 0));
   form().sh_designMouseUp();
   game.dialogs.openAnswers.push_back(path);
 
@@ -239,7 +236,7 @@ struct OverwriteCase {
 class DesignerOverwrite : public Designer, public testing::WithParamInterface<OverwriteCase> {};
 
 TEST_P(DesignerOverwrite, OnlyOkReplacesAnExistingFile) {
-  const QString path = game.writePattern("Herz.zrn", kHeart);
+  const QString path = game.writePattern("Herz.zrn", kHeartRows);
   const QByteArray before = fileBytes(path);
   form().sh_designMouseUp();
   form().DesignToggle({5, 5});  // field 56

@@ -184,9 +184,7 @@ TEST_F(PatternFile, AShortFileLeavesTheRecordAsItWas) {
 // The record is what "Abbruch" in the designer puts back on the board: after
 // a broken file it is still the pattern being played, not a mix of the two.
 TEST_F(PatternFile, AfterABrokenFileTheDesignersAbbruchBringsBackThePatternPlayed) {
-  const std::array<const char*, 10> stairs{"#.........", "##........", "###.......", "####......", "#####.....",
-                                           "######....", "#######...", "########..", "#########.", "##########"};
-  game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", stairs));
+  game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", kStairsRows));
   form().sh_OpenMouseUp();
   ASSERT_EQ(form().GameState, gsPlay);
   const Grid played = form().Pattern;

@@ -13,6 +13,14 @@
 
 namespace pattern_tests {
 
+// Two patterns drawn as ten rows of ten squares ('#' belongs to the pattern).
+inline constexpr std::array<const char*, 10> kHeartRows{"..........", ".##...##..", "#..#.#..#.", "#...#...#.",
+                                                        ".#.....#..", "..#...#...", "...#.#....", "....#.....",
+                                                        "..........", ".........."};
+inline constexpr std::array<const char*, 10> kStairsRows{"#.........", "##........", "###.......", "####......",
+                                                         "#####.....", "######....", "#######...", "########..",
+                                                         "#########.", "##########"};
+
 // The numbers (1..100) of the fields whose grid entry is not 0.
 inline std::set<int> fieldsOf(const core::Grid& grid) {
   std::set<int> out;
