@@ -3,11 +3,14 @@
 // SDL_AUDIODRIVER (dummy unless set). These are the calls behind PlayMusic and
 // PlayEffect: a tune restarted while it still plays (the start tune on "Noch
 // einmal" or "Abbrechen"), the first tune of a run, stopping a playing tune,
-// and effects. How long until the restarted tune really sounds is timed too:
+// and effects, also after a silence that let the audio device rest. How long
+// until the restarted tune really sounds is timed too:
 // the work moved off the calling thread must not make the child wait longer.
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <chrono>
 #include <memory>
@@ -36,11 +39,35 @@ bool waitUntilSounding(const SdlSound& sound) {
   return true;
 }
 
-std::unique_ptr<SdlSound> soundWithDevice(benchmark::State& state) {
-  auto sound = std::make_unique<SdlSound>(platform::soundModuleIn(QStringLiteral(KOLVEX_GAME_DIR)));
+std::unique_ptr<SdlSound> soundWithDevice(benchmark::State& state,
+                                          std::chrono::milliseconds restAfter = SdlSound::kRestAfter) {
+  auto sound = std::make_unique<SdlSound>(platform::soundModuleIn(QStringLiteral(KOLVEX_GAME_DIR)),
+                                          SdlSound::Opening::Now, restAfter);
   if (!sound->hasDevice()) state.SkipWithError("no audio device (SDL_AUDIODRIVER)");
   return sound;
 }
+
+// The device rests (is closed) when SDL's audio thread has ended.
+bool audioDeviceOpen() {
+  for (const QString& thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(thread));
+    if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio")) return true;
+  }
+  return false;
+}
+
+// Waits (untimed) until the device rests; false after two seconds.
+bool waitUntilResting() {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (audioDeviceOpen()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// A short rest, so that the benchmarks of sounds after a rest need not wait long.
+constexpr std::chrono::milliseconds kShortRest{100};
 
 // PlayMusic("start.mid") while the start tune still plays: open() and play(),
 // and with the sounding time: from the restart until the tune sounds again.
@@ -130,6 +157,44 @@ void FirstEffect(benchmark::State& state) {
   }
 }
 BENCHMARK(FirstEffect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
+
+// An effect after a silence that let the device rest (a child's click after a
+// pause): the call only hands the effect over; the device opens on the sound's
+// own thread.
+void EffectAfterRest(benchmark::State& state) {
+  auto sound = soundWithDevice(state, kShortRest);
+  sound->playEffect(gameFile("right.wav"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!waitUntilResting()) state.SkipWithError("the device did not rest");
+    state.ResumeTiming();
+    sound->playEffect(gameFile("right.wav"));
+  }
+}
+BENCHMARK(EffectAfterRest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
+
+// PlayMusic of the start tune after a rest ("Noch einmal" after a pause): the
+// calls, and with the sounding time: until the tune sounds, the device opened
+// again on the way.
+void TuneAfterRest(benchmark::State& state) {
+  const bool untilSounding = state.range(0) == 1;
+  auto sound = soundWithDevice(state, kShortRest);
+  sound->setFileName(gameFile("start.mid"));
+  sound->open();
+  sound->play();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
+    sound->stop();
+    if (!waitUntilResting()) state.SkipWithError("the device did not rest");
+    state.ResumeTiming();
+    sound->open();
+    sound->play();
+    if (untilSounding && !waitUntilSounding(*sound)) state.SkipWithError("the tune did not start after the rest");
+  }
+  state.SetLabel(untilSounding ? "until the tune sounds" : "the calls");
+}
+BENCHMARK(TuneAfterRest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kSlowIterations);
 
 void RepeatedEffect(benchmark::State& state) {
   auto sound = soundWithDevice(state);

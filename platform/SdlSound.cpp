@@ -29,7 +29,7 @@ const char* const kCannotPlay = "Die angegebene Datei kann nicht wiedergegeben w
 // Loads the module and opens its mixer; null without one. The module stays
 // loaded to the end of the process: FluidSynth and the libraries it brings
 // are not made to be unloaded.
-std::unique_ptr<SoundMixer> openMixer(const QString& module) {
+std::unique_ptr<SoundMixer> openMixer(const QString& module, std::chrono::milliseconds restAfter) {
   void* library = dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     std::fprintf(stderr, "Kolvex: no sound: %s\n", dlerror());
@@ -41,7 +41,7 @@ std::unique_ptr<SoundMixer> openMixer(const QString& module) {
                  kOpenSoundMixerSymbol);
     return nullptr;
   }
-  return std::unique_ptr<SoundMixer>(open());
+  return std::unique_ptr<SoundMixer>(open(int(restAfter.count())));
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ std::unique_ptr<SoundMixer> openMixer(const QString& module) {
 // the caller's thread. Without a mixer the kept calls are dropped.
 class SdlSound::PendingMixer {
  public:
-  explicit PendingMixer(QString module) : module_(std::move(module)) {}
+  PendingMixer(QString module, std::chrono::milliseconds restAfter)
+      : module_(std::move(module)), restAfter_(restAfter) {}
 
   ~PendingMixer() {
     if (opening_.joinable()) opening_.join();
@@ -68,7 +69,7 @@ class SdlSound::PendingMixer {
     // At the program's own priority: SDL's audio thread is made by this one
     // and would inherit a lower one, which it could not give back.
     opening_ = std::thread([this] {
-      std::unique_ptr<SoundMixer> opened = openMixer(module_);
+      std::unique_ptr<SoundMixer> opened = openMixer(module_, restAfter_);
       const std::lock_guard<std::mutex> lock(state_);
       mixer_ = std::move(opened);
       if (mixer_) {
@@ -103,6 +104,7 @@ class SdlSound::PendingMixer {
 
  private:
   const QString module_;
+  const std::chrono::milliseconds restAfter_;
   std::mutex state_;  // guards everything below until open_; mixer_ is fixed after
   std::condition_variable opened_;
   bool open_ = false;
@@ -111,7 +113,8 @@ class SdlSound::PendingMixer {
   std::thread opening_;
 };
 
-SdlSound::SdlSound(const QString& module, Opening opening) : mixer_(std::make_unique<PendingMixer>(module)) {
+SdlSound::SdlSound(const QString& module, Opening opening, std::chrono::milliseconds restAfter)
+    : mixer_(std::make_unique<PendingMixer>(module, restAfter)) {
   if (opening == Opening::Now) startOpening();
 }
 

@@ -24,8 +24,14 @@
 // missing file or one that is no MIDI file and cannot be played; a MIDI file
 // whose soundfont fails to load stays silent. One SdlSound at a time: SDL's
 // mixer is one per process.
+//
+// While nothing sounds the audio device rests: after `restAfter` of silence
+// it is closed, and the next sound asked for opens it again off the calling
+// thread and plays as soon as it is open. The loaded tune and the effects stay
+// loaded over a rest.
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
 #include "platform/Sound.h"
@@ -36,9 +42,18 @@ class SdlSound : public Sound {
  public:
   enum class Opening { Now, WhenStarted };
 
+  // How long the audio device stays open after the last sound: an open
+  // device keeps SDL's audio thread, the sound server and the sound card
+  // awake. About as long as a sound server waits before it lets an unused
+  // sound card sleep.
+  static constexpr std::chrono::milliseconds kRestAfter{5000};
+
   // `module`: the sound module's file, normally kSoundModuleFileName beside
-  // the program.
-  explicit SdlSound(const QString& module, Opening opening = Opening::Now);
+  // the program. `restAfter`: silence after which the device rests until the
+  // next sound asked for (which then comes as soon as the device is open
+  // again, a few milliseconds later).
+  explicit SdlSound(const QString& module, Opening opening = Opening::Now,
+                    std::chrono::milliseconds restAfter = kRestAfter);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;

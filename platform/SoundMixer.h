@@ -31,8 +31,10 @@ class SoundMixer {
 };
 
 // The module's one entry point: the opened mixer, or null without an audio
-// device. The caller owns it.
-using OpenSoundMixer = SoundMixer* (*)();
+// device. The caller owns it. The mixer lets the audio device rest (closes
+// it) once nothing has sounded for `restAfterMilliseconds`, and opens it
+// again, off the calling thread, when the next sound is asked for.
+using OpenSoundMixer = SoundMixer* (*)(int restAfterMilliseconds);
 inline constexpr const char* kOpenSoundMixerSymbol = "kolvex_open_sound_mixer";
 
 // The module's file name, beside the program.

@@ -12,11 +12,13 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/SoundMixer.h"
@@ -90,30 +92,41 @@ void chooseSoundFont() {
 // stopped (SDL_mixer's FluidSynth player), with the cut-off notes still dying
 // away, so it is dropped and its file loaded again at once for the next play.
 //
-// Threads: SDL_mixer's music calls (Mix_PlayMusic, Mix_HaltMusic,
-// Mix_PlayingMusic, Mix_FreeMusic) each take the audio device's lock, so they
-// may come from either thread; state_ orders them, so that a play from the
-// loader never slips between a halt and the next open on the calling thread.
-// Mix_LoadMUS runs outside state_ (it is the long part) but under loading_,
-// so that two loads never touch SDL_mixer's decoders at once. No Qt object is
-// touched off the calling thread but reentrant ones (QString, QFile).
+// The device rests while nothing sounds. An open audio device keeps SDL's
+// audio thread waking for every mixing buffer, silent or not, and keeps the
+// sound server and the sound card from going to sleep: during a round the
+// game is mostly silent between clicks. Once nothing has sounded for the rest
+// time the loader closes the device; the next sound asked for opens it again
+// on the loader, since opening may take tens of milliseconds with a sound
+// server, and the effect or tune asked for meanwhile plays as soon as it is
+// open. The loaded tune and effects stay loaded over the rest.
+//
+// Threads: every SDL_mixer call from the calling thread is made under state_,
+// and only while the device is open; the loader opens and closes the device
+// outside state_ while deviceOpen_ is false, so nothing else touches the mixer
+// then. Mix_LoadMUS runs on the loader outside state_ (it is the long part)
+// but under loading_, so that two loads never touch SDL_mixer's decoders at
+// once. No Qt object is touched off the calling thread but reentrant ones
+// (QString, QFile).
 class SdlMixer final : public SoundMixer {
  public:
-  SdlMixer() {
+  explicit SdlMixer(std::chrono::milliseconds restAfter) : restAfter_(restAfter) {
     // Without this SDL installs its own SIGINT/SIGTERM handlers and the game
     // would ignore Ctrl+C and a polite kill.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
     chooseSoundFont();
     Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kBufferSamples) != 0) {
+    if (!openDevice()) {
       Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }
-    Mix_AllocateChannels(kEffectChannel + 1);
+    openedFormat_ = currentFormat();
+    deviceOpen_ = true;
+    lastSound_ = Clock::now();
     open_ = true;
-    loader_ = std::thread([this] { loadTunesUntilClosed(); });
+    loader_ = std::thread([this] { serveUntilClosed(); });
   }
 
   ~SdlMixer() override {
@@ -123,13 +136,15 @@ class SdlMixer final : public SoundMixer {
       closing_ = true;
     }
     work_.notify_all();
-    loader_.join();  // waits for a load in progress
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    loader_.join();  // waits for a load, an opening or a closing in progress
+    if (deviceOpen_) {
+      Mix_HaltChannel(-1);
+      Mix_HaltMusic();
+    }
     openTune_.reset();
     retired_.clear();
     effects_.clear();
-    Mix_CloseAudio();
+    if (deviceOpen_) Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -140,7 +155,8 @@ class SdlMixer final : public SoundMixer {
   bool isOpen() const { return open_; }
 
   bool openTune(const QString& path) override {
-    const std::lock_guard<std::mutex> lock(state_);
+    std::unique_lock<std::mutex> lock(state_);
+    lastSound_ = Clock::now();
     if (path == openPath_ && midiOpen_) {
       // The same tune again: silenced, and kept unless it was cut off.
       haltTuneLocked();
@@ -150,6 +166,7 @@ class SdlMixer final : public SoundMixer {
     if (!startsAsMidiFile(path)) {
       // Not a MIDI file: no soundfont to load, so it is checked here and now,
       // as the caller is told at once whether it can be played.
+      if (!awaitDevice(lock)) return false;
       MusicPtr loaded = loadTune(path);
       if (!loaded) return false;
       openTune_ = std::move(loaded);
@@ -159,6 +176,7 @@ class SdlMixer final : public SoundMixer {
     openPath_ = path;
     midiOpen_ = true;
     failedPath_.clear();
+    wakeLocked();  // the loader loads it, on an open device
     work_.notify_one();
     return true;
   }
@@ -170,11 +188,13 @@ class SdlMixer final : public SoundMixer {
 
   void playTune() override {
     const std::lock_guard<std::mutex> lock(state_);
+    lastSound_ = Clock::now();
     haltTuneLocked();
-    if (openTune_) {
+    if (openTune_ && deviceOpen_) {
       Mix_PlayMusic(openTune_.get(), 0);
-    } else if (midiOpen_) {
-      playWhenLoaded_ = true;
+    } else if (openTune_ || midiOpen_) {
+      playWhenLoaded_ = true;  // when loaded, on an open device
+      wakeLocked();
     }
   }
 
@@ -185,12 +205,49 @@ class SdlMixer final : public SoundMixer {
 
   bool tunePlaying() override {
     const std::lock_guard<std::mutex> lock(state_);
-    return Mix_PlayingMusic() != 0;
+    return deviceOpen_ && Mix_PlayingMusic() != 0;
+  }
+
+  // An effect asked for while the device rests plays once it is open again;
+  // whether it can be played is then known only to the loader, so it counts
+  // as playable.
+  bool playEffect(const QString& path) override {
+    const std::lock_guard<std::mutex> lock(state_);
+    lastSound_ = Clock::now();
+    if (!deviceOpen_) {
+      pendingEffect_ = path;  // a later one cuts it off, as it would have
+      wakeLocked();
+      return true;
+    }
+    return playEffectLocked(path);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
+
+  struct Format {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    bool operator==(const Format&) const = default;
+  };
+
+  static bool openDevice() {
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kBufferSamples) != 0) return false;
+    Mix_AllocateChannels(kEffectChannel + 1);
+    return true;
+  }
+
+  static Format currentFormat() {
+    Format format;
+    Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+    return format;
   }
 
   // An effect is loaded on its first play, under loading_ like a tune:
   // SDL_mixer decodes files that are no WAV files with its music decoders.
-  bool playEffect(const QString& path) override {
+  bool playEffectLocked(const QString& path) {
     auto cached = effects_.find(path);
     if (cached == effects_.end()) {
       Mix_Chunk* loaded = nullptr;
@@ -204,9 +261,6 @@ class SdlMixer final : public SoundMixer {
     return Mix_PlayChannel(kEffectChannel, cached->second.get(), 0) >= 0;
   }
 
- private:
-  using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
-
   void closeTuneLocked() {
     haltTuneLocked();
     retireLocked(std::move(openTune_));
@@ -216,6 +270,7 @@ class SdlMixer final : public SoundMixer {
 
   void haltTuneLocked() {
     playWhenLoaded_ = false;
+    if (!deviceOpen_) return;  // nothing sounds while the device rests
     const bool cutOff = Mix_PlayingMusic() != 0;
     Mix_HaltMusic();
     if (cutOff && midiOpen_) retireLocked(std::move(openTune_));  // the loader loads it again
@@ -226,6 +281,23 @@ class SdlMixer final : public SoundMixer {
     if (!tune) return;
     retired_.push_back(std::move(tune));
     work_.notify_one();
+  }
+
+  // Asks the loader to open the resting device.
+  void wakeLocked() {
+    if (deviceOpen_) return;
+    wakeWanted_ = true;
+    work_.notify_one();
+  }
+
+  // Has the loader open the resting device and waits for it; false when it
+  // could not be opened.
+  bool awaitDevice(std::unique_lock<std::mutex>& lock) {
+    if (deviceOpen_) return true;
+    const unsigned attempt = openingAttempts_;
+    wakeLocked();
+    opened_.wait(lock, [&] { return deviceOpen_ || openingAttempts_ != attempt; });
+    return deviceOpen_;
   }
 
   // Whether the open MIDI tune waits for the loader.
@@ -240,16 +312,26 @@ class SdlMixer final : public SoundMixer {
     return loaded;
   }
 
-  // The loader thread: frees dropped tunes, then loads the open tune when it
-  // needs loading, until the mixer closes. Freeing comes first, so that a
-  // dropped synthesizer is gone before the next one is made.
-  void loadTunesUntilClosed() {
+  // The loader thread, until the mixer closes: frees dropped tunes, opens the
+  // resting device when a sound is asked for, loads the open tune when it
+  // needs loading, and lets the device rest once nothing has sounded for the
+  // rest time. Freeing comes first, so that a dropped synthesizer is gone
+  // before the next one is made.
+  void serveUntilClosed() {
     // Background work: when the processor is busy (start-up on a two-core
     // machine), drawing the window comes before loading the soundfont.
     setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kLoaderNice);
+    const auto hasWork = [this] {
+      return closing_ || !retired_.empty() || wakeWanted_ || (deviceOpen_ && wantsLoadLocked());
+    };
     std::unique_lock<std::mutex> lock(state_);
     for (;;) {
-      work_.wait(lock, [this] { return closing_ || !retired_.empty() || wantsLoadLocked(); });
+      if (deviceOpen_) {
+        // Looks again now and then whether something still sounds.
+        work_.wait_for(lock, std::min<std::chrono::milliseconds>(restAfter_, std::chrono::seconds(1)), hasWork);
+      } else {
+        work_.wait(lock, hasWork);
+      }
       if (closing_) return;
       if (!retired_.empty()) {
         std::vector<MusicPtr> dropped;
@@ -257,48 +339,110 @@ class SdlMixer final : public SoundMixer {
         lock.unlock();
         dropped.clear();
         lock.lock();
-        continue;
-      }
-      const QString path = openPath_;
-      lock.unlock();
-      MusicPtr loaded = loadTune(path);
-      lock.lock();
-      if (!loaded) {
-        failedPath_ = path;  // no soundfont: silent until another tune is opened
-      } else if (path == openPath_ && midiOpen_ && !openTune_) {
-        openTune_ = std::move(loaded);
-        if (playWhenLoaded_) {
-          playWhenLoaded_ = false;
-          Mix_PlayMusic(openTune_.get(), 0);
-        }
-      } else {
-        retireLocked(std::move(loaded));  // opened and closed again meanwhile
+      } else if (wakeWanted_) {
+        openRestingDevice(lock);
+      } else if (deviceOpen_ && wantsLoadLocked()) {
+        loadOpenTune(lock);
+      } else if (deviceOpen_) {
+        restIfSilent(lock);
       }
     }
   }
 
-  bool open_ = false;
+  void loadOpenTune(std::unique_lock<std::mutex>& lock) {
+    const QString path = openPath_;
+    lock.unlock();
+    MusicPtr loaded = loadTune(path);
+    lock.lock();
+    if (!loaded) {
+      failedPath_ = path;  // no soundfont: silent until another tune is opened
+    } else if (path == openPath_ && midiOpen_ && !openTune_) {
+      openTune_ = std::move(loaded);
+      if (playWhenLoaded_) {
+        playWhenLoaded_ = false;
+        lastSound_ = Clock::now();
+        Mix_PlayMusic(openTune_.get(), 0);
+      }
+    } else {
+      retireLocked(std::move(loaded));  // opened and closed again meanwhile
+    }
+  }
 
-  std::mutex state_;  // guards everything below but effects_ and the loader
+  void openRestingDevice(std::unique_lock<std::mutex>& lock) {
+    wakeWanted_ = false;
+    if (!deviceOpen_) {
+      lock.unlock();
+      const bool opened = openDevice();
+      lock.lock();
+      ++openingAttempts_;
+      if (!opened) {
+        // The device has gone (a headset unplugged): silent until the next
+        // sound asked for tries again.
+        pendingEffect_.clear();
+        playWhenLoaded_ = false;
+        if (wantsLoadLocked()) failedPath_ = openPath_;
+        opened_.notify_all();
+        return;
+      }
+      deviceOpen_ = true;
+      lastSound_ = Clock::now();
+      if (currentFormat() != openedFormat_) {
+        // Loaded sound is kept in the device's format: load it again.
+        openedFormat_ = currentFormat();
+        effects_.clear();
+        if (midiOpen_) retireLocked(std::move(openTune_));
+      }
+      opened_.notify_all();
+    }
+    if (!pendingEffect_.isEmpty()) playEffectLocked(std::exchange(pendingEffect_, QString()));
+    if (playWhenLoaded_ && openTune_) {
+      playWhenLoaded_ = false;
+      Mix_PlayMusic(openTune_.get(), 0);
+    }
+  }
+
+  void restIfSilent(std::unique_lock<std::mutex>& lock) {
+    const auto now = Clock::now();
+    if (Mix_PlayingMusic() != 0 || Mix_Playing(kEffectChannel) != 0 || playWhenLoaded_) {
+      lastSound_ = now;
+      return;
+    }
+    if (now - lastSound_ < restAfter_) return;
+    deviceOpen_ = false;
+    lock.unlock();
+    Mix_CloseAudio();  // waits for SDL's audio thread to end
+    lock.lock();
+  }
+
+  bool open_ = false;
+  const std::chrono::milliseconds restAfter_;
+
+  std::mutex state_;  // guards everything below but the loader
   std::condition_variable work_;
+  std::condition_variable opened_;  // the device opened, or failed to
   bool closing_ = false;
+  bool deviceOpen_ = false;  // false while the device rests
+  bool wakeWanted_ = false;  // a sound asked for while it rests
+  unsigned openingAttempts_ = 0;
+  Format openedFormat_;
+  Clock::time_point lastSound_;  // the last call that sounded, or the last time something sounded
+  QString pendingEffect_;        // asked for while the device rests
   QString openPath_;   // the open tune's file, as found on disk
   bool midiOpen_ = false;  // the open tune is a MIDI file, loaded by the loader
   MusicPtr openTune_;  // none while loading or after being cut off midway
-  bool playWhenLoaded_ = false;  // playTune() came while the open tune was loading
+  bool playWhenLoaded_ = false;  // playTune() came while the open tune was loading or the device rested
   QString failedPath_;           // the last file the loader could not load
   std::vector<MusicPtr> retired_;  // to be freed by the loader
+  std::map<QString, std::unique_ptr<Mix_Chunk, ChunkFree>> effects_;
 
   std::mutex loading_;  // one Mix_LoadMUS or Mix_LoadWAV at a time
   std::thread loader_;
-
-  // Effects are loaded and played on the calling thread only.
-  std::map<QString, std::unique_ptr<Mix_Chunk, ChunkFree>> effects_;
 };
 
 }  // namespace platform
 
-extern "C" __attribute__((visibility("default"))) platform::SoundMixer* kolvex_open_sound_mixer() {
-  auto mixer = std::make_unique<platform::SdlMixer>();
+extern "C" __attribute__((visibility("default"))) platform::SoundMixer* kolvex_open_sound_mixer(
+    int restAfterMilliseconds) {
+  auto mixer = std::make_unique<platform::SdlMixer>(std::chrono::milliseconds(restAfterMilliseconds));
   return mixer->isOpen() ? mixer.release() : nullptr;
 }

@@ -7,9 +7,11 @@
 #include "platform/SdlSound.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -53,7 +55,7 @@ class SdlSoundOnDisk : public ::testing::Test {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(rawPath_));
     qunsetenv("SDL_DISKAUDIODELAY");  // real-time pacing, so that marks match the audio
-    sound_ = std::make_unique<SdlSound>(builtModule(), opening());
+    sound_ = std::make_unique<SdlSound>(builtModule(), opening(), restAfter());
     if (waitsForDevice()) {
       ASSERT_TRUE(sound_->hasDevice()) << "SDL's disk audio driver did not open";
     }
@@ -62,6 +64,8 @@ class SdlSoundOnDisk : public ::testing::Test {
   // Most tests start once the mixer is open; those of a sound just made do not.
   virtual bool waitsForDevice() const { return true; }
   virtual SdlSound::Opening opening() const { return SdlSound::Opening::Now; }
+  // Long enough that the device never rests during a test that does not wait for it.
+  virtual std::chrono::milliseconds restAfter() const { return std::chrono::minutes(1); }
 
   // Where in the written audio the next call will be heard, in seconds.
   double mark() const { return DiskAudio::secondsAtByte(QFileInfo(rawPath_).size()); }
@@ -276,6 +280,89 @@ TEST_F(SdlSoundJustMade, AStopRightAfterThePlayStillSilencesTheTune) {
   waitForAudio(1.0);
   const DiskAudio audio = finish();
   EXPECT_LT(audio.rms(0, audio.seconds()), kSilent) << "the stop was done before the play";
+}
+
+// Once nothing has sounded for the rest time, the audio device closes (SDL's
+// audio thread ends) and the next sound opens it again. The disk driver starts
+// its file afresh when the device opens, so what follows a rest is measured
+// from the start of the file.
+class SdlSoundResting : public SdlSoundOnDisk {
+ protected:
+  std::chrono::milliseconds restAfter() const override { return std::chrono::milliseconds(300); }
+
+  static bool audioThreadRunning() {
+    for (const QFileInfo& thread : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile name(thread.filePath() + QStringLiteral("/comm"));
+      if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio")) return true;
+    }
+    return false;
+  }
+
+  static bool waitUntil(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+  }
+
+  void waitForRest() const { ASSERT_TRUE(waitUntil([] { return !audioThreadRunning(); })) << "the device never rested"; }
+  // The file of the reopened device holds sound and `seconds` more after it.
+  void waitForSoundAfterReopening(double seconds) const {
+    ASSERT_TRUE(waitUntil(audioThreadRunning)) << "the device was not opened again";
+    waitForSoundAfter(0, seconds);
+  }
+};
+
+TEST_F(SdlSoundResting, RestsOnlyOnceTheEffectEndedAndTheNextEffectIsHeard) {
+  sound_->playEffect(testTone("long.wav", 600, 1.2));
+  std::this_thread::sleep_for(std::chrono::milliseconds(900));
+  EXPECT_TRUE(audioThreadRunning()) << "the device rested while the effect played";
+  waitForRest();
+
+  sound_->playEffect(testTone("beep.wav", 2000, 0.3));
+  waitForSoundAfterReopening(0.3);
+  const DiskAudio audio = finish();
+  EXPECT_GT(audio.toneLevel(2000, 0, 0.3 + kLatency), kToneHeard) << "the effect after the rest is not heard";
+}
+
+TEST_F(SdlSoundResting, ATuneLoadedBeforeTheRestIsHeardFromItsBeginningAfterIt) {
+  sound_->setFileName(gameFile("start.mid"));
+  sound_->open();
+  const double firstPlay = mark();
+  sound_->play();
+  waitForSoundAfter(firstPlay, 0.6);
+  EXPECT_TRUE(audioThreadRunning()) << "the device rested while the tune played";
+  sound_->stop();
+  waitForRest();
+  const DiskAudio beforeRest = DiskAudio::read(rawPath_);
+  const double firstStart = beforeRest.firstSoundAfter(firstPlay, kSounding);
+
+  sound_->play();
+  waitForSoundAfterReopening(0.6);
+  const DiskAudio afterRest = finish();
+  const double secondStart = afterRest.firstSoundAfter(0, kSounding);
+  ASSERT_GE(firstStart, 0);
+  ASSERT_GE(secondStart, 0);
+  // The tune's first half second, level by level, as when it was first played.
+  for (double at = 0; at < 0.5; at += 0.1) {
+    SCOPED_TRACE(at);
+    const double first = beforeRest.rms(firstStart + at, firstStart + at + 0.1);
+    EXPECT_NEAR(afterRest.rms(secondStart + at, secondStart + at + 0.1), first, 0.2 * first + 0.25 * kSounding);
+  }
+}
+
+TEST_F(SdlSoundResting, AFileThatCannotBePlayedIsStillRefusedWhileTheDeviceRests) {
+  waitForRest();
+  const QString text = folder_.filePath(QStringLiteral("text.mp3"));
+  QFile textFile(text);
+  ASSERT_TRUE(textFile.open(QIODevice::WriteOnly));
+  textFile.write("Hier ist keine Musik.\n");
+  textFile.close();
+  sound_->setFileName(text);
+  EXPECT_THROW(sound_->open(), SoundError);
+  expectStopThrowsNoTuneOpen(*sound_);
 }
 
 // No audio device: SDL cannot open one, or the sound module beside the
