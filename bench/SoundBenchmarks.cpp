@@ -166,7 +166,10 @@ void EffectAfterRest(benchmark::State& state) {
   sound->playEffect(gameFile("right.wav"));
   for (auto _ : state) {
     state.PauseTiming();
-    if (!waitUntilResting()) state.SkipWithError("the device did not rest");
+    if (!waitUntilResting()) {
+      state.SkipWithError("the device did not rest");
+      break;
+    }
     state.ResumeTiming();
     sound->playEffect(gameFile("right.wav"));
   }
@@ -184,9 +187,15 @@ void TuneAfterRest(benchmark::State& state) {
   sound->play();
   for (auto _ : state) {
     state.PauseTiming();
-    if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
+    if (!waitUntilSounding(*sound)) {
+      state.SkipWithError("the tune did not start");
+      break;
+    }
     sound->stop();
-    if (!waitUntilResting()) state.SkipWithError("the device did not rest");
+    if (!waitUntilResting()) {
+      state.SkipWithError("the device did not rest");
+      break;
+    }
     state.ResumeTiming();
     sound->open();
     sound->play();

@@ -195,16 +195,19 @@ finish_round() {
 # The clock label's pixels, to show that the clock runs while we measure.
 clock_label() { import -window root -crop 58x27+$((WX + 178))+$((WY + 395)) -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-12; }
 
-# Processor time of each thread so far (ns), one "name ns" line per thread.
+# Processor time of each thread so far (ns), one "id name ns" line per thread.
 thread_times() {
   local task
-  for task in /proc/"$1"/task/*; do echo "$(cat "$task/comm" 2>/dev/null) $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"; done
+  for task in /proc/"$1"/task/*; do
+    echo "${task##*/} $(cat "$task/comm" 2>/dev/null) $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"
+  done
 }
 
 # The start tune sounds for about 26 s from the start (FluidSynth lets the
-# last notes ring); the figure is the quiet wait after it, so the measurement
-# starts QUIET_AFTER seconds after the program.
-QUIET_AFTER=${QUIET_AFTER:-30}
+# last notes ring), and the audio device rests five seconds after the last
+# sound; the figure is the quiet wait after that, so the measurement starts
+# QUIET_AFTER seconds after the program.
+QUIET_AFTER=${QUIET_AFTER:-36}
 
 measure_waiting() {
   local driver=$1 run=$2 dir started
@@ -238,11 +241,12 @@ measure_waiting() {
   # Per thread, in microseconds over the interval (threads that came or went
   # are left out), and their sum: nanosecond run times from schedstat, finer
   # than the 10 ms ticks of /proc/PID/stat.
-  paste -d' ' "$work/threads-before.txt" "$work/threads-after.txt" |
-    awk 'NF == 4 && $1 == $3 {printf "%s %d us; ", $1, ($4 - $2) / 1000}' >"$work/threads-$driver-$run.txt"
+  local both='NR == FNR {start[$1] = $NF; next} ($1 in start)'
+  awk "$both"' {printf "%s %d us; ", $2, ($NF - start[$1]) / 1000}' \
+    "$work/threads-before.txt" "$work/threads-after.txt" >"$work/threads-$driver-$run.txt"
   local precise
-  precise=$(paste -d' ' "$work/threads-before.txt" "$work/threads-after.txt" |
-    awk -v s="$CPU_SECONDS" 'NF == 4 && $1 == $3 {t += $4 - $2} END {printf "%.3f", 100 * t / 1e9 / s}')
+  precise=$(awk -v s="$CPU_SECONDS" "$both"' {t += $NF - start[$1]} END {printf "%.3f", 100 * t / 1e9 / s}' \
+    "$work/threads-before.txt" "$work/threads-after.txt")
   local percent
   percent=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$CPU_SECONDS" 'BEGIN {printf "%.3f", 100 * t / hz / s}')
   local running=yes
