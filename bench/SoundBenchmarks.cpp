@@ -56,12 +56,16 @@ bool audioDeviceOpen() {
   return false;
 }
 
-// Waits (untimed) until the device rests; false after two seconds.
+// Waits (untimed) until the device rests; false after two seconds. SDL names
+// its audio thread only once the thread runs, so the device counts as resting
+// once its thread was seen and has ended.
 bool waitUntilResting() {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (audioDeviceOpen()) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (const bool open : {true, false}) {
+    while (audioDeviceOpen() != open) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   return true;
 }

@@ -208,13 +208,15 @@ class SdlMixer final : public SoundMixer {
     return deviceOpen_ && Mix_PlayingMusic() != 0;
   }
 
-  // An effect asked for while the device rests plays once it is open again;
-  // whether it can be played is then known only to the loader, so it counts
+  // An effect asked for while the device rests plays once it is open again.
+  // A file that is missing is refused at once; whether one that exists can be
+  // played is known only once it is loaded on the open device, so it counts
   // as playable.
   bool playEffect(const QString& path) override {
     const std::lock_guard<std::mutex> lock(state_);
     lastSound_ = Clock::now();
     if (!deviceOpen_) {
+      if (!effects_.contains(path) && !QFileInfo(path).isFile()) return false;
       pendingEffect_ = path;  // a later one cuts it off, as it would have
       wakeLocked();
       return true;

@@ -6,8 +6,10 @@
 
 #include "platform/SdlSound.h"
 
-#include <QFile>
+#include <dlfcn.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include <thread>
 
 #include "SdlSoundAudio.h"
+#include "platform/SoundMixer.h"
 
 namespace {
 
@@ -307,7 +310,12 @@ class SdlSoundResting : public SdlSoundOnDisk {
     return true;
   }
 
-  void waitForRest() const { ASSERT_TRUE(waitUntil([] { return !audioThreadRunning(); })) << "the device never rested"; }
+  // SDL names its audio thread only once the thread runs, so the device
+  // counts as resting once its thread was seen and has ended.
+  void waitForRest() const {
+    ASSERT_TRUE(waitUntil(audioThreadRunning)) << "the device was never open";
+    ASSERT_TRUE(waitUntil([] { return !audioThreadRunning(); })) << "the device never rested";
+  }
   // The file of the reopened device holds sound and `seconds` more after it.
   void waitForSoundAfterReopening(double seconds) const {
     ASSERT_TRUE(waitUntil(audioThreadRunning)) << "the device was not opened again";
@@ -363,6 +371,27 @@ TEST_F(SdlSoundResting, AFileThatCannotBePlayedIsStillRefusedWhileTheDeviceRests
   sound_->setFileName(text);
   EXPECT_THROW(sound_->open(), SoundError);
   expectStopThrowsNoTuneOpen(*sound_);
+}
+
+// The mixer itself, as the program loads it: an effect asked for while the
+// device rests is taken over and played once the device is open again; only
+// a file that is missing is refused at once (the game then beeps).
+TEST_F(SdlSoundResting, OnlyAMissingEffectIsRefusedWhileTheDeviceRests) {
+  sound_.reset();  // one mixer per process
+  void* module = dlopen(QFile::encodeName(builtModule()).constData(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  const auto open = reinterpret_cast<platform::OpenSoundMixer>(dlsym(module, platform::kOpenSoundMixerSymbol));
+  ASSERT_NE(open, nullptr);
+  std::unique_ptr<platform::SoundMixer> mixer(open(int(restAfter().count())));
+  ASSERT_NE(mixer, nullptr);
+  waitForRest();
+
+  EXPECT_FALSE(mixer->playEffect(folder_.filePath(QStringLiteral("fehlt.wav"))));
+  EXPECT_TRUE(mixer->playEffect(testTone("beep.wav", 2000, 0.3)));
+  waitForSoundAfterReopening(0.3);
+  mixer.reset();
+  EXPECT_GT(DiskAudio::read(rawPath_).toneLevel(2000, 0, 0.3 + kLatency), kToneHeard)
+      << "the effect taken over while the device rested is not heard";
 }
 
 // No audio device: SDL cannot open one, or the sound module beside the
