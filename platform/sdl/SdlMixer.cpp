@@ -379,10 +379,9 @@ class SdlMixer final : public SoundMixer {
       ++openingAttempts_;
       if (!opened) {
         // The device has gone (a headset unplugged): silent until the next
-        // sound asked for tries again.
+        // sound asked for tries again; the open tune is loaded then.
         pendingEffect_.clear();
         playWhenLoaded_ = false;
-        if (wantsLoadLocked()) failedPath_ = openPath_;
         opened_.notify_all();
         return;
       }

@@ -373,6 +373,34 @@ TEST_F(SdlSoundResting, AFileThatCannotBePlayedIsStillRefusedWhileTheDeviceRests
   expectStopThrowsNoTuneOpen(*sound_);
 }
 
+// A device that cannot be opened again after its rest (here: the disk
+// driver's folder is gone) leaves the game silent, and the next sound asked
+// for once it is back tries again, the tune opened meanwhile included.
+TEST_F(SdlSoundResting, ASoundAfterAFailedOpeningTriesAgain) {
+  sound_.reset();
+  QDir(folder_.path()).mkdir(QStringLiteral("audio"));
+  rawPath_ = folder_.filePath(QStringLiteral("audio/written.raw"));
+  qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(rawPath_));
+  sound_ = std::make_unique<SdlSound>(builtModule(), SdlSound::Opening::Now, restAfter());
+  ASSERT_TRUE(sound_->hasDevice());
+  waitForRest();
+
+  ASSERT_TRUE(QDir(folder_.filePath(QStringLiteral("audio"))).removeRecursively());
+  sound_->setFileName(gameFile("start.mid"));
+  EXPECT_NO_THROW(sound_->open());
+  sound_->play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(audioThreadRunning()) << "the device opened without its file";
+  EXPECT_FALSE(sound_->tunePlaying());
+
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("audio")));
+  sound_->play();
+  waitForSoundAfterReopening(0.5);
+  const DiskAudio audio = finish();
+  EXPECT_GT(audio.rms(audio.firstSoundAfter(0, kSounding), audio.seconds()), kSounding)
+      << "the tune opened while the device could not be opened is not heard";
+}
+
 // The mixer itself, as the program loads it: an effect asked for while the
 // device rests is taken over and played once the device is open again; only
 // a file that is missing is refused at once (the game then beeps).
