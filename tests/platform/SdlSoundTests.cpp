@@ -327,10 +327,10 @@ TEST_F(SdlSoundResting, RestsOnlyOnceTheEffectEndedAndTheNextEffectIsHeard) {
   sound_->playEffect(testTone("long.wav", 600, 1.2));
   std::this_thread::sleep_for(std::chrono::milliseconds(900));
   EXPECT_TRUE(audioThreadRunning()) << "the device rested while the effect played";
-  waitForRest();
+  ASSERT_NO_FATAL_FAILURE(waitForRest());
 
   sound_->playEffect(testTone("beep.wav", 2000, 0.3));
-  waitForSoundAfterReopening(0.3);
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfterReopening(0.3));
   const DiskAudio audio = finish();
   EXPECT_GT(audio.toneLevel(2000, 0, 0.3 + kLatency), kToneHeard) << "the effect after the rest is not heard";
 }
@@ -340,15 +340,15 @@ TEST_F(SdlSoundResting, ATuneLoadedBeforeTheRestIsHeardFromItsBeginningAfterIt) 
   sound_->open();
   const double firstPlay = mark();
   sound_->play();
-  waitForSoundAfter(firstPlay, 0.6);
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfter(firstPlay, 0.6));
   EXPECT_TRUE(audioThreadRunning()) << "the device rested while the tune played";
   sound_->stop();
-  waitForRest();
+  ASSERT_NO_FATAL_FAILURE(waitForRest());
   const DiskAudio beforeRest = DiskAudio::read(rawPath_);
   const double firstStart = beforeRest.firstSoundAfter(firstPlay, kSounding);
 
   sound_->play();
-  waitForSoundAfterReopening(0.6);
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfterReopening(0.6));
   const DiskAudio afterRest = finish();
   const double secondStart = afterRest.firstSoundAfter(0, kSounding);
   ASSERT_GE(firstStart, 0);
@@ -362,7 +362,7 @@ TEST_F(SdlSoundResting, ATuneLoadedBeforeTheRestIsHeardFromItsBeginningAfterIt) 
 }
 
 TEST_F(SdlSoundResting, AFileThatCannotBePlayedIsStillRefusedWhileTheDeviceRests) {
-  waitForRest();
+  ASSERT_NO_FATAL_FAILURE(waitForRest());
   const QString text = folder_.filePath(QStringLiteral("text.mp3"));
   QFile textFile(text);
   ASSERT_TRUE(textFile.open(QIODevice::WriteOnly));
@@ -383,7 +383,7 @@ TEST_F(SdlSoundResting, ASoundAfterAFailedOpeningTriesAgain) {
   qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(rawPath_));
   sound_ = std::make_unique<SdlSound>(builtModule(), SdlSound::Opening::Now, restAfter());
   ASSERT_TRUE(sound_->hasDevice());
-  waitForRest();
+  ASSERT_NO_FATAL_FAILURE(waitForRest());
 
   ASSERT_TRUE(QDir(folder_.filePath(QStringLiteral("audio"))).removeRecursively());
   sound_->setFileName(gameFile("start.mid"));
@@ -395,9 +395,11 @@ TEST_F(SdlSoundResting, ASoundAfterAFailedOpeningTriesAgain) {
 
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("audio")));
   sound_->play();
-  waitForSoundAfterReopening(0.5);
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfterReopening(0.5));
   const DiskAudio audio = finish();
-  EXPECT_GT(audio.rms(audio.firstSoundAfter(0, kSounding), audio.seconds()), kSounding)
+  const double onset = audio.firstSoundAfter(0, kSounding);
+  ASSERT_GE(onset, 0) << "the tune opened while the device could not be opened is not heard";
+  EXPECT_GT(audio.rms(onset, audio.seconds()), kSounding)
       << "the tune opened while the device could not be opened is not heard";
 }
 
@@ -412,11 +414,11 @@ TEST_F(SdlSoundResting, OnlyAMissingEffectIsRefusedWhileTheDeviceRests) {
   ASSERT_NE(open, nullptr);
   std::unique_ptr<platform::SoundMixer> mixer(open(int(restAfter().count())));
   ASSERT_NE(mixer, nullptr);
-  waitForRest();
+  ASSERT_NO_FATAL_FAILURE(waitForRest());
 
   EXPECT_FALSE(mixer->playEffect(folder_.filePath(QStringLiteral("fehlt.wav"))));
   EXPECT_TRUE(mixer->playEffect(testTone("beep.wav", 2000, 0.3)));
-  waitForSoundAfterReopening(0.3);
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfterReopening(0.3));
   mixer.reset();
   EXPECT_GT(DiskAudio::read(rawPath_).toneLevel(2000, 0, 0.3 + kLatency), kToneHeard)
       << "the effect taken over while the device rested is not heard";
