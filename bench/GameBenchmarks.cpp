@@ -76,6 +76,7 @@ void WholeRound(benchmark::State& state) {
     }
     state.PauseTiming();
     if (game.form().GameState != core::gsEnded) state.SkipWithError("the round did not end");
+    if (state.error_occurred()) break;
     game.restartRound();
     state.ResumeTiming();
   }

@@ -24,7 +24,8 @@ using platform::SdlSound;
 
 // Steps that wait untimed for a tune (or open a device) run a fixed number of
 // times: the timed part alone would need thousands of them to fill the
-// benchmark's minimum time.
+// benchmark's minimum time. An untimed step that fails ends the loop before
+// timing resumes, which Google Benchmark does not allow after an error.
 constexpr int kSlowIterations = 20;
 
 QString gameFile(const char* name) { return QStringLiteral(KOLVEX_GAME_DIR "/Bilder/") + QLatin1String(name); }
@@ -84,6 +85,7 @@ void RestartTune(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
+    if (state.error_occurred()) break;
     state.ResumeTiming();
     sound->open();
     sound->play();
@@ -108,6 +110,7 @@ void SwitchTune(benchmark::State& state) {
     if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
     sound->setFileName(gameFile(start ? "start.mid" : "geschafft.mid"));
     start = !start;
+    if (state.error_occurred()) break;
     state.ResumeTiming();
     sound->open();
     sound->play();
@@ -122,6 +125,7 @@ void FirstTune(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto sound = soundWithDevice(state);
+    if (state.error_occurred()) break;
     sound->setFileName(gameFile("start.mid"));
     state.ResumeTiming();
     sound->open();
@@ -142,6 +146,7 @@ void StopPlayingTune(benchmark::State& state) {
     state.PauseTiming();
     sound->play();
     if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
+    if (state.error_occurred()) break;
     state.ResumeTiming();
     sound->stop();
   }
@@ -153,6 +158,7 @@ void FirstEffect(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto sound = soundWithDevice(state);
+    if (state.error_occurred()) break;
     state.ResumeTiming();
     sound->playEffect(gameFile("right.wav"));
     state.PauseTiming();
@@ -170,10 +176,8 @@ void EffectAfterRest(benchmark::State& state) {
   sound->playEffect(gameFile("right.wav"));
   for (auto _ : state) {
     state.PauseTiming();
-    if (!waitUntilResting()) {
-      state.SkipWithError("the device did not rest");
-      break;
-    }
+    if (!waitUntilResting()) state.SkipWithError("the device did not rest");
+    if (state.error_occurred()) break;
     state.ResumeTiming();
     sound->playEffect(gameFile("right.wav"));
   }
@@ -191,15 +195,10 @@ void TuneAfterRest(benchmark::State& state) {
   sound->play();
   for (auto _ : state) {
     state.PauseTiming();
-    if (!waitUntilSounding(*sound)) {
-      state.SkipWithError("the tune did not start");
-      break;
-    }
+    if (!waitUntilSounding(*sound)) state.SkipWithError("the tune did not start");
     sound->stop();
-    if (!waitUntilResting()) {
-      state.SkipWithError("the device did not rest");
-      break;
-    }
+    if (!waitUntilResting()) state.SkipWithError("the device did not rest");
+    if (state.error_occurred()) break;
     state.ResumeTiming();
     sound->open();
     sound->play();
