@@ -2,17 +2,16 @@
 
 #include <QImage>
 
+#include "platform/LargeImage.h"
+
 namespace platform {
 
 Bitmap::Bitmap() : image_(1, 1, QImage::Format_RGB32), canvas_(image_) { image_.fill(Qt::white); }
 
-Bitmap::Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB32), canvas_(image_) {
-  image_.fill(Qt::white);
-}
+Bitmap::Bitmap(int width, int height) : image_(newLargeImage(width, height, 0xFFFFFFFFu)), canvas_(image_) {}
 
 void Bitmap::setSize(int width, int height) {
-  QImage resized(width > 0 ? width : 1, height > 0 ? height : 1, QImage::Format_RGB32);
-  resized.fill(toQColor(canvas_.brushColor()));
+  QImage resized = newLargeImage(width > 0 ? width : 1, height > 0 ? height : 1, toQColor(canvas_.brushColor()).rgb());
   image_.swap(resized);
 }
 
@@ -24,7 +23,7 @@ void Bitmap::loadFromFile(const QString& path, PictureFiles& pictures) {
 
 void Bitmap::takePictureOf(const Bitmap& loaded) {
   // Assigned, not swapped: the canvas stays bound to this image object.
-  image_ = loaded.image_;
+  image_ = copyToLargeImage(loaded.image_);
 }
 
 void makeMask(Bitmap& mask, const Bitmap& source) {

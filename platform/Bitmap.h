@@ -23,8 +23,8 @@ class Bitmap {
   // as `pictures` has it. Throws PictureError when the file is missing or not a
   // readable bitmap.
   void loadFromFile(const QString& path, PictureFiles& pictures);
-  // Replaces content and size with those of `loaded` (a picture read once
-  // for several bitmaps; the pixels are copied when either is drawn on).
+  // Replaces content and size with a copy of those of `loaded` (a picture read
+  // once for several bitmaps).
   void takePictureOf(const Bitmap& loaded);
 
   int width() const { return image_.width(); }

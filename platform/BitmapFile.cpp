@@ -1,5 +1,7 @@
 #include "platform/BitmapFile.h"
 
+#include "platform/LargeImage.h"
+
 namespace platform {
 
 namespace {
@@ -47,7 +49,7 @@ std::optional<QImage> decodePlainBitmap(const QByteArray& bytes) {
   const qint64 rowBytes = (width * 3 + 3) / 4 * 4;
   if (pixelsAt + rowBytes * height > bytes.size()) return std::nullopt;
 
-  QImage picture(int(width), int(height), QImage::Format_RGB32);
+  QImage picture = newLargeImage(int(width), int(height));
   if (picture.isNull()) return std::nullopt;
   const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + pixelsAt;
   for (qint64 row = 0; row < height; ++row) {

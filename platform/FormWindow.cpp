@@ -9,13 +9,14 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/LargeImage.h"
+
 namespace platform {
 
 FormWindow::FormWindow(int width, int height)
     : QWidget(nullptr, Qt::FramelessWindowHint),
-      surface_(width, height, QImage::Format_RGB32),
+      surface_(newLargeImage(width, height, 0xFFFFFFFFu)),
       canvas_(surface_, [this](const QRect& rect) { update(rect); }) {
-  surface_.fill(Qt::white);
   setFixedSize(width, height);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);

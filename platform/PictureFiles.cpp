@@ -8,6 +8,7 @@
 
 #include "platform/FileNames.h"
 #include "platform/BitmapFile.h"
+#include "platform/LargeImage.h"
 
 namespace platform {
 
@@ -36,13 +37,16 @@ std::map<std::string, PicturesReadAhead::File> readAllPictureFiles(const std::fi
     const std::uintmax_t size = entry->file_size(unreadable);
     if (unreadable || size > std::uintmax_t(kLargestPictureFile)) continue;
     std::ifstream file(entry->path(), std::ios::binary);
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    if (!file.read(bytes.data(), bytes.size()) || file.peek() != EOF) continue;
+    // The background's file (1.4 MB) would cost some 350 page faults read
+    // into the heap; see LargeImage.h.
+    const LargeMemory memory{std::size_t(size)};
+    if (!memory.data() || !file.read(memory.data(), std::streamsize(size)) || file.peek() != EOF) continue;
+    const QByteArray bytes = QByteArray::fromRawData(memory.data(), qsizetype(size));
     PicturesReadAhead::File read;
     if (std::optional<QImage> picture = decodePlainBitmap(bytes))
       read.picture = std::move(*picture);
     else
-      read.bytes = std::move(bytes);
+      read.bytes = QByteArray(bytes.constData(), bytes.size());  // kept beyond the memory read into
     files.emplace(entry->path().filename().string(), std::move(read));
   }
   return files;
