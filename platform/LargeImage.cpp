@@ -68,6 +68,11 @@ QImage newLargeImage(int width, int height, QRgb fill) {
   // The picture owns the memory from here on, and lets it go with its last copy.
   QImage image(reinterpret_cast<uchar*>(memory->data()), width, height, bytesPerLine, QImage::Format_RGB32,
                releaseImageMemory, memory);
+  if (image.isNull()) {
+    // Qt takes no ownership of memory it could not make a picture of.
+    delete memory;
+    return {};
+  }
   image.fill(fill);
   return image;
 }
