@@ -57,7 +57,10 @@ LargeMemory::LargeMemory(LargeMemory&& other) noexcept
       size_(std::exchange(other.size_, 0)),
       mapped_(std::exchange(other.mapped_, 0)) {}
 
-QImage newLargeImage(int width, int height, QRgb fill) {
+namespace {
+
+// An RGB32 picture of width x height in LargeMemory, its pixels not yet set.
+QImage unsetLargeImage(int width, int height) {
   if (width <= 0 || height <= 0) return {};
   const qsizetype bytesPerLine = qsizetype(width) * 4;
   auto* memory = new LargeMemory(std::size_t(bytesPerLine) * std::size_t(height));
@@ -73,14 +76,21 @@ QImage newLargeImage(int width, int height, QRgb fill) {
     delete memory;
     return {};
   }
-  image.fill(fill);
+  return image;
+}
+
+}  // namespace
+
+QImage newLargeImage(int width, int height, QRgb fill) {
+  QImage image = unsetLargeImage(width, height);
+  if (!image.isNull()) image.fill(fill);
   return image;
 }
 
 QImage copyToLargeImage(const QImage& picture) {
   const QImage source = picture.format() == QImage::Format_RGB32 ? picture
                                                                   : picture.convertToFormat(QImage::Format_RGB32);
-  QImage copy = newLargeImage(source.width(), source.height());
+  QImage copy = unsetLargeImage(source.width(), source.height());
   if (copy.isNull()) return source.copy();
   const std::size_t rowBytes = std::size_t(source.width()) * 4;
   for (int y = 0; y < source.height(); ++y) std::memcpy(copy.scanLine(y), source.constScanLine(y), rowBytes);
