@@ -1,13 +1,10 @@
 #include "platform/FormWindow.h"
 
 #include <QCloseEvent>
-#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
-#include <utility>
 
 #include "platform/LargeImage.h"
 
@@ -55,39 +52,13 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The window system sends a show event of its own when it maps the window
-  // again (restored after being minimised): that is an uncovering, repainted
-  // on the expose that comes with it, not the window being shown.
+  // again (restored after being minimised): that is an uncovering, which the
+  // surface alone repaints, not the window being shown.
   if (event->spontaneous()) return;
-  watchExposure();
   if (onShow) onShow();
-  // The window system exposes a window as it is shown. Its picture is made
-  // now, so that the first frame on screen is already complete; repainting
-  // only after that expose would first show the surface as the show handler
-  // left it (the start screen's toolbar on white) and then everything again.
+  // The surface is made complete now, before the window system exposes the
+  // window, so that the first frame on screen already shows everything.
   if (onPaint) onPaint();
-  exposedByShow_ = true;
-}
-
-void FormWindow::watchExposure() {
-  if (watchingWindow_ || !windowHandle()) return;
-  windowHandle()->installEventFilter(this);
-  watchingWindow_ = true;
-}
-
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-    if (!std::exchange(exposedByShow_, false)) requestRepaintHandler();
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void FormWindow::requestRepaintHandler() {
-  if (repaintQueued_) return;
-  repaintQueued_ = true;
-  QTimer::singleShot(0, this, [this] {
-    repaintQueued_ = false;
-    if (onPaint) onPaint();
-  });
 }
 
 }  // namespace platform

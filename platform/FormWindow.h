@@ -1,10 +1,11 @@
 #pragma once
 // The main window's surface: a borderless widget that shows an image which the
 // game draws on like on a window canvas. Every drawing call asks the widget to
-// update the touched rectangle. When the window is shown, the game's show and
-// repaint handlers run before it reaches the screen; when the window system
-// exposes it later (uncovered, restored) the repaint handler runs, queued
-// outside Qt's paint event so that it may itself run a nested event loop.
+// update the touched rectangle. The image lives as long as the window, so
+// whatever the window system uncovers (a tooltip gone, a window moved away, a
+// restore from minimised) is painted from it alone and looks as before; the
+// game's show and repaint handlers run only when the program shows the window,
+// before it reaches the screen.
 
 #include <QImage>
 #include <QWidget>
@@ -47,17 +48,10 @@ class FormWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void watchExposure();
-  void requestRepaintHandler();
-
   QImage surface_;
   Canvas canvas_;
-  bool repaintQueued_ = false;
-  bool watchingWindow_ = false;
-  bool exposedByShow_ = false;  // the expose that follows a show needs no repaint
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-TEST(FormWindow, ShowingRunsTheShowAndRepaintHandlersOnceBeforeTheWindowIsOnScreen) {
+TEST(FormWindow, OnlyShowingRunsTheShowAndRepaintHandlersAndAnUncoveringRunsNeither) {
   FormWindow window(200, 100);
   QStringList calls;
   window.onShow = [&] { calls << "show"; };
@@ -27,12 +27,16 @@ TEST(FormWindow, ShowingRunsTheShowAndRepaintHandlersOnceBeforeTheWindowIsOnScre
   ASSERT_TRUE(window.windowHandle()->isExposed());
   EXPECT_EQ(calls, (QStringList{"show", "paint"}));
 
-  // Uncovered later, the window is repainted once the expose is handled.
+  // Uncovered later, the window shows its picture again; the game's handlers
+  // are not asked, so nothing the game drew is drawn anew or wiped.
+  window.canvas().setBrushColor(clRed);
+  window.canvas().rectangle(10, 10, 50, 50);
+  const QImage before = window.surface();
   QExposeEvent uncovered(QRegion(0, 0, 200, 100));
   QCoreApplication::sendEvent(window.windowHandle(), &uncovered);
-  EXPECT_EQ(calls, (QStringList{"show", "paint"}));
   QCoreApplication::processEvents();
-  EXPECT_EQ(calls, (QStringList{"show", "paint", "paint"}));
+  EXPECT_EQ(calls, (QStringList{"show", "paint"}));
+  EXPECT_EQ(window.surface(), before);
 }
 
 TEST(FormWindow, TheGamesFirstFrameIsTheWholeStartScreen) {

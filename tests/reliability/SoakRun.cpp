@@ -178,11 +178,12 @@ void SoakRun::tickTheClock() {
 
 void SoakRun::repaint() {
   ++counts_["repaints"];
-  if (chance(0.7)) {
-    // What the window system's expose makes the window run.
-    if (form_->window().onPaint) form_->window().onPaint();
-  } else {
+  // An uncovering paints the window from its picture; only the program's own
+  // show runs the game's repaint handler, which must keep the screen whole too.
+  if (chance(0.9)) {
     form_->window().repaint();
+  } else if (form_->window().onPaint) {
+    form_->window().onPaint();
   }
 }
 
