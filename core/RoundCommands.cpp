@@ -37,9 +37,12 @@ void playCurrentPatternAgain(TForm1& form) {
   form.DrawScorePanel();
 }
 
-// Without a pattern there is nothing to play: back to the start screen.
+// Without a pattern there is nothing to play: back to the start screen. The
+// buffer is wiped with the window, so a later repaint shows this screen and
+// nothing of the round before it (its box, its counters' captions, its name).
 void showStartScreen(TForm1& form) {
-  form.Canvas().copyRect(0, 0, 800, 600, form.BackgroundBmp.canvas(), 0, 0);
+  form.ScreenBmp.canvas().copyRect(0, 0, 800, 600, form.BackgroundBmp.canvas(), 0, 0);
+  form.Canvas().copyRect(0, 0, 800, 600, form.ScreenBmp.canvas(), 0, 0);
   form.lb_Richtige->hide();
   form.lb_Fehler->hide();
   form.lb_zeit->hide();

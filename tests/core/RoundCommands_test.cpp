@@ -92,6 +92,28 @@ TEST_F(RoundCommands, CancellingTheOpenDialogOnTheStartScreenStaysThereWithThePr
   EXPECT_EQ(buffer().copy(60, 200, 220, 45), window().copy(60, 200, 220, 45));
 }
 
+// A pattern without fields ends its round at once with the congratulation;
+// cancelling "Öffnen" then must leave the start screen, also in the buffer
+// that every repaint copies.
+TEST_F(RoundCommands, AfterAPatternWithoutFieldsCancellingOpenShowsTheStartScreenAlsoAfterARepaint) {
+  openPattern("Leer.zrn", {"..........", "..........", "..........", "..........", "..........",
+                           "..........", "..........", "..........", "..........", ".........."});
+  ASSERT_EQ(form().GameState, gsEnded);
+  ASSERT_EQ(form().MessageShown, 1);
+
+  form().sh_OpenMouseUp();  // cancelled
+  form().FormPaint();
+
+  testing_support::TestGame fresh;
+  ASSERT_TRUE(fresh.start());
+  fresh.form().FormShow();
+  fresh.form().FormPaint();
+  EXPECT_EQ(form().GameState, gsChoose);
+  EXPECT_EQ(window(), fresh.form().Canvas().image());
+  EXPECT_EQ(buffer(), fresh.form().ScreenBmp.image());
+  EXPECT_FALSE(labelsVisible());
+}
+
 TEST_F(RoundCommands, CancellingTheOpenDialogAfterARoundPlaysTheSamePatternAgainWithoutATune) {
   openPattern("Ecke.zrn", kCorner, platform::clGreen);
   for (int number : {1, 2, 11}) releaseOn(number);
