@@ -4,6 +4,7 @@
 // subsystems (core: rules and commands, screen: drawing, patterns: files,
 // designer and printing, shell: start-up, settings and sound).
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -192,6 +193,8 @@ class TForm1 : public GameVariables {
   void requestTerminate();
 
   Services services_;
+  // Where the title line's text was written last, on both surfaces alike.
+  QRect titleCell_;
   int pauseDepth_ = 0;
   bool terminateRequested_ = false;
 };

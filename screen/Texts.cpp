@@ -54,14 +54,21 @@ void TForm1::DrawPatternName(const QString& title) {
   // The old title may be longer than the new one, and the window shows the new
   // one at once: both surfaces lose the old title before the new one is written.
   // The whole width a centred title can take right of the left panel is
-  // erased: pattern names such as "Schmetterling.zrn" reach well beyond the
-  // name plate's middle.
+  // erased, and with it the whole cell of the title drawn last: a name wider
+  // than that strip reaches left of the board, and its underscores and
+  // descenders reach below the strip.
+  const QRect titleStrip(kTitleLeft, kTitleTop, kTitleWidth, 20);
+  const QRect lastCell = titleCell_;
   for (platform::Canvas* surface : {&ScreenBmp.canvas(), &Canvas()}) {
-    surface->copyRect(kTitleLeft, kTitleTop, kTitleWidth, 20, BackgroundBmp.canvas(), kTitleLeft, kTitleTop);
+    for (const QRect& old : {titleStrip, lastCell})
+      if (!old.isEmpty())
+        surface->copyRect(old.x(), old.y(), old.width(), old.height(), BackgroundBmp.canvas(), old.x(), old.y());
     surface->setBrushStyle(platform::BrushStyle::Clear);
     surface->setFontName(QStringLiteral("Arial"));
     surface->setFontSize(kBigTextPoints);
-    surface->textOut(kTitleCentre - surface->textWidth(title) / 2, kTitleTop, title);
+    const int width = surface->textWidth(title);
+    titleCell_ = QRect(kTitleCentre - width / 2, kTitleTop, width, surface->textHeight(title));
+    surface->textOut(titleCell_.x(), titleCell_.y(), title);
   }
   // A new title means a new pattern and a freshly drawn left panel: removing a
   // message box later must bring back this panel, not the one of an older box.

@@ -79,6 +79,26 @@ TEST_F(Texts, ANewPatternNameWipesTheOldOneOnBothSurfaces) {
   EXPECT_EQ(window().copy(kTitleLine), onlyNewWindow);
 }
 
+// A name wider than the title line starts left of the board, and its
+// underscores and descenders reach below the line's strip: none of it may
+// stay when a shorter name follows, not even after a repaint.
+TEST_F(Texts, ANameWiderThanTheTitleLineLeavesNothingBehindWhenAShortOneFollows) {
+  const QString longTitle = QStringLiteral("Muster: ganz_langer_Name_mit_jpgqy_Unterlaengen_2024.zrn");
+  const QString shortTitle = QStringLiteral("Muster: Ei.zrn");
+  form().DrawPatternName(shortTitle);
+  const QImage onlyShortBuffer = buffer().copy();
+  const QImage onlyShortWindow = window().copy();
+  ASSERT_GT(form().ScreenBmp.canvas().textWidth(longTitle), kTitleLine.width());
+
+  form().DrawPatternName(longTitle);
+  ASSERT_NE(buffer().copy(0, 470, 340, 30), onlyShortBuffer.copy(0, 470, 340, 30));
+  form().DrawPatternName(shortTitle);
+  form().FormPaint();
+
+  EXPECT_EQ(buffer(), onlyShortBuffer);
+  EXPECT_EQ(window(), onlyShortWindow);
+}
+
 TEST_F(Texts, ThePatternNameRenewsWhatAMessageBoxWillBeRemovedTo) {
   form().Target = 12;
   form().DrawTargetPanel();
