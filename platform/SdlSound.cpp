@@ -81,8 +81,17 @@ class SdlSound::PendingMixer {
     });
   }
 
-  // Does `call` now, or keeps it for when the mixer is open.
+  // From the thread that owns this object only.
+  void openOnFirstSound() {
+    openOnFirstSound_ = true;
+    const std::lock_guard<std::mutex> lock(state_);
+    if (!kept_.empty()) startOpening();
+  }
+
+  // Does `call` now, or keeps it for when the mixer is open. From the thread
+  // that owns this object only.
   void whenOpen(std::function<void(SoundMixer&)> call) {
+    if (openOnFirstSound_) startOpening();
     {
       const std::lock_guard<std::mutex> lock(state_);
       if (!open_) {
@@ -111,6 +120,7 @@ class SdlSound::PendingMixer {
   std::unique_ptr<SoundMixer> mixer_;
   std::vector<std::function<void(SoundMixer&)>> kept_;
   std::thread opening_;
+  bool openOnFirstSound_ = false;  // owner's thread only
 };
 
 SdlSound::SdlSound(const QString& module, Opening opening, std::chrono::milliseconds restAfter)
@@ -119,6 +129,8 @@ SdlSound::SdlSound(const QString& module, Opening opening, std::chrono::millisec
 }
 
 void SdlSound::startOpening() { mixer_->startOpening(); }
+
+void SdlSound::openOnFirstSound() { mixer_->openOnFirstSound(); }
 
 SdlSound::~SdlSound() = default;
 

@@ -67,6 +67,10 @@ class SdlSound : public Sound {
 
   // Starts loading and opening the mixer, if that has not started yet.
   void startOpening();
+  // Leaves the mixer unopened (and the audio device closed) until the first
+  // sound is asked for, which then starts the opening. For a game whose sound
+  // is switched off: it may stay silent for the whole run.
+  void openOnFirstSound();
 
   // Whether sound reaches an audio device, or the object is silent (waits
   // for the mixer to open).

@@ -30,7 +30,6 @@ bool TForm1::FormCreate() {
   SaveDialog1.DefaultExt = QStringLiteral("zrn");
   SaveDialog1.Filter = QString::fromUtf8(kPatternFilter);
   OpenDialog1.InitialDir = PatternDir;
-  PlayMusic(QStringLiteral("start.mid"));
   PlaceHotSpots();
 
   // Every picture must be there before anything is drawn: a missing one ends
@@ -74,6 +73,9 @@ bool TForm1::FormCreate() {
   Canvas().setBrushColor(PaintColor);
   GameState = gsChoose;
   ReadSettings();
+  // Only now is it known whether the sound was left switched off: then the
+  // game starts in silence, as a teacher who switched it off expects.
+  PlayMusic(QStringLiteral("start.mid"));
   return true;
 }
 

@@ -99,19 +99,19 @@ int main(int argc, char** argv) {
   platform::QtDialogs dialogs;
   dialogs.setHelpTexts(&shell::helpText);
   // The sound module (FluidSynth and some ninety libraries) is loaded once the
-  // first frame is on screen, or a start-up question shows: loading it earlier
-  // would take the processor from the window's first frame. The start tune,
-  // asked for before, starts as soon as the mixer is open. The window icon
-  // (seven sizes to decode) waits for the same moment.
+  // first frame is on screen: loading it earlier would take the processor
+  // from the window's first frame. The start tune, asked for before, starts
+  // as soon as the mixer is open. With the sound switched off nothing is
+  // loaded and the audio device stays closed until a sound is asked for. The
+  // window icon (seven sizes to decode) waits for the first frame too, or for
+  // a start-up question.
   platform::SdlSound sound(platform::soundModuleIn(programFolder),
                            platform::SdlSound::Opening::WhenStarted);
-  bool startedTheRest = false;
-  const auto startTheRest = [&sound, &startedTheRest] {
-    if (std::exchange(startedTheRest, true)) return;
-    QApplication::setWindowIcon(applicationIcon());
-    sound.startOpening();
+  bool iconSet = false;
+  const auto setIcon = [&iconSet] {
+    if (!std::exchange(iconSet, true)) QApplication::setWindowIcon(applicationIcon());
   };
-  dialogs.setBeforeShowing(startTheRest);
+  dialogs.setBeforeShowing(setIcon);
   platform::QtPrinter printer;
   core::TForm1 Form1(core::Services{dialogs, sound, printer, programFolder,
                                     [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }, pictures});
@@ -125,6 +125,13 @@ int main(int argc, char** argv) {
   });
 
   // After the paint, once the frame has gone to the screen.
+  const auto startTheRest = [&setIcon, &sound, &Form1] {
+    setIcon();
+    if (Form1.SoundOn)
+      sound.startOpening();
+    else
+      sound.openOnFirstSound();
+  };
   QObject::connect(&Form1.window(), &platform::FormWindow::painted, &Form1.window(),
                    [startTheRest] { QTimer::singleShot(0, startTheRest); }, Qt::SingleShotConnection);
 

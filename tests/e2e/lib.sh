@@ -64,6 +64,15 @@ loud_samples() {
   od -An -td2 -v "$1" | awk '{for (i = 1; i <= NF; i++) if ($i > 1000 || $i < -1000) n++} END {print n + 0}'
 }
 
+# Waits until the written audio file $1 holds more than a whisper of sound.
+wait_loud() {
+  for _ in $(seq 100); do
+    [ "$(loud_samples "$1")" -gt 1000 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
 
 # Waits until a top-level window whose title matches $1 is mapped; prints its id.

@@ -10,8 +10,6 @@ fresh_folder no
 GAME_AUDIO="$WORK/question.raw" start_game
 dialog=$(wait_window "Information") || { echo "FAIL - no folder question"; exit 1; }
 shot question
-sleep 1.5
-check_true "the start tune sounds under the question" test "$(loud_samples "$WORK/question.raw")" -gt 1000
 check "no backdrop behind the question yet" "0" "$(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null | wc -l)"
 check "the backdrop colour is not on screen yet" "false" "$([ "$(pixel question 5 5)" = "64,0,64" ] && echo true || echo false)"
 focus_window "$dialog"
@@ -19,6 +17,7 @@ xdotool key Return
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
 sleep 1.5
 shot started
+check_true "the start tune sounds once the window shows" wait_loud "$WORK/question.raw"
 check_true "OK created the pattern folder" test -d "$WORK/game/Reihen"
 check "backdrop colour at the screen's corner" "64,0,64" "$(pixel started 5 5)"
 check "backdrop colour right of the window" "64,0,64" "$(pixel started 1000 400)"
@@ -32,8 +31,7 @@ kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 # A usual start: the start tune comes with the window.
 GAME_AUDIO="$WORK/start.raw" start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
-sleep 1.5
-check_true "the start tune sounds with the window" test "$(loud_samples "$WORK/start.raw")" -gt 1000
+check_true "the start tune sounds with the window" wait_loud "$WORK/start.raw"
 
 # kill (a shutdown, Ctrl+C) ends the game as closing it does and leaves nothing
 # behind in the temporary folder.
@@ -46,6 +44,18 @@ check "kill ends the game quietly" "0" "$status"
 check_true "it leaves no lock file" test ! -e "$lock"
 check_true "nor its socket" test ! -e "${lock%.lock}"
 check_true "nor settings" test ! -e "$WORK/game/Kolvex.ini"
+
+# The sound left switched off: the game starts in silence, with the audio
+# device closed (SDL's disk driver writes no sample), until "Sound" is clicked.
+fresh_folder yes
+{ printf '\000\001\000'; head -c 251 /dev/zero; } >"$WORK/game/Kolvex.ini"
+GAME_AUDIO="$WORK/silent.raw" start_game
+wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
+sleep 3
+check "with the sound off no sample is written" "0" "$(stat -c %s "$WORK/silent.raw" 2>/dev/null || echo 0)"
+click_window 70 545
+check_true "switched on, the start tune sounds" wait_loud "$WORK/silent.raw"
+kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 
 # Abort at the question ends the program and creates nothing.
 fresh_folder no

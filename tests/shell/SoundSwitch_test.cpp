@@ -63,3 +63,27 @@ TEST_F(SoundSwitch, EffectsAndTunesComeFromThePictureFolderWhateverTheirSpelling
 }
 
 }  // namespace
+
+// The start tune waits for the settings: a teacher who left the sound off
+// gets a silent start on every machine of the room.
+TEST(StartTune, SoundsAtStartUpOnlyUnlessTheStoredSoundIsOff) {
+  struct Case {
+    const char* settings;  // the settings file's first byte, or none
+    QStringList heard;
+  };
+  const QStringList tune{"open start.mid", "play start.mid"};
+  for (const Case& c : {Case{nullptr, tune}, Case{"\x01", tune}, Case{"\x07", tune}, Case{"\x00", {}}}) {
+    SCOPED_TRACE(c.settings ? int(c.settings[0]) : -1);
+    TestGame game;
+    if (c.settings) {
+      QByteArray record(254, '\0');
+      record[0] = c.settings[0];
+      record[1] = 1;
+      QFile file(game.appDir() + "Kolvex.ini");
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(record);
+    }
+    ASSERT_TRUE(game.startAndShow());
+    EXPECT_EQ(game.sound.events, c.heard);
+  }
+}
