@@ -1,4 +1,7 @@
+#include <QFile>
 #include <QTest>
+
+#include "patterns/PatternRecord.h"
 
 #include "tests/core/RoundFixture.h"
 
@@ -67,6 +70,78 @@ TEST_F(FieldClicks, WrongClicksCountThenBringTheMessageBoxThenTheHintsUntilTheNe
     EXPECT_GT(countColour(*surface, numberArea(12), platform::clGray), 0);
   }
   EXPECT_NE(messageArea(), messageBoxWith("Falsch! Das war 30!", "Klicke auf 12!"));
+}
+
+TEST_F(FieldClicks, EveryWrongClickFromTheFourthBringsBoxRedNumberAndHintsAndTheNextReleaseRestoresTheWholeBox) {
+  openTwelve();
+  for (int streak = 1; streak <= 3; ++streak) releaseOn(57);
+
+  struct WrongClick {
+    int streak;
+    int field;
+    int fieldBefore;  // the wrong field of the click before, red no more
+  };
+  for (const WrongClick click : {WrongClick{4, 30, 57}, WrongClick{5, 88, 30}, WrongClick{6, 64, 88}}) {
+    SCOPED_TRACE(click.streak);
+    releaseOn(click.field);
+    EXPECT_EQ(form().WrongStreak, click.streak);
+    EXPECT_EQ(form().MessageShown, 1);
+    EXPECT_EQ(form().HintsShown, 1);
+    EXPECT_EQ(messageArea(), messageBoxWith(QStringLiteral("Falsch! Das war %1!").arg(click.field), "Klicke auf 12!"));
+    for (const QImage* surface : {&window(), &buffer()}) {
+      EXPECT_GT(countColour(*surface, numberArea(click.field), platform::clRed), 0);
+      EXPECT_EQ(countColour(*surface, numberArea(click.fieldBefore), platform::clRed), 0);
+      EXPECT_GT(countColour(*surface, numberArea(7), platform::clSilver), 0);
+      EXPECT_GT(countColour(*surface, numberArea(12), platform::clGreen), 0);
+    }
+  }
+
+  releaseOn(12);
+
+  // The box's whole area is the target panel again, exactly as in a round
+  // that had no wrong click at all.
+  testing_support::TestGame reference;
+  ASSERT_TRUE(reference.start());
+  reference.dialogs.openAnswers.push_back(reference.writePattern(
+      "Zwoelf.zrn", {"..........", ".#........", "..........", ".........#", "..........", "..........",
+                     "..........", "..........", "..........", ".........."},
+      platform::clBlue));
+  reference.form().sh_OpenMouseUp();
+  const core::Field twelve = fieldOfNumber(12);
+  reference.form().Shape1MouseUp(twelve.column * kCellSize + 20, twelve.row * kCellSize + 20);
+  const QRect box(20, 135, 280, 170);
+  EXPECT_EQ(window().copy(box), reference.form().Canvas().image().copy(box));
+  EXPECT_EQ(buffer().copy(box), reference.form().ScreenBmp.image().copy(box));
+}
+
+// Pattern files from elsewhere may mark fields with any nonzero byte; the game
+// keeps the byte and plays the field like any other.
+TEST_F(FieldClicks, APatternWhoseCellsHoldOtherValuesThanOnePlaysToItsEnd) {
+  patterns::PatternRecord record;
+  record.setColor(platform::clBlue);
+  patterns::Cells cells{};
+  const std::pair<int, std::uint8_t> marked[] = {{3, 2}, {45, 7}, {99, 255}, {100, 128}};
+  for (const auto& [number, value] : marked) cells[std::size_t(gridIndex(fieldOfNumber(number)))] = value;
+  record.setCells(cells);
+  const QString path = game.patternDir() + QStringLiteral("Bunt.zrn");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(reinterpret_cast<const char*>(record.bytes.data()), qint64(record.bytes.size()));
+  file.close();
+  game.dialogs.openAnswers.push_back(path);
+  form().sh_OpenMouseUp();
+
+  for (const auto& [number, value] : marked) {
+    SCOPED_TRACE(number);
+    ASSERT_EQ(form().Target, number);
+    releaseOn(number);
+    EXPECT_EQ(form().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], value);
+    EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), platform::clBlue);
+  }
+  EXPECT_EQ(form().Errors, 0);
+  EXPECT_EQ(form().Correct, 4);
+  EXPECT_EQ(form().RoundDone, 1);
+  EXPECT_EQ(form().GameState, gsEnded);
 }
 
 TEST_F(FieldClicks, PaintedFieldsAndFieldsOutsideThePatternAreWrongClicks) {
