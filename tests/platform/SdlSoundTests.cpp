@@ -92,7 +92,9 @@ class SdlSoundOnDisk : public ::testing::Test {
     while (onset < 0 || mark() < onset + seconds) {
       ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "no sound after " << from << " s";
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      if (onset < 0) onset = DiskAudio::read(rawPath_).firstSoundAfter(from, kSounding);
+      // The file comes with the device, which may still be opening.
+      if (onset < 0 && QFileInfo::exists(rawPath_))
+        onset = DiskAudio::read(rawPath_).firstSoundAfter(from, kSounding);
     }
   }
 
@@ -119,7 +121,7 @@ TEST_F(SdlSoundOnDisk, StartTuneSoundsUnderAnEffectUntilStopSilencesIt) {
 
   const double played = mark();
   sound_->play();
-  waitForAudio(0.7);
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfter(played, 0.6));
   const double effect = mark();
   sound_->playEffect(beep);
   waitForAudio(0.75);
@@ -128,9 +130,11 @@ TEST_F(SdlSoundOnDisk, StartTuneSoundsUnderAnEffectUntilStopSilencesIt) {
   waitForAudio(0.3);
   const DiskAudio audio = finish();
 
-  EXPECT_GT(audio.rms(played + kLatency, effect), kSounding) << "the tune is not heard";
+  const double tuneStart = audio.firstSoundAfter(played, kSounding);
+  ASSERT_GE(tuneStart, 0) << "the tune is not heard";
+  EXPECT_GT(audio.rms(tuneStart, effect), kSounding) << "the tune is not heard";
   EXPECT_GT(audio.toneLevel(3000, effect + kLatency, effect + 0.25), kToneHeard) << "the effect is not heard";
-  EXPECT_LT(audio.toneLevel(3000, played + kLatency, effect), kToneHeard / 10) << "the tune itself holds the test tone";
+  EXPECT_LT(audio.toneLevel(3000, tuneStart, effect), kToneHeard / 10) << "the tune itself holds the test tone";
   EXPECT_GT(audio.rms(effect + 0.3 + kLatency, stopped), kSounding) << "the tune ended with the effect";
   EXPECT_LT(audio.rms(stopped + kLatency, audio.seconds()), kSilent) << "stop() did not silence the tune";
 }
@@ -221,11 +225,14 @@ TEST_F(SdlSoundOnDisk, FilesAreFoundWhateverTheCaseOfTheirNames) {
     EXPECT_NO_THROW(sound_->open());
     EXPECT_NO_THROW(sound_->stop());
   }
+  // The effect loads once the tunes opened above have loaded, later on a busy machine.
   const double effect = mark();
   sound_->playEffect(gameFile("RIGHT.WAV"));
-  waitForAudio(0.4);
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfter(effect, 0.2)) << "RIGHT.WAV did not find right.wav";
   const DiskAudio audio = finish();
-  EXPECT_GT(audio.rms(effect + kLatency / 2, effect + 0.25), kSounding) << "RIGHT.WAV did not find right.wav";
+  const double onset = audio.firstSoundAfter(effect, kSounding);
+  ASSERT_GE(onset, 0);
+  EXPECT_GT(audio.rms(onset, onset + 0.2), kSounding) << "RIGHT.WAV did not find right.wav";
 }
 
 // The calls the game makes at start-up come while the mixer is still being
@@ -240,10 +247,11 @@ TEST_F(SdlSoundJustMade, ATuneOpenedAndPlayedAtOnceIsHeardFromItsBeginning) {
   sound_->open();
   sound_->play();
   ASSERT_TRUE(sound_->hasDevice());
-  waitForAudio(1.0);
+  // The tune starts with its first note once the soundfont has loaded.
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfter(0, 0.5)) << "the tune asked for before the mixer opened is not heard";
   const DiskAudio audio = finish();
-  // The tune starts with its first note, within the soundfont's loading time.
-  EXPECT_GT(audio.rms(0, 1.0), kSounding) << "the tune asked for before the mixer opened is not heard";
+  const double onset = audio.firstSoundAfter(0, kSounding);
+  EXPECT_GT(audio.rms(onset, onset + 0.5), kSounding) << "the tune asked for before the mixer opened is not heard";
 }
 
 // The program opens the sound only once its first frame is on screen.
@@ -261,17 +269,35 @@ TEST_F(SdlSoundOpenedLater, OpensNothingUntilStartedThenPlaysTheTuneAskedForBefo
 
   sound_->startOpening();
   ASSERT_TRUE(sound_->hasDevice());
-  waitForAudio(1.0);
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfter(0, 0.5)) << "the tune asked for before the opening is not heard";
   const DiskAudio audio = finish();
-  EXPECT_GT(audio.rms(0, 1.0), kSounding) << "the tune asked for before the opening is not heard";
+  const double onset = audio.firstSoundAfter(0, kSounding);
+  EXPECT_GT(audio.rms(onset, onset + 0.5), kSounding) << "the tune asked for before the opening is not heard";
+}
+
+// A game whose sound was left off: the audio device stays closed until the
+// sound is switched on and its tune asked for.
+TEST_F(SdlSoundOpenedLater, OpenedOnTheFirstSoundItOpensNothingBeforeThenPlaysThatSound) {
+  sound_->openOnFirstSound();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(QFileInfo::exists(rawPath_)) << "the audio device was opened before any sound was asked for";
+
+  sound_->setFileName(gameFile("start.mid"));
+  sound_->open();
+  sound_->play();
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfter(0, 0.5)) << "the first sound did not open the device";
+  const DiskAudio audio = finish();
+  const double onset = audio.firstSoundAfter(0, kSounding);
+  EXPECT_GT(audio.rms(onset, onset + 0.5), kSounding) << "the tune that opened the device is not heard";
 }
 
 TEST_F(SdlSoundOpenedLater, AnEffectOpensTheSoundItselfAndIsHeard) {
   const QString beep = testTone("beep.wav", 3000, 0.3);
   sound_->playEffect(beep);
-  waitForAudio(0.5);
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfter(0, 0.3)) << "the effect did not open the sound";
   const DiskAudio audio = finish();
-  EXPECT_GT(audio.toneLevel(3000, 0, 0.3), kToneHeard) << "the effect did not open the sound";
+  const double onset = audio.firstSoundAfter(0, kSounding);
+  EXPECT_GT(audio.toneLevel(3000, onset, onset + 0.25), kToneHeard) << "the effect did not open the sound";
 }
 
 TEST_F(SdlSoundJustMade, AStopRightAfterThePlayStillSilencesTheTune) {
@@ -325,7 +351,8 @@ class SdlSoundResting : public SdlSoundOnDisk {
 
 TEST_F(SdlSoundResting, RestsOnlyOnceTheEffectEndedAndTheNextEffectIsHeard) {
   sound_->playEffect(testTone("long.wav", 600, 1.2));
-  std::this_thread::sleep_for(std::chrono::milliseconds(900));
+  // 0.9 s of the effect's 1.2 s written: counted in audio, not wall-clock time.
+  ASSERT_NO_FATAL_FAILURE(waitForSoundAfter(0, 0.9));
   EXPECT_TRUE(audioThreadRunning()) << "the device rested while the effect played";
   ASSERT_NO_FATAL_FAILURE(waitForRest());
 
