@@ -19,6 +19,9 @@
 #     CPU_SECONDS from /proc/PID/stat;
 #   - peak memory (VmHWM) of that process, after the round was played to its
 #     end and started again ("Noch einmal"), so both tunes have been loaded.
+#   - processor use while a game whose sound was left off waits on its start
+#     screen, from one second after its window showed (SILENT_SECONDS, default
+#     CPU_SECONDS), and that its audio device stayed closed (nothing written);
 # Sound goes to SDL's dummy driver for repeatability; one more run with the
 # disk driver does the real audio work (FluidSynth included) for memory.
 # Then the benchmarks, on Qt's offscreen platform and on the X server.
@@ -270,6 +273,40 @@ disk=$(measure_waiting disk 1) || disk="n/a n/a n/a n/a"
 export SDL_AUDIODRIVER=dummy
 log "with SDL's disk audio driver (real mixing and FluidSynth), one run: processor $(cut -d' ' -f1 <<<"$disk") % (ticks), $(cut -d' ' -f4 <<<"$disk") % (schedstat), VmHWM $(cut -d' ' -f2 <<<"$disk") MiB"
 log "  per thread: $(cat "$work/threads-disk-1.txt" 2>/dev/null)"
+log "  load after: $(load)"
+
+# ---- waiting with the sound switched off ------------------------------------------
+# A game whose settings keep the sound off starts silent: no tune, and the audio
+# device stays closed, so the figure counts from the first second on, with SDL's
+# disk driver (which would write every mixed sample to its file).
+measure_silent_start() {
+  local run=$1 dir before after
+  dir=$(fresh_game "silent-$run")
+  { printf '\000\001\000'; head -c 251 /dev/zero; } >"$dir/Kolvex.ini"
+  rm -f "$work/silent-audio.raw"
+  (cd "$work" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/silent-audio.raw" exec "$dir/kolvex" \
+    >"$work/game.log" 2>&1) &
+  game_pid=$!
+  wait_window '^Kolvex$' >/dev/null
+  sleep 1
+  before=$(ticks "$game_pid")
+  sleep "$SILENT_SECONDS"
+  after=$(ticks "$game_pid")
+  local written=0
+  [ -f "$work/silent-audio.raw" ] && written=$(stat -c %s "$work/silent-audio.raw")
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$SILENT_SECONDS" -v w="$written" \
+    'BEGIN {printf "%.3f %d\n", 100 * t / hz / s, w}'
+}
+SILENT_SECONDS=${SILENT_SECONDS:-$CPU_SECONDS}
+: >"$work/silent.txt"
+for run in $(seq "$RUNS"); do
+  measure_silent_start "$run" >>"$work/silent.txt" || log "silent run $run failed"
+done
+log "waiting on the start screen with the sound stored off (% of one core over ${SILENT_SECONDS} s, from 1 s after the window; goal under 0.5 %):"
+log "  median $(cut -d' ' -f1 "$work/silent.txt" | median) ($(cut -d' ' -f1 "$work/silent.txt" | spread)), audio bytes written: $(cut -d' ' -f2 "$work/silent.txt" | sort -u | tr '\n' ' ')"
 log "  load after: $(load)"
 
 # ---- benchmarks -------------------------------------------------------------------
