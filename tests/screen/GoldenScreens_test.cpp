@@ -1,0 +1,92 @@
+// Four whole screens as a child sees them, compared pixel for pixel with
+// pictures kept beside this test: they guard every change of the code's
+// shape against a change of what the game shows. A commit that changes what
+// the game shows on purpose replaces them and says so; to write them anew:
+//   KOLVEX_WRITE_GOLDEN=1 build/tests/kolvex_tests --gtest_filter='GoldenScreens.*'
+
+#include <QDir>
+#include <algorithm>
+#include <QImage>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "core/Field.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+using core::TForm1;
+
+const std::array<const char*, 10> kHeart = {"..........", ".##...##..", "####.####.", "#########.", "#########.",
+                                            ".#######..", "..#####...", "...###....", "....#.....", ".........."};
+
+void releaseOn(TForm1& form, int number) {
+  const core::Field field = core::fieldOfNumber(number);
+  form.Shape1MouseUp(field.column * core::kCellSize + 20, field.row * core::kCellSize + 20);
+}
+
+void openHeart(testing_support::TestGame& game) {
+  game.dialogs.openAnswers.push_back(game.writePattern(QStringLiteral("Herz.zrn"), kHeart, platform::clRed));
+  game.form().sh_OpenMouseUp();
+}
+
+struct GoldenScreen {
+  const char* name;
+  std::function<void(testing_support::TestGame&)> play;
+};
+
+const GoldenScreen kScreens[] = {
+    {"start", [](testing_support::TestGame&) {}},
+    {"round-with-hints",
+     [](testing_support::TestGame& game) {
+       openHeart(game);
+       for (int number : {12, 13, 17}) releaseOn(game.form(), number);
+       for (int wrong = 0; wrong < 4; ++wrong) releaseOn(game.form(), 55);
+     }},
+    {"end-of-round",
+     [](testing_support::TestGame& game) {
+       openHeart(game);
+       while (game.form().GameState == core::gsPlay) releaseOn(game.form(), game.form().Target);
+     }},
+    {"designer-with-drawing",
+     [](testing_support::TestGame& game) {
+       game.form().sh_designMouseUp();
+       for (int number : {23, 24, 25, 34, 45, 56, 67, 78}) releaseOn(game.form(), number);
+     }},
+};
+
+QString goldenPath(const char* name) {
+  return QStringLiteral(KOLVEX_SOURCE_DIR "/tests/screen/golden/%1.png").arg(QLatin1String(name));
+}
+
+class GoldenScreens : public testing::TestWithParam<GoldenScreen> {};
+
+TEST_P(GoldenScreens, TheWindowShowsExactlyTheKeptPicture) {
+  testing_support::TestGame game;
+  ASSERT_TRUE(game.startAndShow());
+  GetParam().play(game);
+  const QImage shown = game.form().window().surface().convertToFormat(QImage::Format_RGB32);
+
+  if (qEnvironmentVariableIsSet("KOLVEX_WRITE_GOLDEN")) {
+    QDir().mkpath(QStringLiteral(KOLVEX_SOURCE_DIR "/tests/screen/golden"));
+    ASSERT_TRUE(shown.save(goldenPath(GetParam().name)));
+    GTEST_SKIP() << "written " << goldenPath(GetParam().name).toStdString();
+  }
+  const QImage kept = QImage(goldenPath(GetParam().name)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(kept.isNull()) << "missing " << goldenPath(GetParam().name).toStdString();
+  ASSERT_EQ(shown.size(), kept.size());
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != kept.pixel(x, y)) ++differing;
+  EXPECT_EQ(differing, 0) << "pixels differ from " << goldenPath(GetParam().name).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreens, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<GoldenScreen>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
