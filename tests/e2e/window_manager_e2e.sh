@@ -106,4 +106,13 @@ press_in "$question" alt+n
 check_true "answered Nein, the program ends" wait_exit
 check "no pattern was written" "$patterns_before" "$(ls "$WORK/game/Reihen" | wc -l)"
 check_true "and no settings" test ! -e "$WORK/game/Kolvex.ini"
+
+# On a first start, the folder question closed by the window manager is
+# "&Abbrechen": the program ends and creates nothing.
+fresh_folder no
+start_game
+question=$(wait_window '^Information$') || { echo "FAIL - no folder question"; exit 1; }
+wmctrl -i -c "$question"
+check_true "closing the folder question ends the program" wait_exit
+check_true "it creates no pattern folder" test ! -e "$WORK/game/Reihen"
 finish

@@ -103,7 +103,8 @@ std::optional<platform::TColor> SoakDialogs::chooseColor(platform::TColor initia
 }
 
 platform::ModalResult SoakDialogs::messageDlg(const QString& message, platform::MsgDlgType type,
-                                              const platform::MsgDlgButtons& buttons, int helpContext) {
+                                              const platform::MsgDlgButtons& buttons, int helpContext,
+                                              platform::EscapeKey escape) {
   if (whileOpen_) whileOpen_();
   ModalResult answer = ModalResult::OK;
   if (message.startsWith(kReadError)) {
@@ -158,7 +159,7 @@ platform::ModalResult SoakDialogs::messageDlg(const QString& message, platform::
     find("unexpected message: " + text(message));
   }
   messageAnswers.push_back(answer);
-  return ScriptedDialogs::messageDlg(message, type, buttons, helpContext);
+  return ScriptedDialogs::messageDlg(message, type, buttons, helpContext, escape);
 }
 
 void SoakDialogs::showMessage(const QString& message) {
