@@ -47,6 +47,9 @@ void TForm1::sh_EEscMouseUp() {
 
 // A drawing is never lost to a save that did not happen: when the teacher
 // wants it saved and the save does not complete, the designer stays open.
+// Nor to a question left unanswered: "&Nein" lets the drawing go, but the
+// question closed through the window system or with Escape takes "Fertig"
+// back, as "Abbrechen" does where the question offers it.
 void TForm1::sh_EFertigMouseUp() {
   if (!DesignDirty) {
     sh_EEscMouseUp();
@@ -59,10 +62,11 @@ void TForm1::sh_EFertigMouseUp() {
   }
   const platform::ModalResult answer =
       askToSaveTheDrawing(dialogs(), {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No});
-  if (answer != platform::ModalResult::Yes) {
+  if (answer == platform::ModalResult::No) {
     sh_EEscMouseUp();
     return;
   }
+  if (answer != platform::ModalResult::Yes) return;
   if (!sh_ESaveMouseUp()) return;
   // A new round with the saved pattern; ResetRound clears RoundDone first, so
   // "Abbruch" never congratulates here.

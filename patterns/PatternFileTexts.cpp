@@ -28,6 +28,7 @@ void showWriteError(platform::Dialogs& dialogs, const QString& path) {
   showFileError(dialogs, QStringLiteral("Fehler beim Schreiben der Datei "), path);
 }
 
+// Escape and closing the question answer "&Abbrechen": the file stays as it was.
 bool confirmOverwrite(platform::Dialogs& dialogs) {
   const platform::ModalResult answer =
       dialogs.messageDlg(QStringLiteral("Datei schon vorhanden!\r\rSoll ich sie überschreiben?"),

@@ -16,6 +16,11 @@ enum class ModalResult { None = 0, OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ign
 
 using MsgDlgButtons = std::vector<MsgDlgBtn>;
 
+// What the Escape key does in a message dialog: the same as closing it through
+// the window system, or pressing its OK button (for a question whose OK is the
+// harmless answer).
+enum class EscapeKey { LikeClosing, PressesOK };
+
 // What a file dialog starts with.
 struct FileDialogSetup {
   QString initialDir;
@@ -34,9 +39,13 @@ class Dialogs {
   // The chosen colour, or nothing when cancelled; opens with `initial`.
   virtual std::optional<TColor> chooseColor(TColor initial) = 0;
   // A modal message with a type (which gives the German title), buttons and a
-  // help context for the "&Hilfe" button.
+  // help context for the "&Hilfe" button. Closed through the window system
+  // (title bar, Alt+F4) it answers as "Abbrechen" would: the result of its
+  // Cancel or Abort button where it has one, else Cancel; never OK, Yes or No,
+  // since a closed question was not answered. Escape does the same unless
+  // `escape` makes it press OK.
   virtual ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
-                                 int helpContext) = 0;
+                                 int helpContext, EscapeKey escape = EscapeKey::LikeClosing) = 0;
   // The plain message box: the application's title as caption and an OK button.
   virtual void showMessage(const QString& text) = 0;
 };

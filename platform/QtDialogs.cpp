@@ -9,6 +9,8 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "platform/QuestionBox.h"
+
 namespace platform {
 
 namespace {
@@ -116,6 +118,15 @@ bool contains(const MsgDlgButtons& buttons, MsgDlgBtn wanted) {
   return std::find(buttons.begin(), buttons.end(), wanted) != buttons.end();
 }
 
+// A question closed without a button was not answered: it gets the answer of
+// its "Abbrechen" button, or Cancel where it has none. Never OK, Yes or No:
+// closing "Soll ich sie überschreiben?" must not overwrite the file.
+ModalResult answerWhenClosed(const MsgDlgButtons& buttons) {
+  for (MsgDlgBtn takeBack : {MsgDlgBtn::Cancel, MsgDlgBtn::Abort})
+    if (contains(buttons, takeBack)) return textOf(takeBack).result;
+  return ModalResult::Cancel;
+}
+
 }  // namespace
 
 QString applicationTitle() { return QStringLiteral("Kolvex"); }
@@ -139,9 +150,9 @@ std::optional<TColor> QtDialogs::chooseColor(TColor initial) {
 }
 
 ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
-                                  int helpContext) {
+                                  int helpContext, EscapeKey escape) {
   aboutToShow();
-  QMessageBox box(iconOf(type), titleOf(type), lineBreaks(text), QMessageBox::NoButton, parent_);
+  QuestionBox box(iconOf(type), titleOf(type), lineBreaks(text), QMessageBox::NoButton, parent_);
   QPushButton* help = nullptr;
   std::vector<std::pair<QPushButton*, ModalResult>> results;
   for (MsgDlgBtn button : buttons) {
@@ -149,18 +160,14 @@ ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const Ms
     const auto role = button == MsgDlgBtn::Help ? QMessageBox::HelpRole : QMessageBox::AcceptRole;
     QPushButton* pushButton = box.addButton(QString::fromUtf8(entry.text), role);
     if (button == MsgDlgBtn::Help) help = pushButton;
+    if (button == MsgDlgBtn::OK && escape == EscapeKey::PressesOK) box.setEscapeButton(pushButton);
     results.emplace_back(pushButton, entry.result);
   }
   if (!results.empty()) box.setDefaultButton(results.front().first);
-  // Escape answers Cancel where there is one, else No, else OK.
-  for (MsgDlgBtn escape : {MsgDlgBtn::Cancel, MsgDlgBtn::No, MsgDlgBtn::OK}) {
-    if (!contains(buttons, escape)) continue;
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-      if (buttons[i] == escape) box.setEscapeButton(results[i].first);
-    break;
-  }
+  const ModalResult whenClosed = answerWhenClosed(buttons);
   for (;;) {
     box.exec();
+    if (box.closedWithoutAnswer()) return whenClosed;
     QAbstractButton* clicked = box.clickedButton();
     if (help && clicked == help) {
       const QString helpText = helpTexts_ ? helpTexts_(helpContext, text) : QString();
@@ -170,7 +177,7 @@ ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const Ms
     }
     for (const auto& [pushButton, result] : results)
       if (clicked == pushButton) return result;
-    return ModalResult::Cancel;
+    return whenClosed;
   }
 }
 

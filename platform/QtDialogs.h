@@ -27,8 +27,8 @@ class QtDialogs : public Dialogs {
   std::optional<QString> openFile(const FileDialogSetup& setup) override;
   std::optional<QString> saveFile(const FileDialogSetup& setup) override;
   std::optional<TColor> chooseColor(TColor initial) override;
-  ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
-                         int helpContext) override;
+  ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons, int helpContext,
+                         EscapeKey escape) override;
   void showMessage(const QString& text) override;
 
  private:

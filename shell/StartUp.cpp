@@ -79,12 +79,16 @@ bool TForm1::FormCreate() {
   return true;
 }
 
+// The message announces rather than asks ("Lege es neu an!"), so Escape goes
+// along with it as OK does. Only "&Abbrechen", or closing the message, ends
+// the program.
 bool TForm1::EnsureDirectory(const QString& Folder) {
   if (QDir::setCurrent(Folder)) return true;
   const platform::ModalResult answer = services_.dialogs.messageDlg(
       QStringLiteral("Verzeichnis ") + Folder + QStringLiteral("\r\rnoch nicht vorhanden. Lege es neu an!"),
       platform::MsgDlgType::Information,
-      {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help}, 909);
+      {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help}, 909,
+      platform::EscapeKey::PressesOK);
   if (answer != platform::ModalResult::OK) {
     requestTerminate();
     return false;

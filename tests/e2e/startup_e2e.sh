@@ -28,6 +28,16 @@ check "an empty square of the board shows the background picture" \
 check "the window ends at x 911" "64,0,64" "$(pixel started 912 300)"
 kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 
+# Escape at the folder question goes along with it, as OK does.
+fresh_folder no
+start_game
+dialog=$(wait_window "Information") || { echo "FAIL - no folder question"; exit 1; }
+press_in "$dialog" Escape
+started=$(wait_window '^Kolvex$') || true
+check_true "Escape at the folder question starts the game" test -n "$started"
+check_true "Escape created the pattern folder" test -d "$WORK/game/Reihen"
+kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
+
 # A usual start: the start tune comes with the window.
 GAME_AUDIO="$WORK/start.raw" start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }

@@ -90,6 +90,19 @@ press_in "$question" Escape
 sleep 0.5
 check_true "Escape on the question takes the close back" game_running
 
+# "Fertig" asks as well; that question closed by the window manager was not
+# answered, and the drawing stays in the designer.
+click_window 715 545
+question=$(wait_window '^Warnung$') || true
+check_true "Fertig over an unsaved drawing asks to save it" test -n "$question"
+[ -z "$question" ] || wmctrl -i -c "$question"
+sleep 0.5
+check "closing the question closes it" "0" "$(xdotool search --onlyvisible --name '^Warnung$' 2>/dev/null | wc -l)"
+check "no open dialog follows" "0" "$(xdotool search --onlyvisible --name '^Öffnen$' 2>/dev/null | wc -l)"
+shot finish_question_closed
+check "the drawing is still in the designer" "0,0,255" \
+  "$(pixel finish_question_closed $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
+
 # Minimised and restored (the task bar), the drawing is still on the board.
 xdotool windowminimize "$GAME_WINDOW"
 sleep 0.5
@@ -106,4 +119,13 @@ press_in "$question" alt+n
 check_true "answered Nein, the program ends" wait_exit
 check "no pattern was written" "$patterns_before" "$(ls "$WORK/game/Reihen" | wc -l)"
 check_true "and no settings" test ! -e "$WORK/game/Kolvex.ini"
+
+# On a first start, the folder question closed by the window manager is
+# "&Abbrechen": the program ends and creates nothing.
+fresh_folder no
+start_game
+question=$(wait_window '^Information$') || { echo "FAIL - no folder question"; exit 1; }
+wmctrl -i -c "$question"
+check_true "closing the folder question ends the program" wait_exit
+check_true "it creates no pattern folder" test ! -e "$WORK/game/Reihen"
 finish

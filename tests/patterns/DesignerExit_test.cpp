@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QImage>
 #include <functional>
 
 #include "tests/patterns/PatternTestSupport.h"
@@ -139,6 +140,31 @@ TEST_F(DesignerExit, FinishAsksAboutAnUnsavedDrawing) {
   EXPECT_EQ(question.type, MsgDlgType::Warning);
   EXPECT_EQ(question.buttons, (platform::MsgDlgButtons{MsgDlgBtn::Yes, MsgDlgBtn::No}));
   EXPECT_EQ(question.helpContext, 0);
+  EXPECT_EQ(question.escape, platform::EscapeKey::LikeClosing);
+}
+
+// The question closed through the window system or with Escape was not
+// answered: "Fertig" is taken back and nothing changes.
+TEST_F(DesignerExit, FinishWithTheQuestionClosedKeepsTheDesignerOpenWithTheDrawing) {
+  putCornerIntoRecord();
+  form().Errors = 3;
+  form().sh_designMouseUp();
+  for (int n : {45, 46}) form().DesignToggle(fieldOfNumber(n));
+  const QImage screenBefore = form().ScreenBmp.image();
+  game.dialogs.messageAnswers.push_back(ModalResult::Cancel);
+
+  form().sh_EFertigMouseUp();
+
+  ASSERT_EQ(game.dialogs.messages(),
+            std::vector<QString>{QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?")});
+  EXPECT_EQ(form().GameState, gsDesign);
+  EXPECT_EQ(fieldsOf(form().Pattern), (std::set<int>{45, 46}));
+  EXPECT_TRUE(form().DesignDirty);
+  EXPECT_EQ(form().Errors, 3);
+  EXPECT_TRUE(form().sh_EFertig->isVisibleTo(&form().window()));
+  EXPECT_EQ(form().ScreenBmp.image(), screenBefore) << "the board was redrawn";
+  EXPECT_EQ(countShown(ShownDialog::Kind::Open), 0);
+  EXPECT_EQ(countShown(ShownDialog::Kind::Save), 0);
 }
 
 // ---- "Fertig" answered "&Ja" ----

@@ -252,6 +252,7 @@ TEST_P(DesignerOverwrite, OnlyOkReplacesAnExistingFile) {
   EXPECT_EQ(question.type, MsgDlgType::Information);
   EXPECT_EQ(question.buttons, (platform::MsgDlgButtons{MsgDlgBtn::OK, MsgDlgBtn::Abort, MsgDlgBtn::Help}));
   EXPECT_EQ(question.helpContext, 909);
+  EXPECT_EQ(question.escape, platform::EscapeKey::LikeClosing) << "Escape must not overwrite the file";
   EXPECT_EQ(written, GetParam().writes);
   // The record is filled before the question is asked.
   EXPECT_EQ(fieldsOf(form().PatternRecord.cells()), (std::set<int>{56, 57}));

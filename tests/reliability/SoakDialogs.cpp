@@ -3,14 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace reliability {
 
 namespace {
 
 using platform::ModalResult;
-using platform::MsgDlgBtn;
 
 const QString kReadError = QStringLiteral("Fehler beim Lesen der Datei \r\r     ");
 const QString kWriteError = QStringLiteral("Fehler beim Schreiben der Datei \r\r     ");
@@ -103,7 +101,8 @@ std::optional<platform::TColor> SoakDialogs::chooseColor(platform::TColor initia
 }
 
 platform::ModalResult SoakDialogs::messageDlg(const QString& message, platform::MsgDlgType type,
-                                              const platform::MsgDlgButtons& buttons, int helpContext) {
+                                              const platform::MsgDlgButtons& buttons, int helpContext,
+                                              platform::EscapeKey escape) {
   if (whileOpen_) whileOpen_();
   ModalResult answer = ModalResult::OK;
   if (message.startsWith(kReadError)) {
@@ -148,17 +147,18 @@ platform::ModalResult SoakDialogs::messageDlg(const QString& message, platform::
       find("asked to save a drawing outside the designer or with nothing changed");
     const double roll = std::uniform_real_distribution<double>(0, 1)(random_);
     answer = roll < 0.5 ? ModalResult::Yes : roll < 0.9 ? ModalResult::No : ModalResult::Cancel;
-    // Asked on closing the window, by "Neu" or by "Öffnen", the question
-    // offers "Abbrechen", which keeps the drawing; asked by "Fertig", every
-    // answer but yes lets it go.
-    const bool canBeTakenBack = std::find(buttons.begin(), buttons.end(), MsgDlgBtn::Cancel) != buttons.end();
-    if (answer == ModalResult::No || (answer == ModalResult::Cancel && !canBeTakenBack)) drawingLetGo_ = true;
-    ++figures_[answer == ModalResult::Yes ? "finish.save" : "finish.discard"];
+    // Only "&Nein" lets the drawing go. Cancel is "Abbrechen" where the
+    // question offers it (closing the window, "Neu", "Öffnen") and the
+    // question closed unanswered where it does not ("Fertig"): both keep it.
+    if (answer == ModalResult::No) drawingLetGo_ = true;
+    ++figures_[answer == ModalResult::Yes  ? "finish.save"
+               : answer == ModalResult::No ? "finish.discard"
+                                           : "finish.taken.back"];
   } else {
     find("unexpected message: " + text(message));
   }
   messageAnswers.push_back(answer);
-  return ScriptedDialogs::messageDlg(message, type, buttons, helpContext);
+  return ScriptedDialogs::messageDlg(message, type, buttons, helpContext, escape);
 }
 
 void SoakDialogs::showMessage(const QString& message) {

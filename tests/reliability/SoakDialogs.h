@@ -36,7 +36,8 @@ class SoakDialogs : public testing_support::ScriptedDialogs {
   std::optional<QString> saveFile(const platform::FileDialogSetup& setup) override;
   std::optional<platform::TColor> chooseColor(platform::TColor initial) override;
   platform::ModalResult messageDlg(const QString& text, platform::MsgDlgType type,
-                                   const platform::MsgDlgButtons& buttons, int helpContext) override;
+                                   const platform::MsgDlgButtons& buttons, int helpContext,
+                                   platform::EscapeKey escape) override;
   void showMessage(const QString& text) override;
 
   // Forgets what the last event answered; call before each event.

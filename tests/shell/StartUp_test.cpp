@@ -51,6 +51,7 @@ TEST(StartUp, AMissingPatternFolderIsOfferedAndCreatedOnOk) {
   EXPECT_EQ(question.buttons,
             (platform::MsgDlgButtons{platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help}));
   EXPECT_EQ(question.helpContext, 909);
+  EXPECT_EQ(question.escape, platform::EscapeKey::PressesOK) << "Escape goes along with the message";
   EXPECT_TRUE(QFileInfo(game.patternDir()).isDir());
   EXPECT_EQ(currentFolder(), startFolder);
   EXPECT_EQ(game.form().GameState, gsChoose);

@@ -36,8 +36,9 @@ std::optional<platform::TColor> ScriptedDialogs::chooseColor(platform::TColor in
 }
 
 platform::ModalResult ScriptedDialogs::messageDlg(const QString& text, platform::MsgDlgType type,
-                                                  const platform::MsgDlgButtons& buttons, int helpContext) {
-  shown.push_back({ShownDialog::Kind::Message, text, type, buttons, helpContext, {}, 0});
+                                                  const platform::MsgDlgButtons& buttons, int helpContext,
+                                                  platform::EscapeKey escape) {
+  shown.push_back({ShownDialog::Kind::Message, text, type, buttons, helpContext, {}, 0, escape});
   return takeFront(messageAnswers, platform::ModalResult::Cancel);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Dialogs for tests: each kind answers from its own queue (cancel when empty)
-// and every dialog shown is recorded, so tests can check what the player saw.
+// Dialogs for tests: each kind answers from its own queue (cancel when empty,
+// as a dialog closed through the window system answers) and every dialog shown
+// is recorded, so tests can check what the player saw.
 
 #include <deque>
 #include <optional>
@@ -18,6 +19,7 @@ struct ShownDialog {
   int helpContext = 0;
   QString initialDir;           // for file dialogs
   platform::TColor initialColor = 0;
+  platform::EscapeKey escape = platform::EscapeKey::LikeClosing;  // for messages
 };
 
 class ScriptedDialogs : public platform::Dialogs {
@@ -32,7 +34,8 @@ class ScriptedDialogs : public platform::Dialogs {
   std::optional<QString> saveFile(const platform::FileDialogSetup& setup) override;
   std::optional<platform::TColor> chooseColor(platform::TColor initial) override;
   platform::ModalResult messageDlg(const QString& text, platform::MsgDlgType type,
-                                   const platform::MsgDlgButtons& buttons, int helpContext) override;
+                                   const platform::MsgDlgButtons& buttons, int helpContext,
+                                   platform::EscapeKey escape) override;
   void showMessage(const QString& text) override;
 
   // The texts of all message dialogs and plain message boxes, in order.
