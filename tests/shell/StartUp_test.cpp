@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestGame.h"
 
 using namespace core;
@@ -116,6 +117,44 @@ TEST(StartUp, AMissingOrDamagedPictureIsNamedAndTheProgramEnds) {
     EXPECT_FALSE(QFileInfo::exists(game.appDir() + "Kolvex.ini"));
   }
 }
+
+// A picture that is no regular file, read when asked for or ahead as the
+// program does: the picture's message at once, not a start-up that waits for
+// a pipe's writer for ever.
+struct PictureCase {
+  testing_support::SpecialFile kind;
+  bool readAhead;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* out) {
+  *out << testing_support::nameOf(c.kind) << (c.readAhead ? ", read ahead" : "");
+}
+
+class StartUpWithAPictureThatIsNoRegularFile : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(StartUpWithAPictureThatIsNoRegularFile, NamesThePictureAndEnds) {
+  TestGame game(TestGame::Options{.readPicturesAhead = GetParam().readAhead});
+  const QString path = game.pictureDir() + "ic_printer.bmp";
+  ASSERT_TRUE(QFile::remove(path));
+  testing_support::makeSpecialFile(GetParam().kind, path);
+  const testing_support::PipeWaitBreaker breaker(path);
+
+  EXPECT_FALSE(game.start());
+
+  EXPECT_FALSE(breaker.steppedIn()) << "start-up waited on the pipe";
+  EXPECT_EQ(game.dialogs.messages(), std::vector<QString>{"Bild fehlt oder ist beschädigt: " + path});
+  EXPECT_EQ(game.terminateCalls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StartUpWithAPictureThatIsNoRegularFile,
+                         testing::Values(PictureCase{testing_support::SpecialFile::Pipe, false},
+                                         PictureCase{testing_support::SpecialFile::Pipe, true},
+                                         PictureCase{testing_support::SpecialFile::Socket, false},
+                                         PictureCase{testing_support::SpecialFile::Socket, true}),
+                         [](const testing::TestParamInfo<PictureCase>& info) {
+                           return std::string(testing_support::nameOf(info.param.kind)) +
+                                  (info.param.readAhead ? "ReadAhead" : "ReadWhenAskedFor");
+                         });
 
 TEST(StartUp, PictureNamesAreFoundWithoutRegardToCase) {
   TestGame game;
