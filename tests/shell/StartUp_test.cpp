@@ -118,25 +118,16 @@ TEST(StartUp, AMissingOrDamagedPictureIsNamedAndTheProgramEnds) {
   }
 }
 
-// A picture that is no regular file, read when asked for or ahead as the
-// program does: the picture's message at once, not a start-up that waits for
-// a pipe's writer for ever.
-struct PictureCase {
-  testing_support::SpecialFile kind;
-  bool readAhead;
-};
-
-void PrintTo(const PictureCase& c, std::ostream* out) {
-  *out << testing_support::nameOf(c.kind) << (c.readAhead ? ", read ahead" : "");
-}
-
-class StartUpWithAPictureThatIsNoRegularFile : public testing::TestWithParam<PictureCase> {};
+// A picture that is no regular file: the picture's message at once, not a
+// start-up that waits for a pipe's writer for ever. (Read ahead:
+// tests/platform/PictureFiles_test.cpp.)
+class StartUpWithAPictureThatIsNoRegularFile : public testing::TestWithParam<testing_support::SpecialFile> {};
 
 TEST_P(StartUpWithAPictureThatIsNoRegularFile, NamesThePictureAndEnds) {
-  TestGame game(TestGame::Options{.readPicturesAhead = GetParam().readAhead});
+  TestGame game;
   const QString path = game.pictureDir() + "ic_printer.bmp";
   ASSERT_TRUE(QFile::remove(path));
-  testing_support::makeSpecialFile(GetParam().kind, path);
+  testing_support::makeSpecialFile(GetParam(), path);
   const testing_support::PipeWaitBreaker breaker(path);
 
   EXPECT_FALSE(game.start());
@@ -147,13 +138,9 @@ TEST_P(StartUpWithAPictureThatIsNoRegularFile, NamesThePictureAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StartUpWithAPictureThatIsNoRegularFile,
-                         testing::Values(PictureCase{testing_support::SpecialFile::Pipe, false},
-                                         PictureCase{testing_support::SpecialFile::Pipe, true},
-                                         PictureCase{testing_support::SpecialFile::Socket, false},
-                                         PictureCase{testing_support::SpecialFile::Socket, true}),
-                         [](const testing::TestParamInfo<PictureCase>& info) {
-                           return std::string(testing_support::nameOf(info.param.kind)) +
-                                  (info.param.readAhead ? "ReadAhead" : "ReadWhenAskedFor");
+                         testing::Values(testing_support::SpecialFile::Pipe, testing_support::SpecialFile::Socket),
+                         [](const testing::TestParamInfo<testing_support::SpecialFile>& info) {
+                           return std::string(testing_support::nameOf(info.param));
                          });
 
 TEST(StartUp, PictureNamesAreFoundWithoutRegardToCase) {
