@@ -6,36 +6,57 @@ namespace platform {
 
 namespace {
 
+constexpr qint64 kFileHeader = 14;
+
 qint64 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
   quint32 value = 0;
   for (int i = size - 1; i >= 0; --i) value = (value << 8) | quint8(bytes[at + i]);
   return value;
 }
 
+// The information headers (Windows 3, OS/2 2, Windows 4 and 5) that Qt's
+// reader reads as such. A header of any other size it reads as the old core
+// header (12 bytes: 16-bit width and height), whatever the size says.
+bool readAsInformationHeader(qint64 headerSize) {
+  return headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+}
+
 }  // namespace
 
 bool holdsAllPixelRows(const QByteArray& bytes) {
-  constexpr int kFileHeader = 14;
   if (bytes.size() < kFileHeader + 12) return false;
   const qint64 pixelsAt = littleEndian(bytes, 10, 4);
-  const bool coreHeader = littleEndian(bytes, 14, 4) == 12;
-  if (!coreHeader && bytes.size() < kFileHeader + 20) return false;
+  const qint64 headerSize = littleEndian(bytes, 14, 4);
+  const bool coreHeader = !readAsInformationHeader(headerSize);
+  if (!coreHeader && bytes.size() < kFileHeader + 36) return false;
   const qint64 width = coreHeader ? littleEndian(bytes, 18, 2) : qint32(littleEndian(bytes, 18, 4));
   const qint64 height = coreHeader ? littleEndian(bytes, 20, 2) : qint32(littleEndian(bytes, 22, 4));
   const qint64 bits = littleEndian(bytes, coreHeader ? 24 : 28, 2);
   const quint32 compression = coreHeader ? 0 : littleEndian(bytes, 30, 4);
   constexpr quint32 kUncompressed = 0, kBitFields = 3;
   if ((compression != kUncompressed && compression != kBitFields) || width <= 0 || bits <= 0) return true;
-  if (pixelsAt > bytes.size()) return false;
+  // The reader reads the header, then the colour masks or the palette, and
+  // only then goes on to the pixels' offset: never back to an offset that
+  // lies inside what it read before.
+  qint64 tables = 0;
+  if (bits <= 8) {
+    const qint64 coloursUsed = coreHeader ? 0 : littleEndian(bytes, 46, 4);
+    tables = (coloursUsed != 0 ? coloursUsed : qint64(1) << bits) * (headerSize == 12 ? 3 : 4);
+  } else if (compression == kBitFields && (bits == 16 || bits == 32) && headerSize < 108) {
+    tables = 3 * 4;
+  }
+  const qint64 pixelsFrom = qMax(pixelsAt, kFileHeader + headerSize + tables);
+  if (pixelsFrom > bytes.size()) return false;
   const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-  return qAbs(height) <= (bytes.size() - pixelsAt) / rowBytes;
+  return qAbs(height) <= (bytes.size() - pixelsFrom) / rowBytes;
 }
 
 std::optional<QImage> decodePlainBitmap(const QByteArray& bytes) {
-  // File header (14 bytes), then the 40-byte information header or a later
-  // one that starts like it.
-  constexpr qsizetype kHeaders = 14 + 40;
-  if (bytes.size() < kHeaders || !bytes.startsWith("BM") || littleEndian(bytes, 14, 4) < 40) return std::nullopt;
+  // File header (14 bytes), then an information header of a size Qt's
+  // reader reads as one, which starts like the 40-byte one.
+  if (bytes.size() < kFileHeader + 40 || !bytes.startsWith("BM")) return std::nullopt;
+  const qint64 headerSize = littleEndian(bytes, 14, 4);
+  if (!readAsInformationHeader(headerSize)) return std::nullopt;
   const qint64 pixelsAt = littleEndian(bytes, 10, 4);
   const qint64 width = qint32(littleEndian(bytes, 18, 4));
   const qint64 storedHeight = qint32(littleEndian(bytes, 22, 4));  // negative: top row first
@@ -43,8 +64,10 @@ std::optional<QImage> decodePlainBitmap(const QByteArray& bytes) {
   const qint64 compression = littleEndian(bytes, 30, 4);
   const qint64 height = qAbs(storedHeight);
   constexpr qint64 kLargest = 1 << 15;
+  // Pixels that start inside the header are where Qt's reader does not look
+  // for them; it takes them from right after the header.
   if (planes != 1 || bits != 24 || compression != 0 || width <= 0 || height == 0 || width > kLargest ||
-      height > kLargest || pixelsAt < kHeaders)
+      height > kLargest || pixelsAt < kFileHeader + headerSize)
     return std::nullopt;
   const qint64 rowBytes = (width * 3 + 3) / 4 * 4;
   if (pixelsAt + rowBytes * height > bytes.size()) return std::nullopt;

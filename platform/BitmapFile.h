@@ -14,12 +14,15 @@ namespace platform {
 // Qt's BMP reader returns what it could read of a file that ends early, so a
 // picture cut short (a full disk, a broken copy) would show half black instead
 // of being reported. Uncompressed rows have a known size: false when the file
-// does not hold them all. Other kinds are left to the reader (true), which
-// refuses what it cannot read.
+// does not hold them all where the reader reads them (the headers read as the
+// reader reads them, the pixels not before the end of its headers and
+// palette). Other kinds are left to the reader (true), which refuses what it
+// cannot read.
 bool holdsAllPixelRows(const QByteArray& bytes);
 
 // The picture in `bytes` as RGB32 when it is a whole uncompressed 24-bit
-// bitmap; std::nullopt for any other file, which Qt's reader must judge.
+// bitmap that Qt's reader reads alike; std::nullopt for any other file, which
+// Qt's reader must judge.
 std::optional<QImage> decodePlainBitmap(const QByteArray& bytes);
 
 }  // namespace platform

@@ -1,13 +1,14 @@
 #include <QByteArray>
 #include <QFile>
 
+#include "platform/RegularFile.h"
 #include "platform/SoundMixer.h"
 
 namespace platform {
 
 bool startsAsMidiFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  QFile file;
+  if (!openRegularFile(file, path, QIODevice::ReadOnly)) return false;
   const QByteArray head = file.read(12);
   return head.startsWith("MThd") || (head.startsWith("RIFF") && head.mid(8, 4) == "RMID");
 }

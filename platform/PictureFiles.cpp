@@ -1,14 +1,19 @@
 #include "platform/PictureFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
-#include "platform/FileNames.h"
 #include "platform/BitmapFile.h"
+#include "platform/FileNames.h"
 #include "platform/LargeImage.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 
@@ -17,6 +22,37 @@ namespace {
 // The background, the largest picture, has 1.4 MB; a file far larger than any
 // picture the game needs is left for reading when asked for.
 constexpr qsizetype kLargestPictureFile = 64 * 1024 * 1024;
+
+// All of the file `descriptor` holds, when that is `size` bytes.
+bool readExactly(int descriptor, char* into, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(descriptor, into + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += std::size_t(n);
+  }
+  char beyond = 0;
+  return ::read(descriptor, &beyond, 1) == 0;
+}
+
+// The whole regular file at `path`; none when it is no regular file (a pipe
+// by a picture's name would hold the first frame for ever), is larger than
+// any picture, or changes its size while it is read.
+std::optional<LargeMemory> readWholeFile(const std::filesystem::path& path) {
+  const int descriptor = openRegularFileDescriptor(path.c_str(), O_RDONLY);
+  if (descriptor < 0) return std::nullopt;
+  std::optional<LargeMemory> memory;
+  struct stat opened {};
+  if (::fstat(descriptor, &opened) == 0 && opened.st_size <= kLargestPictureFile) {
+    // The background's file (1.4 MB) would cost some 350 page faults read
+    // into the heap; see LargeImage.h.
+    memory.emplace(std::size_t(opened.st_size));
+    if (!memory->data() || !readExactly(descriptor, memory->data(), memory->size())) memory.reset();
+  }
+  ::close(descriptor);
+  return memory;
+}
 
 // Every bitmap in `folder` by file name: decoded when it is one of the plain
 // kind, else its bytes. This runs while the application object is being made,
@@ -32,16 +68,10 @@ std::map<std::string, PicturesReadAhead::File> readAllPictureFiles(const std::fi
   for (; !failed && entry != std::filesystem::directory_iterator(); entry.increment(failed)) {
     std::string extension = entry->path().extension().string();
     for (char& letter : extension) letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    std::error_code unreadable;
-    if (extension != ".bmp" || !entry->is_regular_file(unreadable)) continue;
-    const std::uintmax_t size = entry->file_size(unreadable);
-    if (unreadable || size > std::uintmax_t(kLargestPictureFile)) continue;
-    std::ifstream file(entry->path(), std::ios::binary);
-    // The background's file (1.4 MB) would cost some 350 page faults read
-    // into the heap; see LargeImage.h.
-    const LargeMemory memory{std::size_t(size)};
-    if (!memory.data() || !file.read(memory.data(), std::streamsize(size)) || file.peek() != EOF) continue;
-    const QByteArray bytes = QByteArray::fromRawData(memory.data(), qsizetype(size));
+    if (extension != ".bmp") continue;
+    const std::optional<LargeMemory> memory = readWholeFile(entry->path());
+    if (!memory) continue;
+    const QByteArray bytes = QByteArray::fromRawData(memory->data(), qsizetype(memory->size()));
     PicturesReadAhead::File read;
     if (std::optional<QImage> picture = decodePlainBitmap(bytes))
       read.picture = std::move(*picture);
@@ -67,8 +97,8 @@ PictureError::PictureError(const QString& path)
       path_(path) {}
 
 QImage readPictureFile(const QString& path) {
-  QFile file(findFileIgnoringCase(path));
-  if (!file.open(QIODevice::ReadOnly)) throw PictureError(path);
+  QFile file;
+  if (!openRegularFile(file, findFileIgnoringCase(path), QIODevice::ReadOnly)) throw PictureError(path);
   return decodePicture(file.readAll(), path);
 }
 

@@ -14,7 +14,7 @@
 
 namespace platform {
 
-// A picture file that is missing or cannot be read as a bitmap.
+// A picture file that is missing, no regular file, or cannot be read as a bitmap.
 class PictureError : public std::runtime_error {
  public:
   explicit PictureError(const QString& path);
@@ -25,7 +25,8 @@ class PictureError : public std::runtime_error {
 };
 
 // The picture in `path` (found ignoring case), as RGB32. Throws PictureError
-// when the file is missing, cut short or not a readable bitmap.
+// when the file is missing, no regular file, cut short or not a readable
+// bitmap.
 QImage readPictureFile(const QString& path);
 
 class PictureFiles {

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <condition_variable>
 #include <cstdio>
 #include <functional>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/FileNames.h"
+#include "platform/RegularFile.h"
 #include "platform/SoundMixer.h"
 
 namespace platform {
@@ -141,7 +141,8 @@ QString SdlSound::fileName() const { return fileName_; }
 void SdlSound::open() {
   tuneOpen_ = false;
   const QString path = findFileIgnoringCase(fileName_);
-  const bool exists = QFileInfo(path).isFile();
+  // A pipe or a device by a tune's name counts as missing.
+  const bool exists = isRegularFile(path);
   if (exists && startsAsMidiFile(path)) {
     // The usual case, which the mixer cannot refuse: loaded in the background.
     mixer_->whenOpen([path](SoundMixer& mixer) { mixer.openTune(path); });

@@ -14,7 +14,8 @@ class SoundMixer {
   virtual ~SoundMixer() = default;
 
   // Closes the open tune, then opens the tune at `path` (a file that exists
-  // as spelled). False, with no tune open, when it cannot be played. A MIDI
+  // as spelled). False, with no tune open, when it cannot be played or is no
+  // regular file. A MIDI
   // file loads in the background; should that load fail after all (no
   // soundfont), the tune stays silent.
   virtual bool openTune(const QString& path) = 0;
@@ -26,7 +27,7 @@ class SoundMixer {
   virtual void haltTune() = 0;
   virtual bool tunePlaying() = 0;
   // Plays the effect at `path`, cutting off the one before. False when the
-  // file cannot be played.
+  // file cannot be played or is no regular file.
   virtual bool playEffect(const QString& path) = 0;
 };
 
@@ -40,7 +41,8 @@ inline constexpr const char* kOpenSoundMixerSymbol = "kolvex_open_sound_mixer";
 // The module's file name, beside the program.
 inline constexpr const char* kSoundModuleFileName = "libkolvex_sound.so";
 
-// Whether the file at `path` starts as a MIDI file (plain or RIFF-wrapped).
+// Whether `path` names a regular file that starts as a MIDI file (plain or
+// RIFF-wrapped).
 bool startsAsMidiFile(const QString& path);
 
 }  // namespace platform

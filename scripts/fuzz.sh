@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of the two files that come from outside the game: pattern
-# files ("pattern_file") and the settings file ("settings_file"), with
-# libFuzzer in the sanitized clang build (scripts/sanitize.sh).
+# Fuzzes the readers of the files that come from outside the game: pattern
+# files ("pattern_file"), the settings file ("settings_file") and the game's
+# own bitmap decoder for the pictures ("bitmap_file"), with libFuzzer in the
+# sanitized clang build (scripts/sanitize.sh).
 #
 #   scripts/fuzz.sh [--build-dir DIR] [--no-build] [--seconds N | --runs N] [--jobs N] [reader...]
 #
-# Defaults: build/sanitize, 60 seconds per reader, both readers. The corpus of
+# Defaults: build/sanitize, 60 seconds per reader, every reader. The corpus of
 # each reader grows in DIR/fuzz/corpus/<reader> and starts from real files:
-# the shipped patterns, and settings records of 254, 253 and 300 bytes made by
-# kolvex_settings_seeds. A finding is written to DIR/fuzz/findings/ and makes
+# the shipped patterns, settings records of 254, 253 and 300 bytes made by
+# kolvex_settings_seeds, and the game's icons with pieces of its background
+# made by kolvex_bitmap_seeds (bitmaps up to 64 KiB). A finding is written to DIR/fuzz/findings/ and makes
 # the script fail; replay it with: DIR/fuzz/kolvex_fuzz_<reader> <file>.
 # The long run (docs/RELIABILITY.md): scripts/fuzz.sh --runs 10000000
 set -euo pipefail
@@ -27,11 +29,11 @@ while [ $# -gt 0 ]; do
     --seconds) limit=(-max_total_time="$2"); shift 2 ;;
     --runs) limit=(-runs="$2"); shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
-    pattern_file|settings_file) readers+=("$1"); shift ;;
+    pattern_file|settings_file|bitmap_file) readers+=("$1"); shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
-[ ${#readers[@]} -gt 0 ] || readers=(pattern_file settings_file)
+[ ${#readers[@]} -gt 0 ] || readers=(pattern_file settings_file bitmap_file)
 
 if ! have_clang; then
   echo "fuzz.sh: clang is not installed (scripts/setup.sh installs it)" >&2
@@ -40,7 +42,7 @@ fi
 if [ $build -eq 1 ]; then
   configure_sanitized_build "$root" "$build_dir"
   cmake --build "$build_dir" -j "$(nproc)" --target kolvex_fuzz_pattern_file kolvex_fuzz_settings_file \
-    kolvex_settings_seeds kolvex_pattern_files kolvex_pictures
+    kolvex_fuzz_bitmap_file kolvex_settings_seeds kolvex_bitmap_seeds kolvex_pattern_files kolvex_pictures
 fi
 
 work="$build_dir/fuzz"
@@ -49,6 +51,10 @@ rm -rf "$seeds"
 mkdir -p "$seeds/pattern_file" "$work/findings"
 cp "$build_dir/game/Reihen/"*.zrn "$seeds/pattern_file/"
 "$work/kolvex_settings_seeds" "$seeds/settings_file"
+"$work/kolvex_bitmap_seeds" "$build_dir/game/Bilder" "$seeds/bitmap_file"
+
+# Inputs as large as the seeds: the icons and the pieces of the background.
+declare -A reader_options=([bitmap_file]="-max_len=65536")
 
 # The fuzzed program folder is rewritten for every input: keep it in memory,
 # in a folder of this run's own that goes with it (a fuzzer that finds
@@ -66,7 +72,9 @@ for reader in "${readers[@]}"; do
   mkdir -p "$corpus"
   log="$work/$reader.log"
   echo "== fuzzing the $reader reader (${limit[*]}, $jobs job(s)); log: $log"
-  args=("${limit[@]}" -print_final_stats=1 -artifact_prefix="$work/findings/$reader-" "$corpus" "$seeds/$reader")
+  read -r -a options <<<"${reader_options[$reader]:-}"
+  args=("${limit[@]}" "${options[@]}" -print_final_stats=1 -artifact_prefix="$work/findings/$reader-" "$corpus"
+        "$seeds/$reader")
   if [ "$jobs" -gt 1 ]; then
     rm -f "$work"/fuzz-*.log
     args=(-jobs="$jobs" -workers="$jobs" "${args[@]}")

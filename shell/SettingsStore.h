@@ -11,7 +11,7 @@ namespace shell {
 
 enum class SettingsFileState {
   Missing,  // no such file: the defaults, no message
-  Short,    // shorter than a record or unreadable: the read error
+  Short,    // shorter than a record, unreadable or no regular file: the read error
   Whole,    // a whole record was read; bytes after it are ignored
 };
 
@@ -21,8 +21,10 @@ SettingsFileState readSettingsFile(const QString& path, core::SettingsBytes& rec
 
 // Replaces the file at `path` with `record`, only when all of it could be
 // written: a failure (a full disk, a missing folder) leaves the old file as it
-// was. A file marked read-only pins the settings and is left alone. True when
-// the new record is in place.
+// was. In a folder that takes no new file, a file that may be written is
+// written in place. A file marked read-only pins the settings and is left
+// alone, and so is anything but a regular file. True when the new record is
+// in place.
 bool writeSettingsFile(const QString& path, const core::SettingsBytes& record);
 
 }  // namespace shell

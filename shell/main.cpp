@@ -22,6 +22,7 @@
 #include "platform/WindowSystemChoice.h"
 #include "shell/Backdrop.h"
 #include "shell/HelpTexts.h"
+#include "shell/SessionEnd.h"
 
 namespace {
 
@@ -151,12 +152,10 @@ int main(int argc, char** argv) {
   const auto endProgram = [] { QCoreApplication::exit(0); };
   QObject::connect(&Form1.window(), &platform::FormWindow::closed, &app, endProgram, Qt::QueuedConnection);
   QObject::connect(&frm_Background, &platform::SolidColourWindow::closed, &app, endProgram, Qt::QueuedConnection);
-  // A desktop that ends its session (logging out, shutting down) asks the
-  // program first and closes its windows only once every program agreed: an
-  // unsaved drawing is offered for saving here, and "Abbrechen" (or a save
-  // that did not happen) takes the logout back.
+  // Logging out or shutting down: an unsaved drawing is offered for saving
+  // before the desktop closes the windows (shell/SessionEnd.h).
   QObject::connect(&app, &QGuiApplication::commitDataRequest, [&Form1](QSessionManager& session) {
-    if (Form1.HasUnsavedDrawing() && session.allowsInteraction() && !Form1.window().mayClose()) session.cancel();
+    if (!shell::agreesToEndSession(Form1, [&session] { return session.allowsInteraction(); })) session.cancel();
   });
   frm_Background.show();
   Form1.window().centreOnScreen();

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/RegularFile.h"
 #include "platform/SoundMixer.h"
 
 namespace platform {
@@ -209,14 +210,14 @@ class SdlMixer final : public SoundMixer {
   }
 
   // An effect asked for while the device rests plays once it is open again.
-  // A file that is missing is refused at once; whether one that exists can be
-  // played is known only once it is loaded on the open device, so it counts
-  // as playable.
+  // A file that is missing (or no regular file) is refused at once; whether
+  // one that exists can be played is known only once it is loaded on the
+  // open device, so it counts as playable.
   bool playEffect(const QString& path) override {
     const std::lock_guard<std::mutex> lock(state_);
     lastSound_ = Clock::now();
     if (!deviceOpen_) {
-      if (!effects_.contains(path) && !QFileInfo(path).isFile()) return false;
+      if (!effects_.contains(path) && !isRegularFile(path)) return false;
       pendingEffect_ = path;  // a later one cuts it off, as it would have
       wakeLocked();
       return true;
@@ -252,6 +253,8 @@ class SdlMixer final : public SoundMixer {
   bool playEffectLocked(const QString& path) {
     auto cached = effects_.find(path);
     if (cached == effects_.end()) {
+      // SDL opens the file itself and would wait on a pipe for ever.
+      if (!isRegularFile(path)) return false;
       Mix_Chunk* loaded = nullptr;
       {
         const std::lock_guard<std::mutex> lock(loading_);
@@ -308,6 +311,7 @@ class SdlMixer final : public SoundMixer {
   // Null when SDL_mixer cannot load the file, or takes a file that is no MIDI
   // file for MIDI (it would open and stay silent).
   MusicPtr loadTune(const QString& path) {
+    if (!isRegularFile(path)) return nullptr;  // SDL would wait on a pipe for ever
     const std::lock_guard<std::mutex> lock(loading_);
     MusicPtr loaded(Mix_LoadMUS(QFile::encodeName(path).constData()));
     if (loaded && Mix_GetMusicType(loaded.get()) == MUS_MID && !startsAsMidiFile(path)) loaded.reset();

@@ -8,6 +8,8 @@
 
 #include "patterns/PatternFileError.h"
 #include "tests/patterns/PatternTestSupport.h"
+#include "tests/support/OrdinaryUserFileAccess.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
@@ -16,7 +18,9 @@ using namespace pattern_tests;
 using platform::MsgDlgBtn;
 using platform::MsgDlgType;
 using testing_support::FileSizeLimit;
+using testing_support::OrdinaryUserFileAccess;
 using testing_support::ShownDialog;
+using testing_support::SpecialFile;
 
 namespace {
 
@@ -112,6 +116,13 @@ TEST_F(PatternFile, AWriteProtectedFileIsReadAndLeftUntouched) {
   EXPECT_EQ(QFileInfo(path).permissions() & QFile::WriteOwner, 0) << "reading must not unlock the file";
 }
 
+// A file of `kind` in "Reihen", named like a pattern file.
+QString specialFile(testing_support::TestGame& game, SpecialFile kind) {
+  const QString path = game.patternDir() + testing_support::nameOf(kind) + ".zrn";
+  testing_support::makeSpecialFile(kind, path);
+  return path;
+}
+
 // Each way a chosen file can fail to be a pattern.
 struct BadRead {
   const char* name;
@@ -128,11 +139,14 @@ TEST_P(PatternFileBadRead, IsReportedOnceAndKeepsPatternColourCountAndName) {
   openInDesigner(good);
   const Grid patternBefore = form().Pattern;
   const QString bad = GetParam().make(game);
+  const testing_support::PipeWaitBreaker breaker(bad);
 
   EXPECT_THROW(form().ReadPatternFile(bad), patterns::PatternFileError);
 
   game.dialogs.openAnswers.push_back(bad);
   form().sh_EOpenMouseUp();
+
+  EXPECT_FALSE(breaker.steppedIn()) << "the read waited on a pipe";
 
   ASSERT_EQ(game.dialogs.messages().size(), 1u);
   EXPECT_EQ(lastShown().text, "Fehler beim Lesen der Datei \r\r     " + bad);
@@ -168,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
                   const QString path = g.patternDir() + "Ordner.zrn";
                   QDir().mkdir(path);
                   return path;
-                }}),
+                }},
+        BadRead{"APipe", [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::Pipe); }},
+        BadRead{"ASocket", [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::Socket); }},
+        BadRead{"ALinkToAnEndlessDevice",
+                [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::EndlessDevice); }}),
     [](const testing::TestParamInfo<BadRead>& info) { return std::string(info.param.name); });
 
 TEST_F(PatternFile, AShortFileLeavesTheRecordAsItWas) {
@@ -248,6 +266,8 @@ TEST_P(PatternFileBadWrite, IsReportedAndKeepsTheDrawingUnsaved) {
   EXPECT_THROW(form().WritePatternFile(target), patterns::PatternFileError);
   EXPECT_FALSE(form().sh_ESaveMouseUp());
 
+  EXPECT_FALSE(QFileInfo(target).isFile()) << "a pattern file took the place of what was there";
+
   ASSERT_FALSE(game.dialogs.messages().empty());
   EXPECT_EQ(game.dialogs.messages().back(), "Fehler beim Schreiben der Datei \r\r     " + target);
   EXPECT_EQ(lastShown().helpContext, 900);
@@ -267,8 +287,82 @@ INSTANTIATE_TEST_SUITE_P(
                    QDir().mkdir(path);
                    return path;
                  }},
-        BadWrite{"IntoProc", [](testing_support::TestGame&) { return QString("/proc/kolvex-test.zrn"); }}),
+        BadWrite{"IntoProc", [](testing_support::TestGame&) { return QString("/proc/kolvex-test.zrn"); }},
+        // Neither opened (a pipe nobody reads would refuse it, one that is read
+        // would take the pattern away) nor replaced by a pattern file.
+        BadWrite{"OntoAPipe", [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::Pipe); }},
+        BadWrite{"OntoASocket", [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::Socket); }}),
     [](const testing::TestParamInfo<BadWrite>& info) { return std::string(info.param.name); });
+
+// A class folder shared read-only, with pattern files in it that may be
+// written: a save writes into the file itself.
+struct ReadOnlyFolderSave {
+  const char* name;
+  int oldSize;           // bytes in the old file
+  mode_t filePermissions;
+  bool saved;
+};
+
+void PrintTo(const ReadOnlyFolderSave& c, std::ostream* out) { *out << c.name; }
+
+class PatternFileInAReadOnlyFolder : public PatternFile, public testing::WithParamInterface<ReadOnlyFolderSave> {
+ protected:
+  void TearDown() override {
+    // Lets the temporary folder be removed again.
+    QFile::setPermissions(game.patternDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+};
+
+TEST_P(PatternFileInAReadOnlyFolder, IsSavedIntoTheFileItselfWhereTheFileMayBeWritten) {
+  const ReadOnlyFolderSave& c = GetParam();
+  const QString path = game.patternDir() + "Alt.zrn";
+  const QByteArray old = (fixtureFile() + QByteArray(200, char(0x77))).left(c.oldSize);
+  writeFileBytes(path, old);
+  form().sh_designMouseUp();
+  form().DesignToggle({4, 4});  // field 45
+  game.dialogs.saveAnswers.push_back(path);
+  game.dialogs.messageAnswers.push_back(platform::ModalResult::OK);  // overwrite: yes
+  OrdinaryUserFileAccess::handOver(path, c.filePermissions);
+  OrdinaryUserFileAccess::handOver(game.patternDir(), 0555);
+  ASSERT_TRUE(QFile::setPermissions(game.appDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ExeGroup | QFile::ExeOther));
+
+  bool written = false;
+  {
+    const OrdinaryUserFileAccess asATeacher;
+    ASSERT_TRUE(QFile(path).open(QIODevice::ReadOnly)) << "the teacher cannot reach the pattern file";
+    ASSERT_FALSE(QFile(game.patternDir() + "Neu.zrn").open(QIODevice::WriteOnly)) << "the folder takes new files";
+    written = form().sh_ESaveMouseUp();
+  }
+
+  EXPECT_EQ(written, c.saved);
+  EXPECT_EQ(QDir(game.patternDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Alt.zrn"});
+  if (c.saved) {
+    const QByteArray saved = fileBytes(path);
+    ASSERT_EQ(saved.size(), 132);
+    EXPECT_EQ(saved.left(28), QByteArray(28, '\0'));
+    patterns::PatternRecord record;
+    std::copy(saved.begin(), saved.end(), record.bytes.begin());
+    EXPECT_EQ(fieldsOf(record.cells()), std::set<int>{45});
+    EXPECT_EQ(game.dialogs.messages().size(), 1u) << "only the overwrite question";
+    EXPECT_FALSE(form().DesignDirty);
+    EXPECT_EQ(form().PatternName.str(), QString("Alt.zrn"));
+  } else {
+    EXPECT_EQ(fileBytes(path), old);
+    ASSERT_EQ(game.dialogs.messages().size(), 2u);
+    EXPECT_EQ(game.dialogs.messages()[1], "Fehler beim Schreiben der Datei \r\r     " + path);
+    EXPECT_TRUE(form().DesignDirty);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternFileInAReadOnlyFolder,
+    testing::Values(ReadOnlyFolderSave{"OldFileOfOneRecord", 132, 0644, true},
+                    ReadOnlyFolderSave{"LongerOldFileIsCut", 300, 0644, true},
+                    ReadOnlyFolderSave{"ShorterOldFileGrows", 20, 0644, true},
+                    ReadOnlyFolderSave{"WriteProtectedFileStaysAndSays", 132, 0444, false}),
+    [](const testing::TestParamInfo<ReadOnlyFolderSave>& info) { return std::string(info.param.name); });
 
 TEST_F(PatternFile, ReservedBytesOfTheLastFileReadCarryIntoLaterSaves) {
   const QString source = game.patternDir() + "Fixture.zrn";

@@ -8,6 +8,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/PictureFiles.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
@@ -94,6 +95,30 @@ TEST(PicturesReadAhead, APictureThatWasNotReadableFailsNamingThePathAskedFor) {
   PicturesReadAhead nowhere(folder.path() + "fehlt/");
   EXPECT_EQ(failureFor(nowhere, missing), "Bild fehlt oder ist beschädigt: " + missing);
 }
+
+// A pipe by a picture's name would hold the reading thread, and the first
+// frame waiting for it, for ever.
+class PicturesReadAheadBeside : public testing::TestWithParam<testing_support::SpecialFile> {};
+
+TEST_P(PicturesReadAheadBeside, APictureThatIsNoRegularFileFailsByNameAtOnce) {
+  PictureFolder folder;
+  const QString path = folder.path() + "ic_printer.bmp";
+  ASSERT_TRUE(QFile::remove(path));
+  testing_support::makeSpecialFile(GetParam(), path);
+  const testing_support::PipeWaitBreaker breaker(path);
+
+  PicturesReadAhead ahead(folder.path());
+  EXPECT_FALSE(ahead.read(folder.path() + "ic_ok.bmp").isNull());
+  EXPECT_EQ(failureFor(ahead, path), "Bild fehlt oder ist beschädigt: " + path);
+
+  EXPECT_FALSE(breaker.steppedIn()) << "a reader waited on the pipe";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PicturesReadAheadBeside,
+                         testing::Values(testing_support::SpecialFile::Pipe, testing_support::SpecialFile::Socket),
+                         [](const testing::TestParamInfo<testing_support::SpecialFile>& info) {
+                           return std::string(testing_support::nameOf(info.param));
+                         });
 
 TEST(PicturesReadAhead, TheGameStartsWithThePicturesItWouldReadWhenAskedFor) {
   testing_support::TestGame readWhenAsked;

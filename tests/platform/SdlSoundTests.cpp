@@ -21,6 +21,7 @@
 
 #include "SdlSoundAudio.h"
 #include "platform/SoundMixer.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace {
 
@@ -234,6 +235,72 @@ TEST_F(SdlSoundOnDisk, FilesAreFoundWhateverTheCaseOfTheirNames) {
   ASSERT_GE(onset, 0);
   EXPECT_GT(audio.rms(onset, onset + 0.2), kSounding) << "RIGHT.WAV did not find right.wav";
 }
+
+// A pipe or a socket by the name of a tune or an effect: silence
+// at once, as for a missing file (the game plays no tune and beeps for the
+// effect), never a wait for a pipe's writer.
+class SdlSoundWithNoRegularFile : public SdlSoundOnDisk,
+                                  public ::testing::WithParamInterface<testing_support::SpecialFile> {
+ protected:
+  QString special(const char* name) const {
+    const QString path = folder_.filePath(QLatin1String(name));
+    testing_support::makeSpecialFile(GetParam(), path);
+    return path;
+  }
+};
+
+TEST_P(SdlSoundWithNoRegularFile, IsTakenAsAMissingFile) {
+  const QString tune = special("start.mid");
+  const QString effect = special("right.wav");
+  const testing_support::PipeWaitBreaker tuneBreaker(tune);
+  const testing_support::PipeWaitBreaker effectBreaker(effect);
+
+  const double from = mark();
+  sound_->setFileName(tune);
+  try {
+    sound_->open();
+    ADD_FAILURE() << "open() did not throw";
+  } catch (const SoundError& error) {
+    EXPECT_STREQ(error.what(), "Die angegebene Datei wurde nicht gefunden. Stellen Sie sicher, dass Pfad und "
+                               "Dateiname richtig sind");
+  }
+  expectStopThrowsNoTuneOpen(*sound_);
+  sound_->playEffect(effect);
+  waitForAudio(0.3);
+
+  EXPECT_FALSE(tuneBreaker.steppedIn()) << "the tune waited on the pipe";
+  EXPECT_FALSE(effectBreaker.steppedIn()) << "the effect waited on the pipe";
+  const DiskAudio audio = finish();
+  EXPECT_LT(audio.rms(from, audio.seconds()), kSilent);
+}
+
+// The mixer itself, as the program loads it, is handed such a file only when
+// one takes the place of a tune or an effect after the player looked.
+TEST_P(SdlSoundWithNoRegularFile, IsRefusedByTheMixerItselfAtOnce) {
+  sound_.reset();  // one mixer per process
+  void* module = dlopen(QFile::encodeName(builtModule()).constData(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  const auto open = reinterpret_cast<platform::OpenSoundMixer>(dlsym(module, platform::kOpenSoundMixerSymbol));
+  ASSERT_NE(open, nullptr);
+  std::unique_ptr<platform::SoundMixer> mixer(open(int(restAfter().count())));
+  ASSERT_NE(mixer, nullptr);
+  const QString tune = special("start.mid");
+  const QString effect = special("right.wav");
+  const testing_support::PipeWaitBreaker tuneBreaker(tune);
+  const testing_support::PipeWaitBreaker effectBreaker(effect);
+
+  EXPECT_FALSE(mixer->openTune(tune));
+  EXPECT_FALSE(mixer->playEffect(effect));
+
+  EXPECT_FALSE(tuneBreaker.steppedIn()) << "the tune waited on the pipe";
+  EXPECT_FALSE(effectBreaker.steppedIn()) << "the effect waited on the pipe";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SdlSoundWithNoRegularFile,
+                         // (Not /dev/zero: SDL's loaders would read it until memory runs out
+                         // where these tests find no check, and the check is the same.)
+                         ::testing::Values(testing_support::SpecialFile::Pipe, testing_support::SpecialFile::Socket),
+                         [](const auto& info) { return std::string(testing_support::nameOf(info.param)); });
 
 // The calls the game makes at start-up come while the mixer is still being
 // opened on its own thread: they are kept and done in their order.

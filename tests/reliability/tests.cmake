@@ -42,7 +42,7 @@ if(NOT KOLVEX_SANITIZE AND NOT KOLVEX_FUZZ)
     FIXTURES_REQUIRED kolvex_sanitized RUN_SERIAL TRUE TIMEOUT 900 LABELS sanitize)
   find_program(KOLVEX_CLANGXX NAMES clang++)
   if(KOLVEX_CLANGXX)
-    foreach(reader IN ITEMS pattern_file settings_file)
+    foreach(reader IN ITEMS pattern_file settings_file bitmap_file)
       add_test(NAME fuzz_${reader}
         COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/fuzz.sh --build-dir ${KOLVEX_SANITIZED_DIR} --no-build
                 --seconds 60 ${reader})

@@ -5,11 +5,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/support/OrdinaryUserFileAccess.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
 using namespace core;
 using testing_support::contentOf;
+using testing_support::OrdinaryUserFileAccess;
+using testing_support::SpecialFile;
 using testing_support::TestGame;
 using testing_support::writeFile;
 
@@ -260,5 +264,97 @@ TEST(SettingsFile, AWriteThatCannotReplaceTheFileIsSilentAndTheProgramStillEnds)
   // Nothing half-written is left beside it.
   EXPECT_EQ(QDir(game.appDir()).entryList(QDir::Files), QStringList{});
 }
+
+// ---- files that are no regular files ----------------------------------------------
+
+QStringList everythingIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+class SettingsFileThatIsNoRegularFile : public testing::TestWithParam<SpecialFile> {};
+
+TEST_P(SettingsFileThatIsNoRegularFile, GivesTheReadErrorAtOnceAndIsLeftAloneByEnde) {
+  TestGame game;
+  testing_support::makeSpecialFile(GetParam(), settingsFile(game));
+  testing_support::PipeWaitBreaker breaker(settingsFile(game));
+
+  ASSERT_TRUE(game.start());
+
+  EXPECT_FALSE(breaker.steppedIn()) << "start-up waited on the pipe";
+  // Before "Ende": where the file was taken for a settings file, "Ende" would
+  // go on to write into /dev.
+  ASSERT_EQ(game.dialogs.messages(), std::vector<QString>{kReadError});
+  EXPECT_EQ(game.form().SoundOn, 1);
+  EXPECT_EQ(game.form().OrderedMode, 1);
+  EXPECT_EQ(game.form().HideScore, 0);
+
+  game.form().sh_SoundMouseUp();
+  const QStringList entriesBefore = everythingIn(game.appDir());
+  game.form().sh_EndeMouseUp();
+
+  EXPECT_FALSE(breaker.steppedIn()) << "\"Ende\" waited on the pipe";
+  EXPECT_EQ(game.terminateCalls, 1);
+  EXPECT_EQ(game.dialogs.messages().size(), 1u);
+  switch (GetParam()) {
+    case SpecialFile::Pipe:
+      EXPECT_TRUE(testing_support::isPipe(settingsFile(game)));
+      break;
+    case SpecialFile::Socket:
+      EXPECT_TRUE(testing_support::isSocket(settingsFile(game)));
+      break;
+    case SpecialFile::EndlessDevice:
+      EXPECT_EQ(QFileInfo(settingsFile(game)).symLinkTarget(), "/dev/zero");
+      break;
+  }
+  EXPECT_EQ(everythingIn(game.appDir()), entriesBefore) << "a file was left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFileThatIsNoRegularFile,
+                         testing::Values(SpecialFile::Pipe, SpecialFile::Socket, SpecialFile::EndlessDevice),
+                         [](const testing::TestParamInfo<SpecialFile>& info) {
+                           return std::string(testing_support::nameOf(info.param));
+                         });
+
+// ---- a program folder shared read-only ----------------------------------------------
+
+// A class folder in which nobody may make a new file, while "Kolvex.ini" in
+// it may be written: the settings are written into the file itself.
+class SettingsFileInAReadOnlyFolder : public testing::TestWithParam<int> {
+ protected:
+  void TearDown() override {
+    // Lets the temporary folder be removed again.
+    QFile::setPermissions(game.appDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  TestGame game;
+};
+
+TEST_P(SettingsFileInAReadOnlyFolder, IsUpdatedInPlaceAndCutToTheRecord) {
+  const int oldSize = GetParam();
+  writeFile(settingsFile(game), record(0, 0, 1, "/schule/Reihen/Alt.zrn", oldSize));
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(game.dialogs.shown.empty());
+  game.form().sh_SoundMouseUp();
+  game.form().OpenDialog1.FileName = "/schule/Reihen/Neu.zrn";
+  OrdinaryUserFileAccess::handOver(settingsFile(game), 0644);
+  OrdinaryUserFileAccess::handOver(game.appDir(), 0555);
+  const QStringList entriesBefore = everythingIn(game.appDir());
+
+  {
+    const OrdinaryUserFileAccess asATeacher;
+    ASSERT_TRUE(QFile(settingsFile(game)).open(QIODevice::ReadOnly)) << "the teacher cannot reach the file";
+    ASSERT_FALSE(QFile(game.appDir() + "neu.txt").open(QIODevice::WriteOnly)) << "the folder takes new files";
+    game.form().sh_EndeMouseUp();
+  }
+
+  EXPECT_EQ(contentOf(settingsFile(game)), record(1, 0, 1, "/schule/Reihen/Neu.zrn"));
+  EXPECT_EQ(everythingIn(game.appDir()), entriesBefore) << "a file was left beside it";
+  EXPECT_EQ(game.terminateCalls, 1);
+  EXPECT_TRUE(game.dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OldFileSizes, SettingsFileInAReadOnlyFolder, testing::Values(254, 300),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "OldFileOf" + std::to_string(info.param) + "Bytes";
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestGame.h"
 
 using namespace core;
@@ -117,6 +118,31 @@ TEST(StartUp, AMissingOrDamagedPictureIsNamedAndTheProgramEnds) {
     EXPECT_FALSE(QFileInfo::exists(game.appDir() + "Kolvex.ini"));
   }
 }
+
+// A picture that is no regular file: the picture's message at once, not a
+// start-up that waits for a pipe's writer for ever. (Read ahead:
+// tests/platform/PictureFiles_test.cpp.)
+class StartUpWithAPictureThatIsNoRegularFile : public testing::TestWithParam<testing_support::SpecialFile> {};
+
+TEST_P(StartUpWithAPictureThatIsNoRegularFile, NamesThePictureAndEnds) {
+  TestGame game;
+  const QString path = game.pictureDir() + "ic_printer.bmp";
+  ASSERT_TRUE(QFile::remove(path));
+  testing_support::makeSpecialFile(GetParam(), path);
+  const testing_support::PipeWaitBreaker breaker(path);
+
+  EXPECT_FALSE(game.start());
+
+  EXPECT_FALSE(breaker.steppedIn()) << "start-up waited on the pipe";
+  EXPECT_EQ(game.dialogs.messages(), std::vector<QString>{"Bild fehlt oder ist beschädigt: " + path});
+  EXPECT_EQ(game.terminateCalls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StartUpWithAPictureThatIsNoRegularFile,
+                         testing::Values(testing_support::SpecialFile::Pipe, testing_support::SpecialFile::Socket),
+                         [](const testing::TestParamInfo<testing_support::SpecialFile>& info) {
+                           return std::string(testing_support::nameOf(info.param));
+                         });
 
 TEST(StartUp, PictureNamesAreFoundWithoutRegardToCase) {
   TestGame game;

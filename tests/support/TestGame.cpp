@@ -48,6 +48,8 @@ bool TestGame::startAndShow() {
   return true;
 }
 
+void TestGame::endProgram() { form_.reset(); }
+
 QString TestGame::writePattern(const QString& name, const std::array<const char*, 10>& rows,
                                platform::TColor color) {
   patterns::PatternRecord record;

@@ -36,6 +36,10 @@ class TestGame {
   bool start();
   // Start-up, then shows the window as the message loop would.
   bool startAndShow();
+  // Lets the game go as the program's end does (the window, the game and
+  // all they hold), keeping the program folder to look at what was left
+  // behind. form() is gone after it.
+  void endProgram();
 
   // Writes a pattern file drawn as ten lines of ten characters ('#' = field)
   // into "Reihen" and returns its full path.
