@@ -1,3 +1,4 @@
+#include "core/Color.h"
 #include "bench/BenchGame.h"
 
 #include <QCoreApplication>
@@ -7,16 +8,16 @@
 #include <stdexcept>
 
 #include "core/Field.h"
-#include "patterns/PatternRecord.h"
+#include "core/PatternRecord.h"
 
 namespace bench {
 
 namespace {
 
 QString writeFullPattern(const QString& folder) {
-  patterns::PatternRecord record;
-  record.setColor(platform::clRed);
-  patterns::Cells cells{};
+  core::PatternRecord record;
+  record.setColor(core::clRed);
+  core::Cells cells{};
   cells.fill(1);
   record.setCells(cells);
   const QString path = folder + QStringLiteral("/Reihen/Voll.zrn");

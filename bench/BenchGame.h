@@ -33,7 +33,7 @@ class AnsweringDialogs : public platform::Dialogs {
   QString openAnswer;
   std::optional<QString> openFile(const platform::FileDialogSetup&) override { return openAnswer; }
   std::optional<QString> saveFile(const platform::FileDialogSetup&) override { return std::nullopt; }
-  std::optional<platform::TColor> chooseColor(platform::TColor) override { return std::nullopt; }
+  std::optional<core::TColor> chooseColor(core::TColor) override { return std::nullopt; }
   platform::ModalResult messageDlg(const QString&, platform::MsgDlgType, const platform::MsgDlgButtons&, int,
                                    platform::EscapeKey) override {
     return platform::ModalResult::OK;

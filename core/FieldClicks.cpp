@@ -88,7 +88,7 @@ void acceptCorrectClick(TForm1& form, Field field) {
   form.lb_Richtige->setText(decimal(form.Correct));
   if (!form.OrderedMode) showScore(form);
   // Target is still the number just painted.
-  form.DrawNumber(form.Target, platform::clGray);
+  form.DrawNumber(form.Target, core::clGray);
   form.NextTarget();
 }
 
@@ -103,7 +103,7 @@ void answerWrongClick(TForm1& form, int clicked) {
     form.ShowMessageBox(QStringLiteral("Falsch! Das war ") + decimal(clicked) + QStringLiteral("!"),
                         QStringLiteral("Klicke auf ") + decimal(form.Target) + QStringLiteral("!"));
     if (form.WrongStreak >= kStreakForHints) {
-      form.DrawNumber(std::uint8_t(clicked), platform::clRed);
+      form.DrawNumber(std::uint8_t(clicked), core::clRed);
       form.RevealHints();
     }
   }

@@ -9,8 +9,8 @@
 
 #include "core/Field.h"
 #include "core/ShortString.h"
-#include "patterns/PatternRecord.h"
-#include "platform/Color.h"
+#include "core/PatternRecord.h"
+#include "core/Color.h"
 
 namespace core {
 
@@ -30,7 +30,7 @@ struct GameVariables {
   Grid Painted{};                 // nonzero: painted this round (the Pattern entry copied)
   std::uint8_t Target = 0;        // number the child must click next, 1..100
   std::uint8_t WrongStreak = 0;   // wrong clicks since the last correct one
-  platform::TColor PaintColor = 0;
+  TColor PaintColor = 0;
   std::uint16_t Errors = 0;
   std::uint16_t Correct = 0;
   std::uint16_t Seconds = 0;
@@ -43,7 +43,7 @@ struct GameVariables {
   Flag HintsShown = 0;
   Flag HideScore = 0;
   std::uint8_t PatternCount = 0;  // nonzero Pattern entries when read or saved
-  patterns::PatternRecord PatternRecord;
+  core::PatternRecord PatternRecord;
   SettingsBytes SettingsRecord{};
   // The program's folders, each with a trailing '/'. They hold the whole path:
   // a folder deep in the file system must work as well as a short one.

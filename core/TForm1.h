@@ -87,7 +87,7 @@ class TForm1 : public GameVariables {
   void DrawTargetPanel();
   void DrawScorePanel();
   void ClearFieldArea();
-  void DrawNumber(std::uint8_t number, platform::TColor color);
+  void DrawNumber(std::uint8_t number, core::TColor color);
   void DrawPainted();
   void DrawPattern();
   void RevealHints();

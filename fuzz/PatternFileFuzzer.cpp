@@ -16,15 +16,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/Color.h"
 #include "fuzz/FuzzGame.h"
 #include "patterns/PatternFileError.h"
 
 namespace {
 
-using patterns::kCellCount;
-using patterns::kCellsOffset;
-using patterns::kColorOffset;
-using patterns::kPatternFileSize;
+using core::kCellCount;
+using core::kCellsOffset;
+using core::kColorOffset;
+using core::kPatternFileSize;
 
 std::uint32_t colourAt(const std::uint8_t* bytes) {
   return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
@@ -50,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString path = game.patternDir() + QStringLiteral("Gefunden.zrn");
   fuzzing::writeInput(path, data, size);
 
-  const patterns::PatternRecord recordBefore = form.PatternRecord;
+  const core::PatternRecord recordBefore = form.PatternRecord;
   const core::Grid patternBefore = form.Pattern;
-  const platform::TColor colourBefore = form.PaintColor;
+  const core::TColor colourBefore = form.PaintColor;
   const std::uint8_t countBefore = form.PatternCount;
 
   bool read = true;

@@ -120,7 +120,7 @@ void Canvas::textOut(int x, int y, const QString& text) {
   const QRect cell(x, y, text_.advance(text), metrics.height);
   // Italic overhangs and wide glyphs may poke out of the advance box a little.
   const QRect touched = cell.adjusted(-2, 0, 4, 0);
-  if (brushStyle_ == BrushStyle::Clear && fontColor_ == clBlack && touched.isValid()) {
+  if (brushStyle_ == BrushStyle::Clear && fontColor_ == kBlack && touched.isValid()) {
     // Captions are written again over themselves without being erased first
     // (the score panel on every correct click, the prompt on every repaint).
     // Smoothed glyphs would grow bolder with each pass; taking the darker of
@@ -188,7 +188,7 @@ void Canvas::copyRect(int dx, int dy, int w, int h, const QImage& source, int sx
 }
 
 TColor Canvas::pixel(int x, int y) const {
-  if (!target_.valid(x, y)) return clBlack;
+  if (!target_.valid(x, y)) return kBlack;
   return fromQRgb(target_.pixel(x, y));
 }
 

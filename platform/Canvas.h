@@ -72,11 +72,11 @@ class Canvas {
 
   QImage& target_;
   std::function<void(const QRect&)> changed_;
-  TColor brushColor_ = clWhite;
+  TColor brushColor_ = kWhite;
   BrushStyle brushStyle_ = BrushStyle::Solid;
-  TColor penColor_ = clBlack;
-  TColor fontColor_ = clBlack;
-  TColor backgroundColor_ = clWhite;
+  TColor penColor_ = kBlack;
+  TColor fontColor_ = kBlack;
+  TColor backgroundColor_ = kWhite;
   QFont font_;
   // Widths and black captions already shaped with font_ (kept in step with it).
   mutable TextCache text_;

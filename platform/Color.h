@@ -1,6 +1,6 @@
 #pragma once
-// Colours as the game stores them: a 32-bit value with red in the lowest byte,
-// then green, then blue (the layout of the pattern file's colour field).
+// A colour at the platform's surfaces is the game's 32-bit value: red in the
+// lowest byte, then green, then blue. These turn it into Qt's colours and back.
 
 #include <QColor>
 #include <cstdint>
@@ -9,29 +9,20 @@ namespace platform {
 
 using TColor = std::uint32_t;
 
-constexpr TColor rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
-}
-
-constexpr TColor clBlack = rgb(0, 0, 0);
-constexpr TColor clWhite = rgb(255, 255, 255);
-constexpr TColor clRed = rgb(255, 0, 0);
-constexpr TColor clGreen = rgb(0, 128, 0);
-constexpr TColor clBlue = rgb(0, 0, 255);
-constexpr TColor clGray = rgb(128, 128, 128);
-constexpr TColor clSilver = rgb(192, 192, 192);
+constexpr TColor kBlack = 0x000000;
+constexpr TColor kWhite = 0xFFFFFF;
 
 inline QColor toQColor(TColor c) {
   return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-inline TColor fromQColor(const QColor& c) {
-  return rgb(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
+inline TColor fromRgb(int red, int green, int blue) {
+  return TColor(red & 0xFF) | (TColor(green & 0xFF) << 8) | (TColor(blue & 0xFF) << 16);
 }
 
+inline TColor fromQColor(const QColor& c) { return fromRgb(c.red(), c.green(), c.blue()); }
+
 // The colour of one RGB32 pixel (QRgb, 0xAARRGGBB) in the game's encoding.
-inline TColor fromQRgb(unsigned int px) {
-  return rgb(std::uint8_t((px >> 16) & 0xFF), std::uint8_t((px >> 8) & 0xFF), std::uint8_t(px & 0xFF));
-}
+inline TColor fromQRgb(unsigned int px) { return fromRgb(int(px >> 16), int(px >> 8), int(px)); }
 
 }  // namespace platform

@@ -70,7 +70,7 @@ class SaveDialog : public OpenDialog {
 
 class ColorDialog {
  public:
-  TColor Color = clBlack;
+  TColor Color = kBlack;
   bool Execute(Dialogs& dialogs);
 };
 

@@ -26,7 +26,7 @@ void composeBoard(TForm1& form, const Grid& grid, bool withNumbers) {
       buffer.setBrushColor(form.PaintColor);
       buffer.rectangle(squareLeft(column), squareTop(row), squareLeft(column) + kSquareSize,
                        squareTop(row) + kSquareSize);
-      if (withNumbers) form.DrawNumber(std::uint8_t(fieldNumber(field)), platform::clGray);
+      if (withNumbers) form.DrawNumber(std::uint8_t(fieldNumber(field)), core::clGray);
     }
   // The copy also replaces the numbers DrawNumber wrote on the window meanwhile.
   form.Canvas().copyRect(kBoardLeft, kBoardTop, kBoardSize, kBoardSize, buffer, kBoardLeft, kBoardTop);
@@ -39,7 +39,7 @@ void TForm1::ClearFieldArea() {
   restoreBoard(Canvas(), BackgroundBmp.canvas());
 }
 
-void TForm1::DrawNumber(std::uint8_t number, platform::TColor color) {
+void TForm1::DrawNumber(std::uint8_t number, core::TColor color) {
   ScreenBmp.canvas().setFontSize(kNumberPoints);
   Canvas().setFontSize(kNumberPoints);
   Canvas().setFontColor(color);
@@ -53,8 +53,8 @@ void TForm1::DrawNumber(std::uint8_t number, platform::TColor color) {
     Canvas().textOut(numberLeft(number), numberTop(number), text);
   }
   // Every other text routine relies on black letters.
-  Canvas().setFontColor(platform::clBlack);
-  ScreenBmp.canvas().setFontColor(platform::clBlack);
+  Canvas().setFontColor(core::clBlack);
+  ScreenBmp.canvas().setFontColor(core::clBlack);
 }
 
 void TForm1::DrawPainted() { composeBoard(*this, Painted, true); }
@@ -63,8 +63,8 @@ void TForm1::DrawPattern() { composeBoard(*this, Pattern, false); }
 
 void TForm1::RevealHints() {
   HintsShown = 1;
-  Canvas().setFontColor(platform::clSilver);
-  ScreenBmp.canvas().setFontColor(platform::clSilver);
+  Canvas().setFontColor(core::clSilver);
+  ScreenBmp.canvas().setFontColor(core::clSilver);
   // Size 14 and the clear brushes are left by the red number and the message
   // box drawn just before, so the hints show over squares and board alike.
   for (int n = 1; n <= int(Target); ++n) {
@@ -73,7 +73,7 @@ void TForm1::RevealHints() {
     Canvas().textOut(numberLeft(n), numberTop(n), text);
   }
   // The wanted number stands out in green among the hints.
-  DrawNumber(Target, platform::clGreen);
+  DrawNumber(Target, core::clGreen);
 }
 
 }  // namespace core

@@ -51,8 +51,8 @@ void TForm1::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind 
 
   // M: white exactly where the icon is pure black.
   platform::Bitmap mask(w, h);
-  const platform::TColor previousBackground = icon.canvas().backgroundColor();
-  icon.canvas().setBackgroundColor(platform::clBlack);
+  const core::TColor previousBackground = icon.canvas().backgroundColor();
+  icon.canvas().setBackgroundColor(core::clBlack);
   platform::makeMask(mask, icon);
   icon.canvas().setBackgroundColor(previousBackground);
 

@@ -8,7 +8,7 @@ namespace core {
 
 namespace {
 
-constexpr platform::TColor kProgressColor = platform::rgb(165, 248, 129);
+constexpr core::TColor kProgressColor = core::rgb(165, 248, 129);
 
 // The bar's 245 pixels are shared out among the pattern's fields in whole pixels
 // with the remainder dropped: a finished pattern of 100 fields fills only 200.
@@ -17,8 +17,8 @@ constexpr int kProgressSpan = 245;
 }  // namespace
 
 void TForm1::DrawModeIndicators() {
-  const platform::TColor leicht = OrderedMode ? platform::clRed : platform::clGray;
-  const platform::TColor schwer = OrderedMode ? platform::clGray : platform::clRed;
+  const core::TColor leicht = OrderedMode ? core::clRed : core::clGray;
+  const core::TColor schwer = OrderedMode ? core::clGray : core::clRed;
   // Setting the colour makes the brush solid, so the lamps are filled whatever
   // brush a text routine left behind.
   for (platform::Canvas* surface : {&ScreenBmp.canvas(), &Canvas()}) {
@@ -45,7 +45,7 @@ void TForm1::DrawTargetPanel() {
   buffer.textOut(87 + (165 - buffer.textWidth(number)) / 2, 185, number);
 
   buffer.setBrushStyle(platform::BrushStyle::Solid);
-  buffer.setBrushColor(platform::clGray);
+  buffer.setBrushColor(core::clGray);
   buffer.rectangle(40, 290, 285, 300);
   buffer.setBrushColor(kProgressColor);
   const unsigned int fill =

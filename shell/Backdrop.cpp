@@ -3,11 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/Color.h"
 #include "platform/Color.h"
 
 namespace shell {
 
-Tfrm_Background::Tfrm_Background() : SolidColourWindow(platform::toQColor(platform::rgb(64, 0, 64))) {
+Tfrm_Background::Tfrm_Background() : SolidColourWindow(platform::toQColor(core::rgb(64, 0, 64))) {
   setFlags(Qt::Window | Qt::FramelessWindowHint);
   setTitle(QStringLiteral("Kolvex"));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());

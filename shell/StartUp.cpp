@@ -69,7 +69,7 @@ bool TForm1::FormCreate() {
     return false;
   }
   Shape1->setBounds(340, 60, 400, 400);
-  PaintColor = platform::clBlue;
+  PaintColor = core::clBlue;
   Canvas().setBrushColor(PaintColor);
   GameState = gsChoose;
   ReadSettings();

@@ -60,9 +60,9 @@ void TForm1::createComponents() {
        {sh_Printer, sh_ENeu, sh_ESave, sh_EOpen, sh_EColor, sh_Eprinter, sh_EEsc, sh_EFertig, sh_Leicht, sh_Schwer})
     hidden->hide();
 
-  lb_Richtige = new platform::CounterLabel(parent, 177, 325, 58, 27, platform::rgb(209, 255, 196));
-  lb_Fehler = new platform::CounterLabel(parent, 178, 360, 58, 27, platform::rgb(252, 201, 150));
-  lb_zeit = new platform::CounterLabel(parent, 178, 395, 58, 27, platform::rgb(191, 191, 255));
+  lb_Richtige = new platform::CounterLabel(parent, 177, 325, 58, 27, core::rgb(209, 255, 196));
+  lb_Fehler = new platform::CounterLabel(parent, 178, 360, 58, 27, core::rgb(252, 201, 150));
+  lb_zeit = new platform::CounterLabel(parent, 178, 395, 58, 27, core::rgb(191, 191, 255));
 
   bindRelease(sh_Sound, &TForm1::sh_SoundMouseUp);
   bindRelease(sh_Open, &TForm1::sh_OpenMouseUp);

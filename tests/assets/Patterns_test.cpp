@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "assets/tools/zrn/PatternSource.h"
-#include "patterns/PatternRecord.h"
+#include "core/PatternRecord.h"
 
 namespace {
 
@@ -77,16 +77,16 @@ TEST(ShippedPatterns, EveryBuiltFileHoldsTheColourAndPictureOfItsSource) {
 
     const fs::path built = kPatternDir / (source.stem().string() + ".zrn");
     ASSERT_TRUE(fs::is_regular_file(built)) << built;
-    ASSERT_EQ(fs::file_size(built), patterns::kPatternFileSize);
+    ASSERT_EQ(fs::file_size(built), core::kPatternFileSize);
     const std::string bytes = readText(built);
-    patterns::PatternRecord record;
+    core::PatternRecord record;
     std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
 
-    for (std::size_t i = 0; i < patterns::kColorOffset; ++i) EXPECT_EQ(record.bytes[i], 0) << "reserved byte " << i;
+    for (std::size_t i = 0; i < core::kColorOffset; ++i) EXPECT_EQ(record.bytes[i], 0) << "reserved byte " << i;
     EXPECT_EQ(record.color(), std::uint32_t(drawn.red) | std::uint32_t(drawn.green) << 8 |
                                   std::uint32_t(drawn.blue) << 16);
 
-    const patterns::Cells cells = record.cells();
+    const core::Cells cells = record.cells();
     for (std::size_t row = 0; row < 10; ++row) {
       for (std::size_t column = 0; column < 10; ++column) {
         const std::uint8_t expected = drawn.picture[row][column] == '#' ? 1 : 0;

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "patterns/PatternRecord.h"
+#include "core/PatternRecord.h"
 
 #include "tests/core/RoundFixture.h"
 
@@ -18,7 +18,7 @@ class FieldClicks : public core_testing::RoundFixture {
   void openTwelve() {
     openPattern("Zwoelf.zrn", {"..........", ".#........", "..........", ".........#", "..........",
                                "..........", "..........", "..........", "..........", ".........."},
-                platform::clBlue);
+                core::clBlue);
     ASSERT_EQ(form().Target, 12);
   }
 };
@@ -49,10 +49,10 @@ TEST_F(FieldClicks, WrongClicksCountThenBringTheMessageBoxThenTheHintsUntilTheNe
   EXPECT_EQ(form().HintsShown, 1);
   EXPECT_EQ(messageArea(), messageBoxWith("Falsch! Das war 30!", "Klicke auf 12!"));
   for (const QImage* surface : {&window(), &buffer()}) {
-    EXPECT_GT(countColour(*surface, numberArea(30), platform::clRed), 0);
-    EXPECT_GT(countColour(*surface, numberArea(5), platform::clSilver), 0);
-    EXPECT_GT(countColour(*surface, numberArea(12), platform::clGreen), 0);
-    EXPECT_EQ(countColour(*surface, numberArea(13), platform::clSilver), 0);  // hints stop at 12
+    EXPECT_GT(countColour(*surface, numberArea(30), core::clRed), 0);
+    EXPECT_GT(countColour(*surface, numberArea(5), core::clSilver), 0);
+    EXPECT_GT(countColour(*surface, numberArea(12), core::clGreen), 0);
+    EXPECT_EQ(countColour(*surface, numberArea(13), core::clSilver), 0);  // hints stop at 12
   }
 
   // The next release, here the right one, first takes box and hints away.
@@ -64,10 +64,10 @@ TEST_F(FieldClicks, WrongClicksCountThenBringTheMessageBoxThenTheHintsUntilTheNe
   EXPECT_EQ(form().Correct, 1);
   EXPECT_EQ(form().Target, 40);
   for (const QImage* surface : {&window(), &buffer()}) {
-    EXPECT_EQ(countColour(*surface, numberArea(30), platform::clRed), 0);
-    EXPECT_EQ(countColour(*surface, numberArea(5), platform::clSilver), 0);
-    EXPECT_EQ(platform::fromQRgb(surface->pixel(squareInside(12))), platform::clBlue);
-    EXPECT_GT(countColour(*surface, numberArea(12), platform::clGray), 0);
+    EXPECT_EQ(countColour(*surface, numberArea(30), core::clRed), 0);
+    EXPECT_EQ(countColour(*surface, numberArea(5), core::clSilver), 0);
+    EXPECT_EQ(platform::fromQRgb(surface->pixel(squareInside(12))), core::clBlue);
+    EXPECT_GT(countColour(*surface, numberArea(12), core::clGray), 0);
   }
   EXPECT_NE(messageArea(), messageBoxWith("Falsch! Das war 30!", "Klicke auf 12!"));
 }
@@ -89,10 +89,10 @@ TEST_F(FieldClicks, EveryWrongClickFromTheFourthBringsBoxRedNumberAndHintsAndThe
     EXPECT_EQ(form().HintsShown, 1);
     EXPECT_EQ(messageArea(), messageBoxWith(QStringLiteral("Falsch! Das war %1!").arg(click.field), "Klicke auf 12!"));
     for (const QImage* surface : {&window(), &buffer()}) {
-      EXPECT_GT(countColour(*surface, numberArea(click.field), platform::clRed), 0);
-      EXPECT_EQ(countColour(*surface, numberArea(click.fieldBefore), platform::clRed), 0);
-      EXPECT_GT(countColour(*surface, numberArea(7), platform::clSilver), 0);
-      EXPECT_GT(countColour(*surface, numberArea(12), platform::clGreen), 0);
+      EXPECT_GT(countColour(*surface, numberArea(click.field), core::clRed), 0);
+      EXPECT_EQ(countColour(*surface, numberArea(click.fieldBefore), core::clRed), 0);
+      EXPECT_GT(countColour(*surface, numberArea(7), core::clSilver), 0);
+      EXPECT_GT(countColour(*surface, numberArea(12), core::clGreen), 0);
     }
   }
 
@@ -105,7 +105,7 @@ TEST_F(FieldClicks, EveryWrongClickFromTheFourthBringsBoxRedNumberAndHintsAndThe
   reference.dialogs.openAnswers.push_back(reference.writePattern(
       "Zwoelf.zrn", {"..........", ".#........", "..........", ".........#", "..........", "..........",
                      "..........", "..........", "..........", ".........."},
-      platform::clBlue));
+      core::clBlue));
   reference.form().sh_OpenMouseUp();
   const core::Field twelve = fieldOfNumber(12);
   reference.form().Shape1MouseUp(twelve.column * kCellSize + 20, twelve.row * kCellSize + 20);
@@ -117,9 +117,9 @@ TEST_F(FieldClicks, EveryWrongClickFromTheFourthBringsBoxRedNumberAndHintsAndThe
 // Pattern files from elsewhere may mark fields with any nonzero byte; the game
 // keeps the byte and plays the field like any other.
 TEST_F(FieldClicks, APatternWhoseCellsHoldOtherValuesThanOnePlaysToItsEnd) {
-  patterns::PatternRecord record;
-  record.setColor(platform::clBlue);
-  patterns::Cells cells{};
+  core::PatternRecord record;
+  record.setColor(core::clBlue);
+  core::Cells cells{};
   const std::pair<int, std::uint8_t> marked[] = {{3, 2}, {45, 7}, {99, 255}, {100, 128}};
   for (const auto& [number, value] : marked) cells[std::size_t(gridIndex(fieldOfNumber(number)))] = value;
   record.setCells(cells);
@@ -136,7 +136,7 @@ TEST_F(FieldClicks, APatternWhoseCellsHoldOtherValuesThanOnePlaysToItsEnd) {
     ASSERT_EQ(form().Target, number);
     releaseOn(number);
     EXPECT_EQ(form().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], value);
-    EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), platform::clBlue);
+    EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), core::clBlue);
   }
   EXPECT_EQ(form().Errors, 0);
   EXPECT_EQ(form().Correct, 4);
@@ -201,7 +201,7 @@ TEST_F(FieldClicks, RealMouseReleasesOfEitherButtonReachTheBoardAndMayEndOutside
   QTest::mouseClick(form().Shape1, Qt::RightButton, {}, QPoint(20, 380));
   EXPECT_EQ(form().Correct, 2);
   EXPECT_EQ(form().GameState, gsEnded);
-  EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(91))), platform::clRed);
+  EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(91))), core::clRed);
 }
 
 TEST_F(FieldClicks, AnyReleaseOnAnEndedRoundStartsThePatternAgainWithTheClockOff) {

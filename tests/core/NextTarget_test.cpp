@@ -19,7 +19,7 @@ TEST_F(TargetChoice, AWholeRoundInAscendingOrderAsksTheFieldsInNumberOrderAndCon
                              "..........",
                              "..........",
                              "..#......."},  // 93
-              platform::clRed);
+              core::clRed);
   ASSERT_EQ(form().GameState, gsPlay);
   // Opening plays no tune; announcing the first number sounds "right".
   EXPECT_EQ(game.sound.events, QStringList{"effect right.wav"});
@@ -34,8 +34,8 @@ TEST_F(TargetChoice, AWholeRoundInAscendingOrderAsksTheFieldsInNumberOrderAndCon
     EXPECT_EQ(form().Correct, painted);
     EXPECT_EQ(form().lb_Richtige->text(), QString::number(painted));
     EXPECT_EQ(form().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], 1);
-    EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), platform::clRed);
-    EXPECT_EQ(platform::fromQRgb(buffer().pixel(squareInside(number))), platform::clRed);
+    EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), core::clRed);
+    EXPECT_EQ(platform::fromQRgb(buffer().pixel(squareInside(number))), core::clRed);
   }
 
   EXPECT_EQ(form().Errors, 0);
@@ -133,7 +133,7 @@ TEST_F(TargetChoice, SwitchingTheOrderDuringARoundTakesEffectWithTheNextNumber) 
   // The fields already painted stay painted.
   for (int number : {3, 50}) {
     EXPECT_NE(form().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], 0);
-    EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), platform::clRed);
+    EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), core::clRed);
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(TargetChoice, TheLampsSwitchTheCountersAndPressingTheLitLampChangesNothin
   };
   // Ascending: the score panel of the round start shows the counters.
   ASSERT_TRUE(visible(form().lb_Richtige));
-  ASSERT_EQ(lamps(), std::pair(platform::clRed, platform::clGray));
+  ASSERT_EQ(lamps(), std::pair(core::clRed, core::clGray));
 
   form().sh_LeichtMouseUp();  // already lit: not even a redraw, which would hide the counters
   EXPECT_EQ(form().OrderedMode, 1);
@@ -154,12 +154,12 @@ TEST_F(TargetChoice, TheLampsSwitchTheCountersAndPressingTheLitLampChangesNothin
 
   form().sh_SchwerMouseUp();
   EXPECT_EQ(form().OrderedMode, 0);
-  EXPECT_EQ(lamps(), std::pair(platform::clGray, platform::clRed));
+  EXPECT_EQ(lamps(), std::pair(core::clGray, core::clRed));
   EXPECT_TRUE(visible(form().lb_Fehler));
 
   form().sh_LeichtMouseUp();
   EXPECT_EQ(form().OrderedMode, 1);
-  EXPECT_EQ(lamps(), std::pair(platform::clRed, platform::clGray));
+  EXPECT_EQ(lamps(), std::pair(core::clRed, core::clGray));
   EXPECT_FALSE(visible(form().lb_Richtige));
   EXPECT_FALSE(visible(form().lb_Fehler));
   EXPECT_FALSE(visible(form().lb_zeit));

@@ -115,7 +115,7 @@ TEST_F(RoundCommands, AfterAPatternWithoutFieldsCancellingOpenShowsTheStartScree
 }
 
 TEST_F(RoundCommands, CancellingTheOpenDialogAfterARoundPlaysTheSamePatternAgainWithoutATune) {
-  openPattern("Ecke.zrn", kCorner, platform::clGreen);
+  openPattern("Ecke.zrn", kCorner, core::clGreen);
   for (int number : {1, 2, 11}) releaseOn(number);
   ASSERT_EQ(form().GameState, gsEnded);
   const Grid pattern = form().Pattern;
@@ -125,7 +125,7 @@ TEST_F(RoundCommands, CancellingTheOpenDialogAfterARoundPlaysTheSamePatternAgain
 
   EXPECT_EQ(form().GameState, gsPlay);
   EXPECT_EQ(form().Pattern, pattern);
-  EXPECT_EQ(form().PaintColor, platform::clGreen);
+  EXPECT_EQ(form().PaintColor, core::clGreen);
   EXPECT_EQ(form().Painted, Grid{});
   EXPECT_EQ(form().Correct, 0);
   EXPECT_EQ(form().RoundDone, 0);
@@ -137,7 +137,7 @@ TEST_F(RoundCommands, CancellingTheOpenDialogAfterARoundPlaysTheSamePatternAgain
 }
 
 TEST_F(RoundCommands, AFileThatCannotBeReadIsReportedAndTheGameStaysAsItWas) {
-  openPattern("Ecke.zrn", kCorner, platform::clGreen);
+  openPattern("Ecke.zrn", kCorner, core::clGreen);
   releaseOn(1);
   const QString missing = game.patternDir() + "Fehlt.zrn";
   game.dialogs.openAnswers.push_back(missing);
@@ -153,7 +153,7 @@ TEST_F(RoundCommands, AFileThatCannotBeReadIsReportedAndTheGameStaysAsItWas) {
   EXPECT_EQ(warning.buttons, (platform::MsgDlgButtons{platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}));
   EXPECT_EQ(warning.helpContext, 900);
   EXPECT_EQ(form().GameState, gsPlay);
-  EXPECT_EQ(form().PaintColor, platform::clGreen);
+  EXPECT_EQ(form().PaintColor, core::clGreen);
   EXPECT_EQ(form().PatternName.str(), "Ecke.zrn");
   EXPECT_EQ(form().Correct, 1);
   EXPECT_EQ(form().Target, 2);
@@ -179,9 +179,9 @@ TEST_F(RoundCommands, TheClockCountsOnlyInPlayAndWrapsAfter65535) {
 }
 
 TEST_F(RoundCommands, ChangingTheColourRecoloursThePaintedFieldsAndTheDialogRemembersItsChoice) {
-  openPattern("Ecke.zrn", kCorner, platform::clRed);
+  openPattern("Ecke.zrn", kCorner, core::clRed);
   releaseOn(1);
-  const platform::TColor orange = platform::rgb(255, 128, 0);
+  const core::TColor orange = core::rgb(255, 128, 0);
   game.dialogs.colorAnswers.push_back(orange);
 
   form().sh_colorMouseUp();
@@ -195,7 +195,7 @@ TEST_F(RoundCommands, ChangingTheColourRecoloursThePaintedFieldsAndTheDialogReme
   form().sh_colorMouseUp();
   EXPECT_EQ(form().PaintColor, orange);
   ASSERT_GE(game.dialogs.shown.size(), 2u);
-  EXPECT_EQ(game.dialogs.shown[game.dialogs.shown.size() - 2].initialColor, platform::clBlack);
+  EXPECT_EQ(game.dialogs.shown[game.dialogs.shown.size() - 2].initialColor, core::clBlack);
   EXPECT_EQ(game.dialogs.shown.back().initialColor, orange);
 
   // The next square of the round takes the new colour too.
@@ -204,7 +204,7 @@ TEST_F(RoundCommands, ChangingTheColourRecoloursThePaintedFieldsAndTheDialogReme
 }
 
 TEST_F(RoundCommands, ARepaintRestoresTheBoardAndTheToolbarOfTheRound) {
-  openPattern("Ecke.zrn", kCorner, platform::clRed);
+  openPattern("Ecke.zrn", kCorner, core::clRed);
   releaseOn(1);
   const QImage shown = window().copy();
   // Something covered the window.
@@ -212,7 +212,7 @@ TEST_F(RoundCommands, ARepaintRestoresTheBoardAndTheToolbarOfTheRound) {
 
   form().FormPaint();
 
-  EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(1))), platform::clRed);
+  EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(1))), core::clRed);
   EXPECT_EQ(board(window()), board(shown));
   EXPECT_EQ(window().copy(0, 520, 800, 80), shown.copy(0, 520, 800, 80));
   EXPECT_EQ(window().copy(25, 185, 300, 145), shown.copy(25, 185, 300, 145));  // the target panel

@@ -25,7 +25,7 @@ inline QRect numberArea(int number) {
   return QRect(core::numberLeft(number), core::numberTop(number), 30, 22);
 }
 
-inline int countColour(const QImage& image, const QRect& area, platform::TColor colour) {
+inline int countColour(const QImage& image, const QRect& area, core::TColor colour) {
   int count = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)
@@ -49,7 +49,7 @@ class RoundFixture : public testing::Test {
 
   // Writes the pattern into "Reihen" and chooses it with "Öffnen".
   QString openPattern(const QString& name, const std::array<const char*, 10>& rows,
-                      platform::TColor colour = platform::clRed) {
+                      core::TColor colour = core::clRed) {
     const QString path = game.writePattern(name, rows, colour);
     game.dialogs.openAnswers.push_back(path);
     form().sh_OpenMouseUp();

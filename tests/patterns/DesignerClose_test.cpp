@@ -69,7 +69,7 @@ TEST_P(DesignerClose, EndsOnlyWhenNoDrawingIsLost) {
   }
   EXPECT_EQ(QFile::exists(game.patternDir() + kNewFile), c.saved);
   if (c.saved) {
-    patterns::PatternRecord record;
+    core::PatternRecord record;
     const QByteArray bytes = fileBytes(game.patternDir() + kNewFile);
     ASSERT_EQ(bytes.size(), 132);
     std::copy(bytes.begin(), bytes.end(), record.bytes.begin());

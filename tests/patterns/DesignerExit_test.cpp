@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DesignerLeaving, testing::ValuesIn(kExitCases),
                          [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DesignerExit, CancelRestoresTheOpenedPatternOverTheDrawing) {
-  const QString path = game.writePattern("Ecke.zrn", kCorner, platform::clRed);
+  const QString path = game.writePattern("Ecke.zrn", kCorner, core::clRed);
   form().sh_designMouseUp();
   game.dialogs.openAnswers.push_back(path);
   form().sh_EOpenMouseUp();
@@ -122,7 +122,7 @@ TEST_F(DesignerExit, CancelRestoresTheOpenedPatternOverTheDrawing) {
 
   EXPECT_EQ(fieldsOf(form().Pattern), kCornerFields);
   EXPECT_EQ(form().GameState, gsEnded);
-  EXPECT_EQ(form().PaintColor, platform::clRed);
+  EXPECT_EQ(form().PaintColor, core::clRed);
   EXPECT_TRUE(form().DesignDirty) << "cancel does not forget that the drawing changed";
 }
 
@@ -234,10 +234,10 @@ TEST_F(DesignerExit, FinishWithASuccessfulSaveStartsARoundWithTheDrawing) {
 
   const QByteArray saved = fileBytes(path);
   ASSERT_EQ(saved.size(), 132);
-  patterns::PatternRecord record;
+  core::PatternRecord record;
   std::copy(saved.begin(), saved.end(), record.bytes.begin());
   EXPECT_EQ(fieldsOf(record.cells()), (std::set<int>{23, 24, 33}));
-  EXPECT_EQ(record.color(), platform::clBlue);
+  EXPECT_EQ(record.color(), core::clBlue);
 
   EXPECT_EQ(form().GameState, gsEnded);
   EXPECT_EQ(fieldsOf(form().Pattern), (std::set<int>{23, 24, 33}));

@@ -79,7 +79,7 @@ TEST_P(DesignerReplace, ReplacesTheDrawingOnlyWhenSavedOrLetGo) {
   const QString savedPath = game.patternDir() + "Neu.zrn";
   EXPECT_EQ(QFile::exists(savedPath), c.saved);
   if (c.saved) {
-    patterns::PatternRecord record;
+    core::PatternRecord record;
     const QByteArray bytes = fileBytes(savedPath);
     ASSERT_EQ(bytes.size(), 132);
     std::copy(bytes.begin(), bytes.end(), record.bytes.begin());

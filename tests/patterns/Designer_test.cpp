@@ -10,8 +10,8 @@ using namespace core;
 using namespace pattern_tests;
 using platform::MsgDlgBtn;
 using platform::MsgDlgType;
-using platform::rgb;
-using platform::TColor;
+using core::rgb;
+using core::TColor;
 using testing_support::ShownDialog;
 
 namespace {
@@ -113,8 +113,8 @@ TEST_P(DesignerToggle, FlipsOnlyTheLowestBitAndDrawsTheSquareOnBufferAndWindow) 
     if (GetParam().painted) {
       EXPECT_EQ(surface->pixel(x + 18, y + 18), color);
       EXPECT_EQ(surface->pixel(x + 1, y + 1), color);
-      EXPECT_EQ(surface->pixel(x, y), platform::clBlack) << "outlined by the default pen";
-      EXPECT_EQ(surface->pixel(x + 36, y + 36), platform::clBlack);
+      EXPECT_EQ(surface->pixel(x, y), core::clBlack) << "outlined by the default pen";
+      EXPECT_EQ(surface->pixel(x + 36, y + 36), core::clBlack);
     } else {
       EXPECT_EQ(squareOf(*surface, field), backgroundSquare(field));
     }
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         StayCase{"SaveCancelled", [](testing_support::TestGame& g) { g.form().sh_ESaveMouseUp(); }},
         StayCase{"ColourChosen",
                  [](testing_support::TestGame& g) {
-                   g.dialogs.colorAnswers.push_back(platform::clGreen);
+                   g.dialogs.colorAnswers.push_back(core::clGreen);
                    g.form().sh_EColorMouseUp();
                  }},
         StayCase{"ColourCancelled", [](testing_support::TestGame& g) { g.form().sh_EColorMouseUp(); }}),
@@ -216,11 +216,11 @@ TEST_F(Designer, OpenTakesTheFileAndMakesTheNextSaveProposeIt) {
 TEST_F(Designer, ColourChangesThePaintColourOnlyAndNotTheRecord) {
   form().sh_designMouseUp();
   const auto recordBefore = form().PatternRecord.bytes;
-  game.dialogs.colorAnswers.push_back(platform::clGreen);
+  game.dialogs.colorAnswers.push_back(core::clGreen);
 
   form().sh_EColorMouseUp();
 
-  EXPECT_EQ(form().PaintColor, platform::clGreen);
+  EXPECT_EQ(form().PaintColor, core::clGreen);
   EXPECT_EQ(form().PatternRecord.bytes, recordBefore);
   EXPECT_FALSE(form().DesignDirty);
 }
@@ -259,10 +259,10 @@ TEST_P(DesignerOverwrite, OnlyOkReplacesAnExistingFile) {
   EXPECT_EQ(form().PatternCount, 2);
   if (GetParam().writes) {
     const QByteArray saved = fileBytes(path);
-    patterns::PatternRecord record;
+    core::PatternRecord record;
     std::copy(saved.begin(), saved.end(), record.bytes.begin());
     EXPECT_EQ(fieldsOf(record.cells()), (std::set<int>{56, 57}));
-    EXPECT_EQ(record.color(), platform::clBlue);
+    EXPECT_EQ(record.color(), core::clBlue);
     EXPECT_FALSE(form().DesignDirty);
     EXPECT_EQ(form().PatternName.str(), QString("Herz.zrn"));
   } else {

@@ -24,7 +24,7 @@ using testing_support::SpecialFile;
 
 namespace {
 
-constexpr platform::TColor kFixtureColor = 0x00123456;
+constexpr core::TColor kFixtureColor = 0x00123456;
 
 // A pattern file written out byte by byte: reserved bytes that are not zero,
 // the colour 0x00123456, and cells at offsets 32 (field 1), 33 (field 11),
@@ -135,7 +135,7 @@ TEST_P(PatternFileBadRead, IsReportedOnceAndKeepsPatternColourCountAndName) {
   const QString good = game.writePattern("Gut.zrn", {"##........", "..........", "..........", "..........",
                                                     "..........", "..........", "..........", "..........",
                                                     "..........", ".........#"},
-                                         platform::clGreen);
+                                         core::clGreen);
   openInDesigner(good);
   const Grid patternBefore = form().Pattern;
   const QString bad = GetParam().make(game);
@@ -154,7 +154,7 @@ TEST_P(PatternFileBadRead, IsReportedOnceAndKeepsPatternColourCountAndName) {
   EXPECT_EQ(lastShown().buttons, (platform::MsgDlgButtons{MsgDlgBtn::OK, MsgDlgBtn::Help}));
   EXPECT_EQ(lastShown().helpContext, 900);
   EXPECT_EQ(form().Pattern, patternBefore);
-  EXPECT_EQ(form().PaintColor, platform::clGreen);
+  EXPECT_EQ(form().PaintColor, core::clGreen);
   EXPECT_EQ(form().PatternCount, 3);
   EXPECT_EQ(form().PatternName.str(), QString("Gut.zrn"));
   EXPECT_EQ(form().SaveDialog1.FileName, good) << "a save must still propose the file last opened";
@@ -342,7 +342,7 @@ TEST_P(PatternFileInAReadOnlyFolder, IsSavedIntoTheFileItselfWhereTheFileMayBeWr
     const QByteArray saved = fileBytes(path);
     ASSERT_EQ(saved.size(), 132);
     EXPECT_EQ(saved.left(28), QByteArray(28, '\0'));
-    patterns::PatternRecord record;
+    core::PatternRecord record;
     std::copy(saved.begin(), saved.end(), record.bytes.begin());
     EXPECT_EQ(fieldsOf(record.cells()), std::set<int>{45});
     EXPECT_EQ(game.dialogs.messages().size(), 1u) << "only the overwrite question";
@@ -378,7 +378,7 @@ TEST_F(PatternFile, ReservedBytesOfTheLastFileReadCarryIntoLaterSaves) {
   const QByteArray saved = fileBytes(target);
   ASSERT_EQ(saved.size(), 132);
   EXPECT_EQ(saved.left(28), fixtureFile().left(28));
-  patterns::PatternRecord record;
+  core::PatternRecord record;
   std::copy(saved.begin(), saved.end(), record.bytes.begin());
   EXPECT_EQ(record.color(), kFixtureColor);
   EXPECT_EQ(fieldsOf(record.cells()), std::set<int>{10});
@@ -395,9 +395,9 @@ TEST_F(PatternFile, WithoutAFileReadSavesStartWith28ZeroBytesAndTheStartColour) 
   const QByteArray saved = fileBytes(target);
   ASSERT_EQ(saved.size(), 132);
   EXPECT_EQ(saved.left(28), QByteArray(28, '\0'));
-  patterns::PatternRecord record;
+  core::PatternRecord record;
   std::copy(saved.begin(), saved.end(), record.bytes.begin());
-  EXPECT_EQ(record.color(), platform::clBlue);
+  EXPECT_EQ(record.color(), core::clBlue);
   EXPECT_EQ(fieldsOf(record.cells()), std::set<int>{53});
 }
 

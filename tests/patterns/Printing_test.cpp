@@ -17,8 +17,8 @@
 #include "tests/support/TestGame.h"
 
 using namespace core;
-using platform::rgb;
-using platform::TColor;
+using core::rgb;
+using core::TColor;
 
 namespace {
 
@@ -144,15 +144,15 @@ TEST_P(PrintedLayout, SquaresSitAtTheWindowPlacesScaledByTheWholePageWidthOver80
       SCOPED_TRACE(testing::Message() << "column " << c << ", row " << r);
       const int left = (340 + 40 * c) * s;
       const int top = (60 + 40 * r) * s;
-      EXPECT_EQ(at(page, left + size / 2, top + size / 2), isSet(kHeart, c, r) ? kOrange : platform::clWhite);
+      EXPECT_EQ(at(page, left + size / 2, top + size / 2), isSet(kHeart, c, r) ? kOrange : core::clWhite);
       // Framed in black inside the square, s / 2 device pixels wide (at least one).
       const int frame = std::max(1, s / 2);
-      EXPECT_EQ(at(page, left, top + size / 2), platform::clBlack);
-      EXPECT_EQ(at(page, left + frame - 1, top + size / 2), platform::clBlack);
-      EXPECT_EQ(at(page, left + size / 2, top), platform::clBlack);
-      EXPECT_EQ(at(page, left + size - frame, top + size / 2), platform::clBlack);
-      EXPECT_NE(at(page, left + frame, top + size / 2), platform::clBlack);
-      EXPECT_NE(at(page, left + size - frame - 1, top + size / 2), platform::clBlack);
+      EXPECT_EQ(at(page, left, top + size / 2), core::clBlack);
+      EXPECT_EQ(at(page, left + frame - 1, top + size / 2), core::clBlack);
+      EXPECT_EQ(at(page, left + size / 2, top), core::clBlack);
+      EXPECT_EQ(at(page, left + size - frame, top + size / 2), core::clBlack);
+      EXPECT_NE(at(page, left + frame, top + size / 2), core::clBlack);
+      EXPECT_NE(at(page, left + size - frame - 1, top + size / 2), core::clBlack);
     }
   // Nothing beyond the grid's right and bottom edges, nothing just before its left one.
   const int right = 740 * s, bottom = 460 * s;
@@ -160,7 +160,7 @@ TEST_P(PrintedLayout, SquaresSitAtTheWindowPlacesScaledByTheWholePageWidthOver80
   EXPECT_EQ(at(page, 340 * s + 5, bottom), kUntouched);
   EXPECT_EQ(at(page, 340 * s - 1, 60 * s + 5), kUntouched);
   // The heading's cell is white and starts at (130s, 10s).
-  EXPECT_EQ(at(page, 130 * s, 10 * s), platform::clWhite);
+  EXPECT_EQ(at(page, 130 * s, 10 * s), core::clWhite);
   EXPECT_EQ(at(page, 130 * s - 1, 10 * s), kUntouched);
   EXPECT_EQ(at(page, 130 * s, 10 * s - 1), kUntouched);
 }
@@ -179,7 +179,7 @@ TEST(Printing, APageNarrowerThan800DevicePixelsGetsTheHeadingAtTheCornerAndNoSqu
   window.form.sh_PrinterMouseUp();
 
   ASSERT_EQ(printer.jobs, 1);
-  EXPECT_EQ(at(printer.page, 0, 0), platform::clWhite);  // the heading's cell
+  EXPECT_EQ(at(printer.page, 0, 0), core::clWhite);  // the heading's cell
   int orange = 0;
   for (int y = 0; y < printer.page.height(); ++y)
     for (int x = 0; x < printer.page.width(); ++x) orange += at(printer.page, x, y) == kOrange ? 1 : 0;
@@ -194,7 +194,7 @@ TEST(Printing, TheDesignerPrintsThePatternBeingDrawnInItsColour) {
   form.GameState = gsDesign;
   form.Pattern = gridOf(kCross);
   form.Painted = gridOf(kHeart);  // left over from an earlier round: not what the designer shows
-  form.PaintColor = platform::clGreen;
+  form.PaintColor = core::clGreen;
 
   form.sh_EprinterMouseUp();
 
@@ -202,7 +202,7 @@ TEST(Printing, TheDesignerPrintsThePatternBeingDrawnInItsColour) {
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 10; ++c)
       EXPECT_EQ(at(printer.page, (340 + 40 * c + 20) * 2, (60 + 40 * r + 20) * 2),
-                isSet(kCross, c, r) ? platform::clGreen : platform::clWhite)
+                isSet(kCross, c, r) ? core::clGreen : core::clWhite)
           << "column " << c << ", row " << r;
 }
 
@@ -348,7 +348,7 @@ TEST(PrintedPdf, ShowsTheDatedHeadingAndTheFinishedBoardAtTheirScaledPlaces) {
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 10; ++c) {
       const double left = (340 + 40 * c) * s, top = (60 + 40 * r) * s;
-      const TColor wanted = isSet(kHeart, c, r) ? kOrange : platform::clWhite;
+      const TColor wanted = isSet(kHeart, c, r) ? kOrange : core::clWhite;
       EXPECT_TRUE(near(pixelAt(left + 20 * s, top + 20 * s), wanted)) << "column " << c << ", row " << r;
     }
   // The grid's frame: a dark line at each square's left edge between two rows of the board.

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/Color.h"
 #include "platform/Bitmap.h"
 
 using platform::BrushStyle;
-using platform::rgb;
+using core::rgb;
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(Canvas, TextOnASolidBrushGetsTheBrushColourAsBackground) {
   platform::Bitmap panel;
   makeLightPanel(panel);
   panel.canvas().setBrushColor(rgb(165, 248, 129));
-  panel.canvas().setFontColor(platform::clGray);
+  panel.canvas().setFontColor(core::clGray);
   panel.canvas().textOut(10, 10, "7");
   // Beside the glyph but inside its cell.
   EXPECT_EQ(panel.canvas().pixel(10, 11), rgb(165, 248, 129));
@@ -44,8 +45,8 @@ TEST(Canvas, RectanglesExcludeTheirRightAndBottomEdgesAndAreOutlinedInBlack) {
   makeLightPanel(panel);
   panel.canvas().setBrushColor(rgb(0, 0, 255));
   panel.canvas().rectangle(20, 20, 57, 57);
-  EXPECT_EQ(panel.canvas().pixel(20, 20), platform::clBlack);
-  EXPECT_EQ(panel.canvas().pixel(56, 56), platform::clBlack);
+  EXPECT_EQ(panel.canvas().pixel(20, 20), core::clBlack);
+  EXPECT_EQ(panel.canvas().pixel(56, 56), core::clBlack);
   EXPECT_EQ(panel.canvas().pixel(38, 38), rgb(0, 0, 255));
   EXPECT_EQ(panel.canvas().pixel(57, 38), rgb(255, 248, 230));
   EXPECT_EQ(panel.canvas().pixel(38, 57), rgb(255, 248, 230));

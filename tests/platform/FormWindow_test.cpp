@@ -29,7 +29,7 @@ TEST(FormWindow, OnlyShowingRunsTheShowAndRepaintHandlersAndAnUncoveringRunsNeit
 
   // Uncovered later, the window shows its picture again; the game's handlers
   // are not asked, so nothing the game drew is drawn anew or wiped.
-  window.canvas().setBrushColor(clRed);
+  window.canvas().setBrushColor(core::clRed);
   window.canvas().rectangle(10, 10, 50, 50);
   const QImage before = window.surface();
   QExposeEvent uncovered(QRegion(0, 0, 200, 100));

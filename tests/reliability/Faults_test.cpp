@@ -108,7 +108,7 @@ class VanishedPatternFolder : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.start());
-    arrow = game.writePattern("Pfeil.zrn", kArrow, platform::clGreen);
+    arrow = game.writePattern("Pfeil.zrn", kArrow, core::clGreen);
   }
 
   void removePatternFolder() { ASSERT_TRUE(QDir(game.patternDir()).removeRecursively()); }
@@ -139,7 +139,7 @@ TEST_F(VanishedPatternFolder, OpeningFromItGivesTheReadErrorAndTheRoundGoesOn) {
   EXPECT_EQ(form().Target, target);
   EXPECT_EQ(form().Pattern, pattern);
   EXPECT_EQ(form().Painted, painted);
-  EXPECT_EQ(form().PaintColor, platform::clGreen);
+  EXPECT_EQ(form().PaintColor, core::clGreen);
   EXPECT_TRUE(playToTheEnd(form())) << "the round could not be finished after the failed open";
   EXPECT_EQ(form().Correct, 11);
 }
@@ -168,7 +168,7 @@ TEST_F(VanishedPatternFolder, SavingIntoItGivesTheWriteErrorAndTheDrawingCanBeSa
   EXPECT_TRUE(form().sh_ESaveMouseUp());
   const QByteArray saved = contentOf(kept);
   ASSERT_EQ(saved.size(), 132);
-  patterns::PatternRecord record;
+  core::PatternRecord record;
   std::copy(saved.begin(), saved.end(), record.bytes.begin());
   EXPECT_EQ(record.cells(), drawing);
 }
@@ -273,7 +273,7 @@ TEST_F(WithoutAudioDevice, TheGameIsPlayedSilentlyFromStartToEnde) {
   form_->window().show();
   QFile pattern(folder_.path() + "/Reihen/Pfeil.zrn");
   {
-    patterns::PatternRecord record;
+    core::PatternRecord record;
     Grid cells{};
     cells[std::size_t(gridIndex(fieldOfNumber(5)))] = 1;
     cells[std::size_t(gridIndex(fieldOfNumber(15)))] = 1;

@@ -57,7 +57,7 @@ std::optional<QString> SoakDialogs::openFile(const platform::FileDialogSetup& se
 // The record the save writes: the reserved bytes of the last file read, the
 // colour and the grid as they are when the teacher confirms the dialog.
 QByteArray SoakDialogs::expectedPatternFile() const {
-  patterns::PatternRecord record = form_->PatternRecord;
+  core::PatternRecord record = form_->PatternRecord;
   record.setColor(form_->PaintColor);
   record.setCells(form_->Pattern);
   return QByteArray(reinterpret_cast<const char*>(record.bytes.data()), qsizetype(record.bytes.size()));
@@ -86,7 +86,7 @@ std::optional<QString> SoakDialogs::saveFile(const platform::FileDialogSetup& se
   return answer;
 }
 
-std::optional<platform::TColor> SoakDialogs::chooseColor(platform::TColor initial) {
+std::optional<core::TColor> SoakDialogs::chooseColor(core::TColor initial) {
   settle();
   if (whileOpen_) whileOpen_();
   if (chance(0.3)) {
@@ -95,7 +95,7 @@ std::optional<platform::TColor> SoakDialogs::chooseColor(platform::TColor initia
   } else {
     ++figures_["colour.chosen"];
     const auto channel = [this] { return std::uniform_int_distribution<int>(0, 255)(random_); };
-    colorAnswers.push_back(platform::rgb(channel(), channel(), channel()));
+    colorAnswers.push_back(core::rgb(channel(), channel(), channel()));
   }
   return ScriptedDialogs::chooseColor(initial);
 }

@@ -34,7 +34,7 @@ class SoakDialogs : public testing_support::ScriptedDialogs {
 
   std::optional<QString> openFile(const platform::FileDialogSetup& setup) override;
   std::optional<QString> saveFile(const platform::FileDialogSetup& setup) override;
-  std::optional<platform::TColor> chooseColor(platform::TColor initial) override;
+  std::optional<core::TColor> chooseColor(core::TColor initial) override;
   platform::ModalResult messageDlg(const QString& text, platform::MsgDlgType type,
                                    const platform::MsgDlgButtons& buttons, int helpContext,
                                    platform::EscapeKey escape) override;

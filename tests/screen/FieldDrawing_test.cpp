@@ -1,8 +1,8 @@
 #include "tests/screen/ScreenFixture.h"
 
 using namespace core;
-using platform::rgb;
-using platform::TColor;
+using core::rgb;
+using core::TColor;
 using screen_testing::countColour;
 using screen_testing::sameArea;
 
@@ -36,16 +36,16 @@ TEST_F(FieldDrawing, PaintedSquaresGetTheirColourAndAGrayNumberAndTheWindowFollo
     const QRect inside = squareInside(n);
     // Below the number the square shows only its fill.
     EXPECT_EQ(at(buffer(), inside.left() + 2, inside.bottom() - 2), kOrange) << n;
-    EXPECT_EQ(at(buffer(), inside.left() - 1, inside.top() - 1), platform::clBlack) << n;
-    EXPECT_GT(countColour(buffer(), numberBox(n), platform::clGray), 0) << n;
+    EXPECT_EQ(at(buffer(), inside.left() - 1, inside.top() - 1), core::clBlack) << n;
+    EXPECT_GT(countColour(buffer(), numberBox(n), core::clGray), 0) << n;
   }
   for (int n : {2, 12, 99}) EXPECT_TRUE(sameArea(buffer(), background(), squareInside(n))) << n;
   EXPECT_TRUE(sameArea(buffer(), window(), kBoard));
 
   EXPECT_EQ(form().ScreenBmp.canvas().brushStyle(), platform::BrushStyle::Solid);
   EXPECT_EQ(form().ScreenBmp.canvas().brushColor(), kOrange);
-  EXPECT_EQ(form().ScreenBmp.canvas().fontColor(), platform::clBlack);
-  EXPECT_EQ(form().Canvas().fontColor(), platform::clBlack);
+  EXPECT_EQ(form().ScreenBmp.canvas().fontColor(), core::clBlack);
+  EXPECT_EQ(form().Canvas().fontColor(), core::clBlack);
 }
 
 TEST_F(FieldDrawing, AnEmptyGridShowsTheBareBoardOnBothSurfaces) {
@@ -74,14 +74,14 @@ TEST_F(FieldDrawing, ThePatternIsDrawnWithoutNumbers) {
 
 TEST_F(FieldDrawing, ClearingTheFieldAreaRestoresTheBackgroundOnBothSurfaces) {
   for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
-    surface->setBrushColor(platform::clRed);
+    surface->setBrushColor(core::clRed);
     surface->rectangle(330, 50, 750, 470);
   }
   form().ClearFieldArea();
   EXPECT_TRUE(sameArea(buffer(), background(), kBoard));
   EXPECT_TRUE(sameArea(window(), background(), kBoard));
   // Only the field area: the red frame around it stays.
-  EXPECT_EQ(at(buffer(), 335, 55), platform::clRed);
+  EXPECT_EQ(at(buffer(), 335, 55), core::clRed);
 }
 
 class NumberColours : public FieldDrawing, public testing::WithParamInterface<TColor> {};
@@ -99,13 +99,13 @@ TEST_P(NumberColours, ANumberIsWrittenInItsColourAndTheFontTurnsBlackAgain) {
     EXPECT_TRUE(sameArea(*surface, background(), QRect(340, 60, 80, 80)));
   }
   for (const platform::Canvas* canvas : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
-    EXPECT_EQ(canvas->fontColor(), platform::clBlack);
+    EXPECT_EQ(canvas->fontColor(), core::clBlack);
     EXPECT_EQ(canvas->fontPixelSize(), 19);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, NumberColours,
-                         testing::Values(platform::clRed, platform::clGreen, platform::clGray));
+                         testing::Values(core::clRed, core::clGreen, core::clGray));
 
 TEST_F(FieldDrawing, HintsWriteEveryNumberUpToTheWantedOneInSilverAndTheWantedOneInGreen) {
   form().PaintColor = kOrange;
@@ -113,22 +113,22 @@ TEST_F(FieldDrawing, HintsWriteEveryNumberUpToTheWantedOneInSilverAndTheWantedOn
   form().DrawPainted();
   // As after a wrong click: the message box left clear brushes, the red number size 14.
   form().ShowMessageBox(QStringLiteral("Falsch! Das war 30!"), QStringLiteral("Klicke auf 23!"));
-  form().DrawNumber(30, platform::clRed);
+  form().DrawNumber(30, core::clRed);
   form().Target = 23;
 
   form().RevealHints();
 
   EXPECT_TRUE(form().HintsShown);
   for (const QImage* surface : {&buffer(), &window()}) {
-    for (int n : {1, 2, 11, 22}) EXPECT_GT(countColour(*surface, numberBox(n), platform::clSilver), 0) << n;
-    EXPECT_GT(countColour(*surface, numberBox(23), platform::clGreen), 0);
-    EXPECT_EQ(countColour(*surface, numberBox(23), platform::clSilver), 0);
-    EXPECT_EQ(countColour(*surface, numberBox(24), platform::clSilver), 0);
-    EXPECT_GT(countColour(*surface, numberBox(30), platform::clRed), 0);
+    for (int n : {1, 2, 11, 22}) EXPECT_GT(countColour(*surface, numberBox(n), core::clSilver), 0) << n;
+    EXPECT_GT(countColour(*surface, numberBox(23), core::clGreen), 0);
+    EXPECT_EQ(countColour(*surface, numberBox(23), core::clSilver), 0);
+    EXPECT_EQ(countColour(*surface, numberBox(24), core::clSilver), 0);
+    EXPECT_GT(countColour(*surface, numberBox(30), core::clRed), 0);
   }
   EXPECT_TRUE(sameArea(buffer(), window(), kBoard));
-  EXPECT_EQ(form().ScreenBmp.canvas().fontColor(), platform::clBlack);
-  EXPECT_EQ(form().Canvas().fontColor(), platform::clBlack);
+  EXPECT_EQ(form().ScreenBmp.canvas().fontColor(), core::clBlack);
+  EXPECT_EQ(form().Canvas().fontColor(), core::clBlack);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void releaseOn(TForm1& form, int number) {
 }
 
 void openHeart(testing_support::TestGame& game) {
-  game.dialogs.openAnswers.push_back(game.writePattern(QStringLiteral("Herz.zrn"), kHeart, platform::clRed));
+  game.dialogs.openAnswers.push_back(game.writePattern(QStringLiteral("Herz.zrn"), kHeart, core::clRed));
   game.form().sh_OpenMouseUp();
 }
 

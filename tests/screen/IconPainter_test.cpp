@@ -3,8 +3,8 @@
 #include "tests/support/TestGame.h"
 
 using namespace core;
-using platform::rgb;
-using platform::TColor;
+using core::rgb;
+using core::TColor;
 
 namespace {
 

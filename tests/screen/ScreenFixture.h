@@ -30,7 +30,7 @@ inline bool sameArea(const QImage& a, const QImage& b, const QRect& area) {
   return a.copy(area) == b.copy(area);
 }
 
-inline int countColour(const QImage& image, const QRect& area, platform::TColor colour) {
+inline int countColour(const QImage& image, const QRect& area, core::TColor colour) {
   int count = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)

@@ -1,8 +1,8 @@
 #include "tests/screen/ScreenFixture.h"
 
 using namespace core;
-using platform::rgb;
-using platform::TColor;
+using core::rgb;
+using core::TColor;
 using screen_testing::changedBounds;
 using screen_testing::countColour;
 using screen_testing::sameArea;
@@ -45,14 +45,14 @@ TEST_P(ProgressBar, FillsWholePixelsPerFieldTimesTheCorrectClicks) {
     EXPECT_EQ(countColour(*surface, QRect(30, row, 280, 1), kProgress), c.fill >= 2 ? c.fill - 2 : 0);
     if (c.fill >= 3) {
       EXPECT_EQ(platform::fromQRgb(surface->pixel(41 + c.fill - 2, row)), kProgress);
-      EXPECT_EQ(platform::fromQRgb(surface->pixel(41 + c.fill - 1, row)), platform::clBlack);
+      EXPECT_EQ(platform::fromQRgb(surface->pixel(41 + c.fill - 1, row)), core::clBlack);
     }
     const int after = 41 + c.fill;
     if (after < 284)
-      EXPECT_EQ(platform::fromQRgb(surface->pixel(after, row)), platform::clGray);
+      EXPECT_EQ(platform::fromQRgb(surface->pixel(after, row)), core::clGray);
     else  // a full 245 pixels reaches one pixel past the track
       EXPECT_EQ(surface->pixel(after, row), background().pixel(after, row));
-    EXPECT_EQ(platform::fromQRgb(surface->pixel(40, row)), platform::clBlack);
+    EXPECT_EQ(platform::fromQRgb(surface->pixel(40, row)), core::clBlack);
   }
 }
 
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ProgressBar,
 
 TEST_F(SidePanels, TheTargetPanelIsComposedInTheBufferAndCopiedToTheWindow) {
   // Stale ink in the number box must go; the window's own canvas state must stay.
-  form().ScreenBmp.canvas().setBrushColor(platform::clRed);
+  form().ScreenBmp.canvas().setBrushColor(core::clRed);
   form().ScreenBmp.canvas().rectangle(90, 190, 250, 280);
   form().Canvas().setBrushStyle(platform::BrushStyle::Clear);
   form().Canvas().setFontSize(10);
@@ -73,7 +73,7 @@ TEST_F(SidePanels, TheTargetPanelIsComposedInTheBufferAndCopiedToTheWindow) {
 
   form().DrawTargetPanel();
 
-  EXPECT_EQ(countColour(buffer(), kNumberBox, platform::clRed), 0);
+  EXPECT_EQ(countColour(buffer(), kNumberBox, core::clRed), 0);
   EXPECT_TRUE(sameArea(buffer(), window(), kTargetPanel));
   // The single digit sits in the middle of the number box.
   const QRect digit = changedBounds(buffer(), background(), kNumberBox);
@@ -118,8 +118,8 @@ TEST_P(ModeLamps, LightTheChosenOrderAndShowTheCountersOnlyInRandomOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ModeLamps,
-                         testing::Values(LampCase{1, platform::clRed, platform::clGray, false},
-                                         LampCase{0, platform::clGray, platform::clRed, true}));
+                         testing::Values(LampCase{1, core::clRed, core::clGray, false},
+                                         LampCase{0, core::clGray, core::clRed, true}));
 
 struct ScoreCase {
   Flag hideScore;
@@ -177,7 +177,7 @@ TEST_F(SidePanels, TheScorePanelLeavesOutTheTargetWhileAMessageBoxIsShown) {
 
 TEST_F(SidePanels, TheScorePanelErasesTheLeftPanelOfTheBufferOnly) {
   for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
-    surface->setBrushColor(platform::clRed);
+    surface->setBrushColor(core::clRed);
     surface->rectangle(20, 20, 60, 60);
   }
   form().GameState = gsChoose;
@@ -186,7 +186,7 @@ TEST_F(SidePanels, TheScorePanelErasesTheLeftPanelOfTheBufferOnly) {
 
   const QRect stain(21, 21, 38, 38);
   EXPECT_TRUE(sameArea(buffer(), background(), stain));
-  EXPECT_EQ(countColour(window(), stain, platform::clRed), 38 * 38);
+  EXPECT_EQ(countColour(window(), stain, core::clRed), 38 * 38);
 }
 
 // Each round writes its pattern's name above the board; the buffer, which a

@@ -1,7 +1,7 @@
 #include "tests/screen/ScreenFixture.h"
 
 using namespace core;
-using platform::rgb;
+using core::rgb;
 using screen_testing::changedBounds;
 using screen_testing::sameArea;
 

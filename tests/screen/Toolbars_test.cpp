@@ -86,7 +86,7 @@ TEST_P(PlayToolbar, ShowsExactlyTheButtonsOfTheStateAndTheCountersOfARound) {
   form().PatternCount = 10;
   // Stale ink in the strip where no button of any state lies.
   for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
-    surface->setBrushColor(platform::clRed);
+    surface->setBrushColor(core::clRed);
     surface->rectangle(180, 580, 260, 598);
   }
 
@@ -131,7 +131,7 @@ TEST_F(Toolbars, TheDesignToolbarShowsExactlyTheDesignerButtonsAndHidesTheCounte
   form().DrawPlayToolbar();
   ASSERT_TRUE(labelsVisible());
   for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
-    surface->setBrushColor(platform::clRed);
+    surface->setBrushColor(core::clRed);
     surface->rectangle(460, 580, 590, 598);
   }
 

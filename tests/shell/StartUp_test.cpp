@@ -20,7 +20,7 @@ TEST(StartUp, WithTheFoldersInPlaceTheGameComesUpInTheChooseStateWithoutQuestion
   TForm1& form = game.form();
   EXPECT_TRUE(game.dialogs.shown.empty());
   EXPECT_EQ(form.GameState, gsChoose);
-  EXPECT_EQ(form.PaintColor, platform::clBlue);
+  EXPECT_EQ(form.PaintColor, core::clBlue);
   EXPECT_EQ(form.OrderedMode, 1);
   EXPECT_EQ(form.SoundOn, 1);
   EXPECT_EQ(form.HideScore, 0);

@@ -30,9 +30,9 @@ std::optional<QString> ScriptedDialogs::saveFile(const platform::FileDialogSetup
   return answer;
 }
 
-std::optional<platform::TColor> ScriptedDialogs::chooseColor(platform::TColor initial) {
+std::optional<core::TColor> ScriptedDialogs::chooseColor(core::TColor initial) {
   shown.push_back({ShownDialog::Kind::Color, {}, {}, {}, 0, {}, initial});
-  return takeFront(colorAnswers, std::optional<platform::TColor>());
+  return takeFront(colorAnswers, std::optional<core::TColor>());
 }
 
 platform::ModalResult ScriptedDialogs::messageDlg(const QString& text, platform::MsgDlgType type,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Color.h"
 #include "platform/Dialogs.h"
 
 namespace testing_support {
@@ -18,7 +19,7 @@ struct ShownDialog {
   platform::MsgDlgButtons buttons;
   int helpContext = 0;
   QString initialDir;           // for file dialogs
-  platform::TColor initialColor = 0;
+  core::TColor initialColor = 0;
   platform::EscapeKey escape = platform::EscapeKey::LikeClosing;  // for messages
 };
 
@@ -26,13 +27,13 @@ class ScriptedDialogs : public platform::Dialogs {
  public:
   std::deque<std::optional<QString>> openAnswers;
   std::deque<std::optional<QString>> saveAnswers;
-  std::deque<std::optional<platform::TColor>> colorAnswers;
+  std::deque<std::optional<core::TColor>> colorAnswers;
   std::deque<platform::ModalResult> messageAnswers;
   std::vector<ShownDialog> shown;
 
   std::optional<QString> openFile(const platform::FileDialogSetup& setup) override;
   std::optional<QString> saveFile(const platform::FileDialogSetup& setup) override;
-  std::optional<platform::TColor> chooseColor(platform::TColor initial) override;
+  std::optional<core::TColor> chooseColor(core::TColor initial) override;
   platform::ModalResult messageDlg(const QString& text, platform::MsgDlgType type,
                                    const platform::MsgDlgButtons& buttons, int helpContext,
                                    platform::EscapeKey escape) override;

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <stdexcept>
 
-#include "patterns/PatternRecord.h"
+#include "core/PatternRecord.h"
 
 namespace testing_support {
 
@@ -51,10 +51,10 @@ bool TestGame::startAndShow() {
 void TestGame::endProgram() { form_.reset(); }
 
 QString TestGame::writePattern(const QString& name, const std::array<const char*, 10>& rows,
-                               platform::TColor color) {
-  patterns::PatternRecord record;
+                               core::TColor color) {
+  core::PatternRecord record;
   record.setColor(color);
-  patterns::Cells cells{};
+  core::Cells cells{};
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 10; ++c)
       if (rows[std::size_t(r)][c] == '#') cells[std::size_t(c * 10 + r)] = 1;

@@ -44,7 +44,7 @@ class TestGame {
   // Writes a pattern file drawn as ten lines of ten characters ('#' = field)
   // into "Reihen" and returns its full path.
   QString writePattern(const QString& name, const std::array<const char*, 10>& rows,
-                       platform::TColor color = platform::clRed);
+                       core::TColor color = core::clRed);
 
   core::TForm1& form() { return *form_; }
   ScriptedDialogs dialogs;

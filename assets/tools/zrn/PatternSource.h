@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "patterns/PatternRecord.h"
+#include "core/PatternRecord.h"
 
 namespace zrn {
 
@@ -55,9 +55,9 @@ inline std::uint32_t parseColor(std::string_view values, std::size_t lineNo) {
 
 }  // namespace detail
 
-inline patterns::PatternRecord parsePatternSource(std::string_view text) {
+inline core::PatternRecord parsePatternSource(std::string_view text) {
   constexpr std::string_view kColorKey = "color:";
-  patterns::Cells cells{};
+  core::Cells cells{};
   std::size_t rows = 0;
   std::size_t fields = 0;
   bool haveColor = false;
@@ -103,7 +103,7 @@ inline patterns::PatternRecord parsePatternSource(std::string_view text) {
   if (!haveColor) throw SourceError(0, "missing colour line: color: R G B");
   if (fields == 0) throw SourceError(0, "picture has no field marked '#'");
 
-  patterns::PatternRecord record;
+  core::PatternRecord record;
   record.setColor(color);
   record.setCells(cells);
   return record;

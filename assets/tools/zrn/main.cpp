@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     return fail("cannot read " + source.string());
   }
 
-  patterns::PatternRecord record;
+  core::PatternRecord record;
   try {
     record = zrn::parsePatternSource(text);
   } catch (const zrn::SourceError& e) {

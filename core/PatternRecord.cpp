@@ -1,6 +1,6 @@
-#include "patterns/PatternRecord.h"
+#include "core/PatternRecord.h"
 
-namespace patterns {
+namespace core {
 
 std::uint32_t PatternRecord::color() const {
   return std::uint32_t(bytes[kColorOffset]) | (std::uint32_t(bytes[kColorOffset + 1]) << 8) |
@@ -21,4 +21,4 @@ void PatternRecord::setCells(const Cells& cells) {
   for (std::size_t k = 0; k < kCellCount; ++k) bytes[kCellsOffset + k] = cells[k];
 }
 
-}  // namespace patterns
+}  // namespace core

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace patterns {
+namespace core {
 
 constexpr std::size_t kPatternFileSize = 132;
 constexpr std::size_t kColorOffset = 28;
@@ -28,4 +28,4 @@ struct PatternRecord {
   void setCells(const Cells& cells);
 };
 
-}  // namespace patterns
+}  // namespace core
