@@ -2,6 +2,7 @@
 // What it means depends on the state of the window; in play it is judged
 // against the announced number.
 
+#include "core/ReleaseJudgement.h"
 #include "core/RoundSteps.h"
 #include "core/TForm1.h"
 
@@ -12,11 +13,6 @@ namespace {
 const QString kRightCaption = QStringLiteral("Richtige:              ");
 const QString kWrongCaption = QStringLiteral("Fehler:                 ");
 const QString kTimeCaption = QStringLiteral("Zeit:                   ");
-
-// The three wrong clicks in a row from which the child gets the message box,
-// and the four from which the board shows the numbers as hints.
-constexpr int kStreakForMessage = 3;
-constexpr int kStreakForHints = 4;
 
 QString decimal(int value) { return QString::number(value); }
 
@@ -68,11 +64,9 @@ void showScore(TForm1& form) {
   form.lb_zeit->setVisible(true);
 }
 
-void paintField(TForm1& form, Field field) {
+void drawPaintedField(TForm1& form, Field field) {
   platform::Canvas& window = form.Canvas();
   window.setBrushColor(form.PaintColor);
-  const auto index = std::size_t(gridIndex(field));
-  form.Painted[index] = form.Pattern[index];
   const int left = squareLeft(field.column);
   const int top = squareTop(field.row);
   window.rectangle(left, top, left + kSquareSize, top + kSquareSize);
@@ -81,10 +75,8 @@ void paintField(TForm1& form, Field field) {
   form.ScreenBmp.canvas().copyRect(left, top, kSquareSize, kSquareSize, window, left, top);
 }
 
-void acceptCorrectClick(TForm1& form, Field field) {
-  paintField(form, field);
-  ++form.Correct;
-  form.WrongStreak = 0;
+void showCorrectClick(TForm1& form, Field field) {
+  drawPaintedField(form, field);
   form.lb_Richtige->setText(decimal(form.Correct));
   if (!form.OrderedMode) showScore(form);
   // Target is still the number just painted.
@@ -94,32 +86,30 @@ void acceptCorrectClick(TForm1& form, Field field) {
 
 // Wrong clicks only count at first; when they pile up the child is told which
 // number was clicked and which is wanted, and then shown where the numbers are.
-void answerWrongClick(TForm1& form, int clicked) {
+void answerWrongClick(TForm1& form, const ReleaseJudgement& judged) {
   form.PlayEffect(efWrong);
-  ++form.Errors;
   form.lb_Fehler->setText(decimal(form.Errors));
-  ++form.WrongStreak;
-  if (form.WrongStreak >= kStreakForMessage) {
-    form.ShowMessageBox(QStringLiteral("Falsch! Das war ") + decimal(clicked) + QStringLiteral("!"),
+  if (judged.showMessage)
+    form.ShowMessageBox(QStringLiteral("Falsch! Das war ") + decimal(judged.clicked) + QStringLiteral("!"),
                         QStringLiteral("Klicke auf ") + decimal(form.Target) + QStringLiteral("!"));
-    if (form.WrongStreak >= kStreakForHints) {
-      form.DrawNumber(std::uint8_t(clicked), core::clRed);
-      form.RevealHints();
-    }
+  if (judged.showHints) {
+    form.DrawNumber(std::uint8_t(judged.clicked), core::clRed);
+    form.RevealHints();
+  } else {
+    // With hints on the board, this redraw would wipe them at once.
+    form.DrawPainted();
   }
-  // With hints on the board, the redraw would wipe them at once.
-  if (form.WrongStreak < kStreakForHints) form.DrawPainted();
 }
 
 void judgeClick(TForm1& form, Field field) {
   startClockOnFirstRelease(form);
   takeAwayMessageBox(form);
   wipeHints(form);
-  const int clicked = fieldNumber(field);
-  if (clicked == form.Target)
-    acceptCorrectClick(form, field);
+  const ReleaseJudgement judged = judgeRelease(form, field);
+  if (judged.correct)
+    showCorrectClick(form, field);
   else
-    answerWrongClick(form, clicked);
+    answerWrongClick(form, judged);
 }
 
 }  // namespace
