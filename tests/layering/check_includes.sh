@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The layers' direction, checked on every #include of the game's sources:
+#   core      the state and the rules: core/ and the standard library, and of
+#             Qt only its core module (QString), never a window or a picture;
+#   screen    may use core/ and platform/, never patterns/ or shell/;
+#   patterns  may use core/ and platform/, never screen/ or shell/;
+#   platform  the stand-in for the desktop: none of the game's folders;
+#   shell     wires everything.
+# Usage: check_includes.sh SOURCE_DIR QT_INCLUDE_DIR
+set -euo pipefail
+root=${1:?source folder}
+qt=${2:?Qt include folder}
+cd "$root"
+
+# The main window class and its handlers still live in core/ until they move
+# to shell/; they may reach the other layers meanwhile. Nothing else in core/.
+window_class_in_core=(core/TForm1.h core/FieldClicks.cpp core/NextTarget.cpp core/Repaint.cpp
+  core/RoundCommands.cpp core/RoundSteps.cpp core/RoundSteps.h)
+
+faults=0
+fault() {
+  echo "$1: $2" >&2
+  faults=$((faults + 1))
+}
+
+is_window_class_file() {
+  local file
+  for file in "${window_class_in_core[@]}"; do [ "$1" = "$file" ] && return 0; done
+  return 1
+}
+
+# check FILE FORBIDDEN_FOLDER_REGEX
+check_folders() {
+  local file=$1 forbidden=$2 included
+  while read -r included; do
+    [[ "$included" =~ ^($forbidden)/ ]] && fault "$file" "includes $included"
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  return 0
+}
+
+# Qt headers of a core file must come from Qt's core module.
+check_qt_core_only() {
+  local file=$1 header
+  while read -r header; do
+    [[ "$header" =~ ^Q ]] || continue
+    [ -e "$qt/QtCore/$header" ] || fault "$file" "includes <$header>, which is not of Qt's core module"
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\)>.*/\1/p' "$file")
+  return 0
+}
+
+for file in core/*.h core/*.cpp; do
+  is_window_class_file "$file" && continue
+  check_folders "$file" 'screen|patterns|shell|platform'
+  check_qt_core_only "$file"
+done
+for file in screen/*.h screen/*.cpp; do check_folders "$file" 'patterns|shell'; done
+for file in patterns/*.h patterns/*.cpp; do check_folders "$file" 'screen|shell'; done
+for file in platform/*.h platform/*.cpp platform/*/*.cpp; do check_folders "$file" 'core|screen|patterns|shell'; done
+for file in "${window_class_in_core[@]}"; do
+  [ -e "$file" ] || fault "$file" "is listed as the window class in core/ but is gone: take it off the list"
+done
+
+if [ "$faults" -ne 0 ]; then
+  echo "$faults include(s) against the layers' direction" >&2
+  exit 1
+fi
+echo "every include follows the layers' direction"
