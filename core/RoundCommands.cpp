@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "core/ClockTick.h"
 #include "core/RoundSteps.h"
 #include "core/TForm1.h"
 #include "patterns/PatternFileTexts.h"
@@ -139,9 +140,7 @@ void TForm1::sh_SchwerMouseUp() {
 // Ticks once a second while the clock is on; only a running round counts.
 // Seconds wrap after 65535.
 void TForm1::Timer1Timer() {
-  if (GameState != gsPlay) return;
-  ++Seconds;
-  lb_zeit->setText(decimal(Seconds));
+  if (countSecond(*this)) lb_zeit->setText(decimal(Seconds));
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 // The pattern designer on the board: entering it, toggling fields, "Neu" and "Farbe".
 
+#include "core/DesignStroke.h"
 #include "core/TForm1.h"
 
 namespace core {
@@ -23,22 +24,19 @@ void TForm1::sh_designMouseUp() {
   DesignDirty = 0;
 }
 
-// Only the lowest bit flips: a cell of another nonzero value (from a file
-// written elsewhere) is painted and stays part of the pattern.
+// The square is drawn into the buffer and the window takes exactly its pixels.
 void TForm1::DesignToggle(Field field) {
-  DesignDirty = 1;
+  const DesignStroke stroke = toggleDesignField(*this, field);
   platform::Canvas& buffer = ScreenBmp.canvas();
   buffer.setBrushColor(PaintColor);
   buffer.setBrushStyle(platform::BrushStyle::Solid);
   const int x = squareLeft(field.column);
   const int y = squareTop(field.row);
-  std::uint8_t& cell = Pattern[std::size_t(gridIndex(field))];
-  if (cell == 1)
+  if (stroke == DesignStroke::Erased)
     buffer.copyRect(x, y, kSquareSize, kSquareSize, BackgroundBmp.canvas(), x, y);
   else
     buffer.rectangle(x, y, x + kSquareSize, y + kSquareSize);  // outlined by the default black pen
   Canvas().copyRect(x, y, kSquareSize, kSquareSize, buffer, x, y);
-  cell ^= 1;
 }
 
 // An unsaved drawing is offered for saving first. The stored name stays: only

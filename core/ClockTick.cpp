@@ -1,0 +1,11 @@
+#include "core/ClockTick.h"
+
+namespace core {
+
+bool countSecond(GameVariables& game) {
+  if (game.GameState != gsPlay) return false;
+  ++game.Seconds;
+  return true;
+}
+
+}  // namespace core
