@@ -73,6 +73,22 @@ wait_loud() {
   return 1
 }
 
+# A pattern of four fields (1, 2, 12, 100) in red, written byte by byte into
+# $1: 28 reserved bytes, the colour (red in the lowest byte), then 100 cells
+# column by column (cell = column * 10 + row). In ascending order the game
+# asks 1, 2, 12, 100.
+write_four_field_pattern() {
+  local file=$1 cells
+  cells=$(printf '0%.0s ' $(seq 100))
+  read -r -a cell <<<"$cells"
+  for index in 0 10 11 99; do cell[$index]=1; done
+  {
+    head -c 28 /dev/zero
+    printf '\377\000\000\000'
+    for value in "${cell[@]}"; do printf "\\$(printf '%03o' "$value")"; done
+  } >"$file"
+}
+
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
 
 # Waits until a top-level window whose title matches $1 is mapped; prints its id.

@@ -8,23 +8,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 start_x
 
-# A pattern of four fields (1, 2, 12, 100) in red, written byte by byte:
-# 28 reserved bytes, the colour (red in the lowest byte), then 100 cells
-# column by column (cell = column * 10 + row).
-write_pattern() {
-  local file=$1 cells
-  cells=$(printf '0%.0s ' $(seq 100))
-  read -r -a cell <<<"$cells"
-  for index in 0 10 11 99; do cell[$index]=1; done
-  {
-    head -c 28 /dev/zero
-    printf '\377\000\000\000'
-    for value in "${cell[@]}"; do printf "\\$(printf '%03o' "$value")"; done
-  } >"$file"
-}
-
 fresh_folder yes
-write_pattern "$WORK/game/Reihen/Vier.zrn"
+write_four_field_pattern "$WORK/game/Reihen/Vier.zrn"
 start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
 sleep 1.5

@@ -7,19 +7,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 start_x
 
-# Fields 1, 2, 12 and 100 in red: after 1 and 2 the game asks for 12.
-write_pattern() {
-  local file=$1 cells
-  cells=$(printf '0%.0s ' $(seq 100))
-  read -r -a cell <<<"$cells"
-  for index in 0 10 11 99; do cell[$index]=1; done
-  {
-    head -c 28 /dev/zero
-    printf '\377\000\000\000'
-    for value in "${cell[@]}"; do printf "\\$(printf '%03o' "$value")"; done
-  } >"$file"
-}
-
 # Whether the board of screenshot $1 and of screenshot $2 are the same, pixel for pixel.
 same_board() {
   local shot differing
@@ -43,7 +30,7 @@ wait_screen_change() {
 }
 
 fresh_folder yes
-write_pattern "$WORK/game/Reihen/Vier.zrn"
+write_four_field_pattern "$WORK/game/Reihen/Vier.zrn"
 start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
 sleep 1.5
