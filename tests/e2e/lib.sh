@@ -89,6 +89,16 @@ write_four_field_pattern() {
   } >"$file"
 }
 
+# "Öffnen" and the file name $1 typed into the real file dialog.
+open_pattern() {
+  local dialog
+  click_window 300 545
+  dialog=$(wait_window '^Öffnen$') || { echo "FAIL - no open dialog"; exit 1; }
+  focus_window "$dialog"
+  xdotool type --delay 30 "$1"
+  xdotool key Return
+}
+
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
 
 # Waits until a top-level window whose title matches $1 is mapped; prints its id.

@@ -28,11 +28,7 @@ check_true "hovering over Öffnen shows its hint" \
   test "$(pixel before_hover $((WX + 340)) $((WY + 570)))" != "$(pixel hover $((WX + 340)) $((WY + 570)))"
 
 # "Öffnen" and the pattern typed into the real file dialog.
-click_window 300 545
-dialog=$(wait_window '^Öffnen$') || { echo "FAIL - no open dialog"; exit 1; }
-focus_window "$dialog"
-xdotool type --delay 30 "Vier.zrn"
-xdotool key Return
+open_pattern "Vier.zrn"
 sleep 1.5
 shot opened
 check "field 1 is still unpainted" "$(picture_pixel "$BG" "$(field_x 1)" "$(field_y 1)")" \

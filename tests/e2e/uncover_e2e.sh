@@ -18,12 +18,17 @@ same_board() {
 }
 different_board() { ! same_board "$@"; }
 
-# Waits until the screen around ($1, $2) differs from screenshot $3; true when it does.
-wait_screen_change() {
-  local x=$1 y=$2 reference=$3
+# Waits until pixel ($1, $2) of the screen differs from, or (with "back")
+# equals again, that of screenshot $3; true when it does.
+wait_screen() {
+  local x=$1 y=$2 reference=$3 back=${4:-}
   for _ in $(seq 50); do
     shot probe
-    [ "$(pixel probe "$x" "$y")" != "$(pixel "$reference" "$x" "$y")" ] && return 0
+    if [ "$(pixel probe "$x" "$y")" = "$(pixel "$reference" "$x" "$y")" ]; then
+      [ -n "$back" ] && return 0
+    else
+      [ -z "$back" ] && return 0
+    fi
     sleep 0.1
   done
   return 1
@@ -35,11 +40,7 @@ start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
 sleep 1.5
 
-click_window 300 545
-dialog=$(wait_window '^Öffnen$') || { echo "FAIL - no open dialog"; exit 1; }
-focus_window "$dialog"
-xdotool type --delay 30 "Vier.zrn"
-xdotool key Return
+open_pattern "Vier.zrn"
 sleep 1.5
 click_field 1
 click_field 2
@@ -61,10 +62,10 @@ xdotool mousemove $((WX + 70)) $((WY + 560))
 sleep 0.3
 xdotool mousemove $((WX + 72)) $((WY + 562))
 tooltip_shown=no
-wait_screen_change $((WX + 90)) $((WY + 590)) hints && tooltip_shown=yes
+wait_screen $((WX + 90)) $((WY + 590)) hints && tooltip_shown=yes
 check "the Sound button's tooltip shows" yes "$tooltip_shown"
 xdotool mousemove $((WX + 150)) $((WY + 30))
-sleep 1
+wait_screen $((WX + 90)) $((WY + 590)) hints back || echo "the tooltip stayed"
 shot tooltip_gone
 check_true "after the tooltip the red number and the hints are still there" same_board hints tooltip_gone
 
@@ -78,7 +79,7 @@ shot covered
 check "the covering window lies over the board" "0,200,0" "$(pixel covered $((WX + 500)) $((WY + 220)))"
 kill "$cover_pid"
 wait "$cover_pid" 2>/dev/null || true
-sleep 1
+wait_screen $((WX + 500)) $((WY + 220)) covered || echo "the covering window stayed"
 shot uncovered
 check_true "uncovered, the red number and the hints are still there" same_board hints uncovered
 

@@ -9,7 +9,7 @@
 #include "patterns/PatternFileError.h"
 #include "tests/patterns/PatternTestSupport.h"
 #include "tests/support/OrdinaryUserFileAccess.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonRegularFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 

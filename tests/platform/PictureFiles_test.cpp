@@ -8,7 +8,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/PictureFiles.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonRegularFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 

@@ -21,7 +21,7 @@
 
 #include "SdlSoundAudio.h"
 #include "platform/SoundMixer.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonRegularFiles.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/OrdinaryUserFileAccess.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonRegularFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
