@@ -40,8 +40,8 @@ BenchGame::BenchGame(platform::Sound* sound) {
   dialogs_.openAnswer = writeFullPattern(folder_.path());
   const QString appDir = folder_.path() + QLatin1Char('/');
   printer_ = std::make_unique<platform::QtPrinter>(appDir + QStringLiteral("printout.pdf"));
-  form_ = std::make_unique<core::TForm1>(
-      core::Services{dialogs_, sound ? *sound : silent_, *printer_, appDir, [] {}});
+  form_ = std::make_unique<shell::TForm1>(
+      shell::Services{dialogs_, sound ? *sound : silent_, *printer_, appDir, [] {}});
   if (!form_->FormCreate()) throw std::runtime_error("start-up failed: are the pictures built?");
   form_->window().show();
   flushPaints();
@@ -61,20 +61,20 @@ void BenchGame::openFullPattern(bool random) {
 void BenchGame::releaseOn(int number) {
   const core::Field field = core::fieldOfNumber(number);
   const QPointF at(field.column * core::kCellSize + 20, field.row * core::kCellSize + 20);
-  QWidget* board = form_->Shape1;
+  QWidget* board = form_->screen().Shape1;
   QMouseEvent release(QEvent::MouseButtonRelease, at, board->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QCoreApplication::sendEvent(board, &release);
 }
 
-void BenchGame::releaseOnTarget() { releaseOn(form_->Target); }
+void BenchGame::releaseOnTarget() { releaseOn(form_->game().Target); }
 
-void BenchGame::releaseOnWrongField() { releaseOn(form_->Target == 1 ? 2 : 1); }
+void BenchGame::releaseOnWrongField() { releaseOn(form_->game().Target == 1 ? 2 : 1); }
 
 void BenchGame::flushPaints() { QCoreApplication::processEvents(); }
 
 void BenchGame::restartRound() {
-  if (form_->GameState == core::gsPlay) form_->sh_DeleteMouseUp();
+  if (form_->game().GameState == core::gsPlay) form_->sh_DeleteMouseUp();
   form_->sh_DeleteMouseUp();
   flushPaints();
 }

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/TForm1.h"
+#include "shell/TForm1.h"
 #include "platform/QtPrinter.h"
 
 namespace bench {
@@ -49,7 +49,7 @@ class BenchGame {
   BenchGame(const BenchGame&) = delete;
   BenchGame& operator=(const BenchGame&) = delete;
 
-  core::TForm1& form() { return *form_; }
+  shell::TForm1& form() { return *form_; }
 
   // Chooses the hundred-field pattern with "Öffnen"; the round starts after
   // the command's pause of 200 ms, in ascending order unless `random`.
@@ -70,7 +70,7 @@ class BenchGame {
   SilentSound silent_;
   AnsweringDialogs dialogs_;
   std::unique_ptr<platform::QtPrinter> printer_;
-  std::unique_ptr<core::TForm1> form_;
+  std::unique_ptr<shell::TForm1> form_;
 };
 
 }  // namespace bench

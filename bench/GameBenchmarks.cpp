@@ -25,7 +25,7 @@ void CorrectClick(benchmark::State& state) {
   game.openFullPattern(state.range(0) == 1);
   bench::PaintCounter counter(game.form().window());
   for (auto _ : state) {
-    if (game.form().Correct >= 99) {
+    if (game.form().game().Correct >= 99) {
       state.PauseTiming();
       game.restartRound();
       state.ResumeTiming();
@@ -57,7 +57,7 @@ void FourthWrongClick(benchmark::State& state) {
     game.releaseOnWrongField();
     BenchGame::flushPaints();
   }
-  if (game.form().HintsShown != 1 || game.form().MessageShown != 1) state.SkipWithError("no hints shown");
+  if (game.form().game().HintsShown != 1 || game.form().game().MessageShown != 1) state.SkipWithError("no hints shown");
   state.counters["paints"] =
       benchmark::Counter(counter.paints() - untimedPaints, benchmark::Counter::kAvgIterations);
 }
@@ -75,7 +75,7 @@ void WholeRound(benchmark::State& state) {
       BenchGame::flushPaints();
     }
     state.PauseTiming();
-    if (game.form().GameState != core::gsEnded) state.SkipWithError("the round did not end");
+    if (game.form().game().GameState != core::gsEnded) state.SkipWithError("the round did not end");
     if (state.error_occurred()) break;
     game.restartRound();
     state.ResumeTiming();
@@ -88,7 +88,7 @@ void DrawPlayToolbar(benchmark::State& state) {
   BenchGame game;
   game.openFullPattern();
   for (auto _ : state) {
-    game.form().DrawPlayToolbar();
+    game.form().screen().DrawPlayToolbar();
     BenchGame::flushPaints();
   }
 }
@@ -98,14 +98,14 @@ BENCHMARK(DrawPlayToolbar)->Unit(benchmark::kMicrosecond);
 void DrawIcon(benchmark::State& state) {
   BenchGame game;
   game.openFullPattern();
-  const auto kind = core::IconKind(state.range(0));
+  const auto kind = screen::IconKind(state.range(0));
   for (auto _ : state) {
-    game.form().DrawIcon(false, true, true, kind);
+    game.form().screen().DrawIcon(false, true, true, kind);
     BenchGame::flushPaints();
   }
-  state.SetLabel(kind == core::ikMessageBox ? "message box 280x170" : "Öffnen icon 46x50");
+  state.SetLabel(kind == screen::ikMessageBox ? "message box 280x170" : "Öffnen icon 46x50");
 }
-BENCHMARK(DrawIcon)->Arg(core::ikOpen)->Arg(core::ikMessageBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawIcon)->Arg(screen::ikOpen)->Arg(screen::ikMessageBox)->Unit(benchmark::kMicrosecond);
 
 // The window's repaint handler as on an expose, half-way through a round.
 void FormPaint(benchmark::State& state) {

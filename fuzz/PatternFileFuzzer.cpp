@@ -1,6 +1,7 @@
 // Fuzzes what the game makes of any file a teacher may choose in the open
 // dialog: ReadPatternFile on the file's bytes, then TakePatternRecord, the
-// path every open command takes. Files of any length and content arrive here.
+// path every open command takes, on one game state for the whole run and
+// without a window. Files of any length and content arrive here.
 //
 // Properties checked for every input:
 // - the read succeeds exactly when the file holds at least 132 bytes, and
@@ -17,7 +18,8 @@
 #include <cstring>
 
 #include "core/Color.h"
-#include "fuzz/FuzzGame.h"
+#include "fuzz/FuzzFiles.h"
+#include "patterns/PatternFile.h"
 #include "patterns/PatternFileError.h"
 
 namespace {
@@ -32,33 +34,34 @@ std::uint32_t colourAt(const std::uint8_t* bytes) {
          std::uint32_t(bytes[3]) << 24;
 }
 
-void checkTaken(const core::TForm1& form, const std::uint8_t* data) {
-  if (std::memcmp(form.PatternRecord.bytes.data(), data, kPatternFileSize) != 0)
+void checkTaken(const core::GameVariables& game, const std::uint8_t* data) {
+  if (std::memcmp(game.PatternRecord.bytes.data(), data, kPatternFileSize) != 0)
     fuzzing::fail("the record is not the file's first 132 bytes");
-  if (form.PaintColor != colourAt(data + kColorOffset)) fuzzing::fail("the colour is not the one at offset 28");
-  if (!std::equal(form.Pattern.begin(), form.Pattern.end(), data + kCellsOffset))
+  if (game.PaintColor != colourAt(data + kColorOffset)) fuzzing::fail("the colour is not the one at offset 28");
+  if (!std::equal(game.Pattern.begin(), game.Pattern.end(), data + kCellsOffset))
     fuzzing::fail("the pattern is not the cells from offset 32");
   const auto fields = std::count_if(data + kCellsOffset, data + kCellsOffset + kCellCount,
                                     [](std::uint8_t cell) { return cell != 0; });
-  if (form.PatternCount != fields) fuzzing::fail("the count is not the number of nonzero cells");
+  if (game.PatternCount != fields) fuzzing::fail("the count is not the number of nonzero cells");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  testing_support::TestGame& game = fuzzing::fuzzGame();
-  core::TForm1& form = game.form();
-  const QString path = game.patternDir() + QStringLiteral("Gefunden.zrn");
+  // One state for the whole run, as the game keeps one: each input meets the
+  // record and pattern the inputs before it left.
+  static core::GameVariables& game = *new core::GameVariables;
+  const QString path = fuzzing::inputFolder() + QStringLiteral("Gefunden.zrn");
   fuzzing::writeInput(path, data, size);
 
-  const core::PatternRecord recordBefore = form.PatternRecord;
-  const core::Grid patternBefore = form.Pattern;
-  const core::TColor colourBefore = form.PaintColor;
-  const std::uint8_t countBefore = form.PatternCount;
+  const core::PatternRecord recordBefore = game.PatternRecord;
+  const core::Grid patternBefore = game.Pattern;
+  const core::TColor colourBefore = game.PaintColor;
+  const std::uint8_t countBefore = game.PatternCount;
 
   bool read = true;
   try {
-    form.ReadPatternFile(path);
+    patterns::ReadPatternFile(path, game.PatternRecord);
   } catch (const patterns::PatternFileError&) {
     read = false;
   }
@@ -66,12 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (read != (size >= kPatternFileSize)) fuzzing::fail("read succeeded or failed against the file's length");
   if (read) {
-    form.TakePatternRecord();
-    checkTaken(form, data);
+    patterns::TakePatternRecord(game);
+    checkTaken(game, data);
     return 0;
   }
-  if (form.PatternRecord.bytes != recordBefore.bytes) fuzzing::fail("a short read changed the record");
-  if (form.Pattern != patternBefore || form.PaintColor != colourBefore || form.PatternCount != countBefore)
+  if (game.PatternRecord.bytes != recordBefore.bytes) fuzzing::fail("a short read changed the record");
+  if (game.Pattern != patternBefore || game.PaintColor != colourBefore || game.PatternCount != countBefore)
     fuzzing::fail("a failed read changed the game");
   return 0;
 }

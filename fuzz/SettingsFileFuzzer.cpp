@@ -24,7 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/SettingsRecord.h"
+#include "core/SettingsRecord.h"
 #include "shell/SettingsStore.h"
 
 namespace {
@@ -63,8 +63,8 @@ bool isUtf8(const QByteArray& bytes) {
 
 // The path the game should take from a record read whole.
 void checkPathTaken(const QString& taken, const std::uint8_t* record) {
-  const std::size_t length = std::min<std::size_t>(record[shell::kPathLengthByte], shell::kPathCapacity);
-  const QByteArray stored(reinterpret_cast<const char*>(record + shell::kPathFirstByte), qsizetype(length));
+  const std::size_t length = std::min<std::size_t>(record[core::kPathLengthByte], core::kPathCapacity);
+  const QByteArray stored(reinterpret_cast<const char*>(record + core::kPathFirstByte), qsizetype(length));
   if (isUtf8(stored)) {
     // Qt's decoder drops a byte order mark in front, the only text it may leave out.
     const QByteArray again = taken.toUtf8();
@@ -81,41 +81,41 @@ QByteArray fileContent(const QString& path) {
   return file.readAll();
 }
 
-void checkWritten(const QByteArray& written, const shell::SettingsFlags& flags, const QString& chosen,
+void checkWritten(const QByteArray& written, const core::SettingsFlags& flags, const QString& chosen,
                   const SettingsBytes& recordBefore) {
   if (written.size() != qsizetype(kSettingsFileSize)) fail("\"Ende\" did not write 254 bytes");
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(written.constData());
-  if (bytes[shell::kSoundOnByte] != flags.soundOn || bytes[shell::kOrderedModeByte] != flags.orderedMode ||
-      bytes[shell::kHideScoreByte] != flags.hideScore)
+  if (bytes[core::kSoundOnByte] != flags.soundOn || bytes[core::kOrderedModeByte] != flags.orderedMode ||
+      bytes[core::kHideScoreByte] != flags.hideScore)
     fail("\"Ende\" did not write the flags as they were");
 
   if (chosen.isEmpty()) {
     // Nothing chosen: the path bytes go back as the record holds them.
-    if (std::memcmp(bytes + shell::kPathLengthByte, recordBefore.data() + shell::kPathLengthByte,
-                    kSettingsFileSize - shell::kPathLengthByte) != 0)
+    if (std::memcmp(bytes + core::kPathLengthByte, recordBefore.data() + core::kPathLengthByte,
+                    kSettingsFileSize - core::kPathLengthByte) != 0)
       fail("\"Ende\" changed the stored path although none was chosen");
     return;
   }
-  const std::size_t length = bytes[shell::kPathLengthByte];
-  if (length > shell::kPathCapacity) fail("\"Ende\" wrote a path length above 250");
-  const QByteArray stored = written.mid(qsizetype(shell::kPathFirstByte), qsizetype(length));
+  const std::size_t length = bytes[core::kPathLengthByte];
+  if (length > core::kPathCapacity) fail("\"Ende\" wrote a path length above 250");
+  const QByteArray stored = written.mid(qsizetype(core::kPathFirstByte), qsizetype(length));
   const QByteArray whole = chosen.toUtf8();
   if (!whole.startsWith(stored)) fail("\"Ende\" wrote a path that is not the start of the chosen one");
   if (!isUtf8(stored)) fail("\"Ende\" cut the path inside a character");
-  if (stored.size() < whole.size() && whole.size() <= qsizetype(shell::kPathCapacity))
+  if (stored.size() < whole.size() && whole.size() <= qsizetype(core::kPathCapacity))
     fail("\"Ende\" cut a path that fits");
-  if (stored.size() + 4 <= qsizetype(shell::kPathCapacity) && stored.size() < whole.size())
+  if (stored.size() + 4 <= qsizetype(core::kPathCapacity) && stored.size() < whole.size())
     fail("\"Ende\" cut more than one character too many");
-  if (std::memcmp(bytes + shell::kPathFirstByte + length, recordBefore.data() + shell::kPathFirstByte + length,
-                  shell::kPathCapacity - length) != 0)
+  if (std::memcmp(bytes + core::kPathFirstByte + length, recordBefore.data() + core::kPathFirstByte + length,
+                  core::kPathCapacity - length) != 0)
     fail("\"Ende\" changed the record after the path");
 
   // The next start takes this path; saving it again must not change it.
   SettingsBytes reread{};
   std::copy(bytes, bytes + kSettingsFileSize, reread.begin());
-  const QString next = shell::lastPatternFileOf(reread);
+  const QString next = core::lastPatternFileOf(reread);
   SettingsBytes rewritten = reread;
-  shell::storeLastPatternFile(rewritten, next);
+  core::storeLastPatternFile(rewritten, next);
   if (rewritten != reread) fail("the path written by \"Ende\" does not come back the same");
 }
 
@@ -134,14 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (std::any_of(record.begin() + qsizetype(kept), record.end(), [](std::uint8_t b) { return b != 0; }))
     fail("a short file changed the record after its end");
 
-  shell::SettingsFlags flags{1, 1, 0};
+  core::SettingsFlags flags{1, 1, 0};
   QString chosen;
   if (size >= kSettingsFileSize) {
     if (state != shell::SettingsFileState::Whole) fail("a whole record did not read whole");
-    flags = shell::flagsOf(record);
+    flags = core::flagsOf(record);
     if (flags.soundOn != data[0] || flags.orderedMode != data[1] || flags.hideScore != data[2])
       fail("the flags were not taken byte for byte");
-    chosen = shell::lastPatternFileOf(record);
+    chosen = core::lastPatternFileOf(record);
     checkPathTaken(chosen, data);
   } else if (state != shell::SettingsFileState::Short) {
     fail("a short file did not read as short");
@@ -149,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // "Ende": the flags, the path if there is one, the file replaced.
   const SettingsBytes recordBefore = record;
-  shell::storeFlags(record, flags);
-  if (!chosen.isEmpty()) shell::storeLastPatternFile(record, chosen);
+  core::storeFlags(record, flags);
+  if (!chosen.isEmpty()) core::storeLastPatternFile(record, chosen);
   if (!shell::writeSettingsFile(path, record)) fail("\"Ende\" could not write the settings");
   checkWritten(fileContent(path), flags, chosen, recordBefore);
   return 0;

@@ -10,14 +10,14 @@
 #include <QFile>
 #include <cstdio>
 
-#include "shell/SettingsRecord.h"
+#include "core/SettingsRecord.h"
 
 namespace {
 
-QByteArray recordOf(const shell::SettingsFlags& flags, const QString& path) {
+QByteArray recordOf(const core::SettingsFlags& flags, const QString& path) {
   core::SettingsBytes record{};
-  shell::storeFlags(record, flags);
-  if (!path.isEmpty()) shell::storeLastPatternFile(record, path);
+  core::storeFlags(record, flags);
+  if (!path.isEmpty()) core::storeLastPatternFile(record, path);
   return QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size()));
 }
 

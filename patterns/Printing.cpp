@@ -1,15 +1,16 @@
 // "Drucken": one page with a dated heading and the hundred-field as framed
 // squares, painted fields in the pattern's colour. No field numbers.
 
-#include <QApplication>
-#include <algorithm>
+#include "patterns/Printing.h"
+
 #include <QDate>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
-#include "core/TForm1.h"
+#include "platform/Color.h"
 
-namespace core {
+namespace patterns {
 
 namespace {
 
@@ -22,15 +23,6 @@ constexpr int kBoardLeft = 340;
 constexpr int kBoardTop = 60;
 constexpr int kSquareSize = 40;
 constexpr int kHeadingPoints = 14;
-
-// The hourglass for as long as the printout takes, however it ends.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Teachers date their worksheets in full: "05.12.2026", whatever the system's locale says.
 QString heading() {
@@ -63,14 +55,15 @@ void printSquare(QPainter& page, int left, int top, int size, int frame, const Q
   if (inner > 0) page.fillRect(QRect(left + frame, top + frame, inner, inner), fill);
 }
 
-void printBoard(const GameVariables& game, platform::Printer& printer) {
-  const WaitCursor hourglass;
+}  // namespace
+
+void printBoard(const core::GameVariables& game, platform::Printer& printer) {
   printer.beginDoc();
   QPainter& page = printer.canvas();
   const int s = printer.pageWidth() / kWindowWidth;
   printHeading(page, s);
   // The designer prints the pattern being drawn; after a round the painted board.
-  const Grid& board = game.GameState == gsDesign ? game.Pattern : game.Painted;
+  const core::Grid& board = game.GameState == core::gsDesign ? game.Pattern : game.Painted;
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 10; ++c) {
       const bool filled = board[std::size_t(c * 10 + r)] != 0;
@@ -80,18 +73,4 @@ void printBoard(const GameVariables& game, platform::Printer& printer) {
   printer.endDoc();
 }
 
-}  // namespace
-
-void TForm1::sh_PrinterMouseUp() {
-  try {
-    printBoard(*this, printer());
-  } catch (const platform::PrinterError& failure) {
-    // The round stays as it was; the teacher can set up a printer and try again.
-    dialogs().messageDlg(QString::fromUtf8(failure.what()), platform::MsgDlgType::Warning,
-                         {platform::MsgDlgBtn::OK}, 0);
-  }
-}
-
-void TForm1::sh_EprinterMouseUp() { sh_PrinterMouseUp(); }
-
-}  // namespace core
+}  // namespace patterns

@@ -1,10 +1,10 @@
 // Where the toolbar's invisible buttons lie and what they say on hover.
 
-#include "core/TForm1.h"
+#include "screen/Screen.h"
 
-namespace core {
+namespace screen {
 
-void TForm1::PlaceHotSpots() {
+void Screen::PlaceHotSpots() {
   struct Place {
     platform::HotSpot* spot;
     const char* hint;
@@ -34,4 +34,4 @@ void TForm1::PlaceHotSpots() {
   }
 }
 
-}  // namespace core
+}  // namespace screen

@@ -3,10 +3,10 @@
 
 #include <QRect>
 
-#include "core/TForm1.h"
+#include "screen/Screen.h"
 #include "screen/MessageArea.h"
 
-namespace core {
+namespace screen {
 
 namespace {
 
@@ -17,8 +17,8 @@ struct IconPlace {
 
 }  // namespace
 
-void TForm1::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind Kind) {
-  const bool ended = GameState == gsEnded;
+void Screen::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind Kind) {
+  const bool ended = game_.GameState == core::gsEnded;
   IconPlace place{QRect(0, 0, 1, 1), nullptr};
   switch (Kind) {
     case ikOpen: place = {QRect(280, 520, 46, 50), &IconOpenBmp}; break;
@@ -68,4 +68,4 @@ void TForm1::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind 
   if (ToWindow) Canvas().copyRect(x, y, w, h, composed.canvas(), 0, 0);
 }
 
-}  // namespace core
+}  // namespace screen

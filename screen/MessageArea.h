@@ -3,8 +3,8 @@
 
 #include <QRect>
 
-namespace core {
+namespace screen {
 
 inline constexpr QRect kMessageArea(20, 135, 280, 170);
 
-}  // namespace core
+}  // namespace screen

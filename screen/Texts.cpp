@@ -3,10 +3,10 @@
 // screen buffer and on the window alike, so a repaint from the buffer shows
 // what the child saw.
 
-#include "core/TForm1.h"
 #include "screen/MessageArea.h"
+#include "screen/Screen.h"
 
-namespace core {
+namespace screen {
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr int kTitleWidth = 800 - kTitleLeft;
 // The name above the board: a caption at (340, 46), on a strip down to the board.
 constexpr int kBoardNameLeft = 340;
 constexpr int kBoardNameTop = 44;
-constexpr int kBoardNameHeight = kBoardTop - kBoardNameTop;
+constexpr int kBoardNameHeight = core::kBoardTop - kBoardNameTop;
 
 // Text without a background, so the picture behind shows between the letters.
 void writeTransparent(platform::Canvas& canvas, int x, int y, int points, const QString& text) {
@@ -40,17 +40,21 @@ void writeTransparent(platform::Canvas& canvas, int x, int y, int points, const 
 
 }  // namespace
 
-void TForm1::DrawCaption(int X, int Y, const QString& text) {
-  writeTransparent(ScreenBmp.canvas(), X, Y, kCaptionPoints, text);
-  writeTransparent(Canvas(), X, Y, kCaptionPoints, text);
+void Screen::DrawCaption(int X, int Y, const QString& text) {
+  onBufferAndWindow([&](platform::Canvas& surface) { writeTransparent(surface, X, Y, kCaptionPoints, text); });
 }
 
-void TForm1::DrawBigText(int X, int Y, const QString& text) {
-  writeTransparent(ScreenBmp.canvas(), X, Y, kBigTextPoints, text);
-  writeTransparent(Canvas(), X, Y, kBigTextPoints, text);
+void Screen::DrawBigText(int X, int Y, const QString& text) {
+  onBufferAndWindow([&](platform::Canvas& surface) { writeTransparent(surface, X, Y, kBigTextPoints, text); });
 }
 
-void TForm1::DrawPatternName(const QString& title) {
+// Without a pattern the child needs to know where to start.
+void Screen::DrawPrompt() {
+  DrawBigText(60, 200, QStringLiteral("Klicke auf ÖFFNEN und"));
+  DrawBigText(90, 225, QStringLiteral("wähle ein Muster!"));
+}
+
+void Screen::DrawPatternName(const QString& title) {
   // The old title may be longer than the new one, and the window shows the new
   // one at once: both surfaces lose the old title before the new one is written.
   // The whole width a centred title can take right of the left panel is
@@ -59,42 +63,44 @@ void TForm1::DrawPatternName(const QString& title) {
   // descenders reach below the strip.
   const QRect titleStrip(kTitleLeft, kTitleTop, kTitleWidth, 20);
   const QRect lastCell = titleCell_;
-  for (platform::Canvas* surface : {&ScreenBmp.canvas(), &Canvas()}) {
+  onBufferAndWindow([&](platform::Canvas& surface) {
     for (const QRect& old : {titleStrip, lastCell})
       if (!old.isEmpty())
-        surface->copyRect(old.x(), old.y(), old.width(), old.height(), BackgroundBmp.canvas(), old.x(), old.y());
-    surface->setBrushStyle(platform::BrushStyle::Clear);
-    surface->setFontName(QStringLiteral("Arial"));
-    surface->setFontSize(kBigTextPoints);
-    const int width = surface->textWidth(title);
-    titleCell_ = QRect(kTitleCentre - width / 2, kTitleTop, width, surface->textHeight(title));
-    surface->textOut(titleCell_.x(), titleCell_.y(), title);
-  }
+        surface.copyRect(old.x(), old.y(), old.width(), old.height(), BackgroundBmp.canvas(), old.x(), old.y());
+    surface.setBrushStyle(platform::BrushStyle::Clear);
+    surface.setFontName(QStringLiteral("Arial"));
+    surface.setFontSize(kBigTextPoints);
+    const int width = surface.textWidth(title);
+    titleCell_ = QRect(kTitleCentre - width / 2, kTitleTop, width, surface.textHeight(title));
+    surface.textOut(titleCell_.x(), titleCell_.y(), title);
+  });
   // A new title means a new pattern and a freshly drawn left panel: removing a
   // message box later must bring back this panel, not the one of an older box.
   UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft,
                                     kMessageTop);
 }
 
-void TForm1::DrawNameAboveBoard() {
-  for (platform::Canvas* surface : {&ScreenBmp.canvas(), &Canvas()})
-    surface->copyRect(kBoardNameLeft, kBoardNameTop, 800 - kBoardNameLeft, kBoardNameHeight, BackgroundBmp.canvas(),
-                      kBoardNameLeft, kBoardNameTop);
-  DrawCaption(kBoardNameLeft, 46, PatternName);
+void Screen::DrawNameAboveBoard() {
+  onBufferAndWindow([&](platform::Canvas& surface) {
+    surface.copyRect(kBoardNameLeft, kBoardNameTop, 800 - kBoardNameLeft, kBoardNameHeight, BackgroundBmp.canvas(),
+                     kBoardNameLeft, kBoardNameTop);
+  });
+  DrawCaption(kBoardNameLeft, 46, game_.PatternName);
 }
 
-void TForm1::DrawMessageLine(int Y, const QString& text) {
+void Screen::DrawMessageLine(int Y, const QString& text) {
   // Integer division truncating toward zero: a line wider than the box starts
   // left of it and is not clipped.
-  for (platform::Canvas* surface : {&ScreenBmp.canvas(), &Canvas()}) {
-    surface->setBrushStyle(platform::BrushStyle::Clear);
-    surface->setFontName(QStringLiteral("Arial"));
-    surface->setFontSize(kBigTextPoints);
-    surface->textOut(kMessageLeft + (kMessageWidth - surface->textWidth(text)) / 2, Y, text);
-  }
+  onBufferAndWindow([&](platform::Canvas& surface) {
+    surface.setBrushStyle(platform::BrushStyle::Clear);
+    surface.setFontName(QStringLiteral("Arial"));
+    surface.setFontSize(kBigTextPoints);
+    surface.textOut(kMessageLeft + (kMessageWidth - surface.textWidth(text)) / 2, Y, text);
+  });
 }
 
-void TForm1::ShowMessageBox(const QString& line1, const QString& line2) {
+// The caller records in the game state that the box is up.
+void Screen::ShowMessageBox(const QString& line1, const QString& line2) {
   // Whatever the buffer shows now is what removing the box brings back; a box
   // shown over another box saves the older box.
   UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft,
@@ -102,7 +108,13 @@ void TForm1::ShowMessageBox(const QString& line1, const QString& line2) {
   DrawIcon(false, true, true, ikMessageBox);
   DrawMessageLine(195, line1);
   DrawMessageLine(220, line2);
-  MessageShown = 1;
 }
 
-}  // namespace core
+void Screen::RemoveMessageBox() {
+  onBufferAndWindow([&](platform::Canvas& surface) {
+    surface.copyRect(kMessageLeft, kMessageTop, kMessageWidth, kMessageHeight, UnderMessageBmp.canvas(), 0, 0);
+  });
+  DrawScorePanel();
+}
+
+}  // namespace screen

@@ -2,9 +2,9 @@
 // invisible hot spots. Drawing a toolbar also decides which hot spots can be
 // clicked, so a button that is not drawn cannot be pressed.
 
-#include "core/TForm1.h"
+#include "screen/Screen.h"
 
-namespace core {
+namespace screen {
 
 namespace {
 
@@ -20,29 +20,27 @@ void setShown(std::initializer_list<platform::HotSpot*> spots, bool shown) {
 
 }  // namespace
 
-void TForm1::DrawPlayToolbar() {
-  eraseToolbarStrip(ScreenBmp.canvas(), BackgroundBmp.canvas());
-  eraseToolbarStrip(Canvas(), BackgroundBmp.canvas());
+void Screen::DrawPlayToolbar() {
+  onBufferAndWindow([&](platform::Canvas& surface) { eraseToolbarStrip(surface, BackgroundBmp.canvas()); });
 
-  DrawIcon(false, true, true, SoundOn ? ikSoundOn : ikSoundOff);
+  DrawIcon(false, true, true, game_.SoundOn ? ikSoundOn : ikSoundOff);
   DrawCaption(40, kCaptionTop, QStringLiteral("Sound"));
   sh_Sound->show();
   DrawIcon(false, true, true, ikEnde);
   DrawCaption(740, kCaptionTop, QStringLiteral("Ende"));
   sh_Ende->show();
 
-  switch (GameState) {
-    case gsChoose:
+  switch (game_.GameState) {
+    case core::gsChoose:
       // Without a pattern the child needs to know where to start.
-      if (PatternIsEmpty()) {
-        DrawBigText(60, 200, QString::fromUtf8("Klicke auf ÖFFNEN und"));
-        DrawBigText(90, 225, QString::fromUtf8("wähle ein Muster!"));
+      if (game_.PatternIsEmpty()) {
+        DrawPrompt();
         // The order switches can be clicked from the very start, so the start
         // screen shows them; the score panel that draws them in a round does
         // not exist yet, and without a round there is nothing to count.
         DrawBigText(75, 455, QStringLiteral("     Leicht          Schwer"));
         DrawModeIndicators();
-        for (platform::CounterLabel* label : {lb_Richtige, lb_Fehler, lb_zeit}) label->hide();
+        HideCounters();
       }
       DrawIcon(false, true, true, ikOpen);
       DrawCaption(285, kCaptionTop, QString::fromUtf8("Öffnen"));
@@ -52,7 +50,7 @@ void TForm1::DrawPlayToolbar() {
       sh_design->show();
       setShown({sh_Delete, sh_color, sh_Printer}, false);
       break;
-    case gsPlay:
+    case core::gsPlay:
       DrawIcon(false, true, true, ikColor);
       DrawCaption(460, kCaptionTop, QStringLiteral("Farbe"));
       sh_color->show();
@@ -61,10 +59,10 @@ void TForm1::DrawPlayToolbar() {
       sh_Delete->show();
       setShown({sh_Open, sh_Printer, sh_design}, false);
       break;
-    case gsEnded:
+    case core::gsEnded:
       // Lets the window events the round's end left pending run before the
       // buttons change.
-      Pause(10);
+      pause_(10);
       DrawIcon(false, true, true, ikOpen);
       DrawCaption(285, kCaptionTop, QString::fromUtf8("Öffnen"));
       sh_Open->show();
@@ -76,7 +74,7 @@ void TForm1::DrawPlayToolbar() {
       DrawCaption(635, kCaptionTop, QStringLiteral("Entwerfen"));
       sh_design->show();
       // Only a finished picture is worth printing; it takes the colour button's place.
-      if (RoundDone) {
+      if (game_.RoundDone) {
         DrawIcon(false, true, true, ikPrinter);
         DrawCaption(445, kCaptionTop, QStringLiteral("Drucken"));
         sh_Printer->show();
@@ -91,21 +89,20 @@ void TForm1::DrawPlayToolbar() {
   setShown({sh_ENeu, sh_EOpen, sh_ESave, sh_EColor, sh_Eprinter, sh_EEsc, sh_EFertig}, false);
 
   // Before the first number of a round there is nothing to count yet.
-  if (Target != 0) {
+  if (game_.Target != 0) {
     // An open message box stays on top of the target panel.
-    if (!MessageShown) DrawTargetPanel();
-    if (!HideScore)
+    if (!game_.MessageShown) DrawTargetPanel();
+    if (!game_.HideScore)
       for (platform::CounterLabel* label : {lb_Richtige, lb_Fehler, lb_zeit}) label->show();
   }
 }
 
-void TForm1::DrawDesignToolbar() {
+void Screen::DrawDesignToolbar() {
   setShown({sh_Sound, sh_Open, sh_Delete, sh_color, sh_Printer, sh_design, sh_Ende, sh_Leicht, sh_Schwer}, false);
   setShown({sh_ENeu, sh_EOpen, sh_ESave, sh_EColor, sh_Eprinter, sh_EEsc, sh_EFertig}, true);
-  for (platform::CounterLabel* label : {lb_Richtige, lb_Fehler, lb_zeit}) label->hide();
+  HideCounters();
 
-  eraseToolbarStrip(ScreenBmp.canvas(), BackgroundBmp.canvas());
-  eraseToolbarStrip(Canvas(), BackgroundBmp.canvas());
+  onBufferAndWindow([&](platform::Canvas& surface) { eraseToolbarStrip(surface, BackgroundBmp.canvas()); });
   for (IconKind kind : {ikENeu, ikESave, ikEOpen, ikEColor, ikEEsc, ikEFertig, ikEPrinter})
     DrawIcon(false, true, true, kind);
 
@@ -123,4 +120,4 @@ void TForm1::DrawDesignToolbar() {
   DrawCaption(700, kCaptionTop, QStringLiteral("Fertig"));
 }
 
-}  // namespace core
+}  // namespace screen

@@ -1,10 +1,10 @@
 #include "shell/SessionEnd.h"
 
-#include "core/TForm1.h"
+#include "shell/TForm1.h"
 
 namespace shell {
 
-bool agreesToEndSession(core::TForm1& form, const std::function<bool()>& mayAsk) {
+bool agreesToEndSession(TForm1& form, const std::function<bool()>& mayAsk) {
   if (!form.HasUnsavedDrawing() || !mayAsk()) return true;
   return form.window().mayClose();
 }

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace core {
+namespace shell {
 class TForm1;
 }
 
@@ -16,6 +16,6 @@ namespace shell {
 // until the program is done with it); "Abbrechen", or a save that did not
 // happen, takes the logout back. The windows the desktop closes afterwards
 // do not ask again.
-bool agreesToEndSession(core::TForm1& form, const std::function<bool()>& mayAsk);
+bool agreesToEndSession(TForm1& form, const std::function<bool()>& mayAsk);
 
 }  // namespace shell

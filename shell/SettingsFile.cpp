@@ -1,12 +1,12 @@
 // The settings file "Kolvex.ini" beside the program: read as the last step of
 // start-up, written by "Ende", which also ends the program.
 
-#include "core/TForm1.h"
+#include "core/SettingsRecord.h"
 #include "platform/FileNames.h"
-#include "shell/SettingsRecord.h"
+#include "shell/TForm1.h"
 #include "shell/SettingsStore.h"
 
-namespace core {
+namespace shell {
 
 namespace {
 
@@ -17,37 +17,37 @@ QString settingsFilePath(const QString& appDir) {
 }  // namespace
 
 void TForm1::ReadSettings() {
-  SoundOn = 1;
-  OrderedMode = 1;
-  HideScore = 0;
-  switch (shell::readSettingsFile(settingsFilePath(AppDir), SettingsRecord)) {
-    case shell::SettingsFileState::Missing:
+  game_.SoundOn = 1;
+  game_.OrderedMode = 1;
+  game_.HideScore = 0;
+  switch (readSettingsFile(settingsFilePath(game_.AppDir), game_.SettingsRecord)) {
+    case SettingsFileState::Missing:
       // Without a file the window's first show draws the toolbar.
       return;
-    case shell::SettingsFileState::Short:
-      dialogs().showMessage(QStringLiteral("Fehler beim Lesen von ") + ProgName.str() + QStringLiteral(".INI"));
-      DrawPlayToolbar();
+    case SettingsFileState::Short:
+      dialogs().showMessage(QStringLiteral("Fehler beim Lesen von ") + game_.ProgName.str() + QStringLiteral(".INI"));
+      screen_.DrawPlayToolbar();
       break;
-    case shell::SettingsFileState::Whole: {
-      const shell::SettingsFlags flags = shell::flagsOf(SettingsRecord);
-      SoundOn = flags.soundOn;
-      OrderedMode = flags.orderedMode;
-      HideScore = flags.hideScore;
-      OpenDialog1.FileName = shell::lastPatternFileOf(SettingsRecord);
+    case SettingsFileState::Whole: {
+      const core::SettingsFlags flags = core::flagsOf(game_.SettingsRecord);
+      game_.SoundOn = flags.soundOn;
+      game_.OrderedMode = flags.orderedMode;
+      game_.HideScore = flags.hideScore;
+      OpenDialog1.FileName = core::lastPatternFileOf(game_.SettingsRecord);
       break;
     }
   }
-  DrawPlayToolbar();
+  screen_.DrawPlayToolbar();
 }
 
 void TForm1::sh_EndeMouseUp() {
-  shell::storeFlags(SettingsRecord, {SoundOn, OrderedMode, HideScore});
+  core::storeFlags(game_.SettingsRecord, {game_.SoundOn, game_.OrderedMode, game_.HideScore});
   // An empty name keeps the path the record already holds (the one read at start-up).
-  if (!OpenDialog1.FileName.isEmpty()) shell::storeLastPatternFile(SettingsRecord, OpenDialog1.FileName);
+  if (!OpenDialog1.FileName.isEmpty()) core::storeLastPatternFile(game_.SettingsRecord, OpenDialog1.FileName);
   // Writing is best effort: the player asked to leave, and a lost setting is
   // not worth a question.
-  shell::writeSettingsFile(settingsFilePath(AppDir), SettingsRecord);
+  writeSettingsFile(settingsFilePath(game_.AppDir), game_.SettingsRecord);
   requestTerminate();
 }
 
-}  // namespace core
+}  // namespace shell

@@ -1,14 +1,15 @@
 // Tunes and effects. Sound is a pleasure, never an obstacle: nothing here ever
 // shows an error to a child.
 
-#include "core/TForm1.h"
+#include "core/RoundRules.h"
+#include "shell/TForm1.h"
 
-namespace core {
+namespace shell {
 
 void TForm1::PlayMusic(const QString& name) {
-  if (!SoundOn) return;  // a tune already playing goes on
+  if (!game_.SoundOn) return;  // a tune already playing goes on
   try {
-    MediaPlayer1.setFileName(PictureDir + name);
+    MediaPlayer1.setFileName(game_.PictureDir + name);
     MediaPlayer1.open();
     MediaPlayer1.play();
   } catch (const platform::SoundError&) {
@@ -17,18 +18,17 @@ void TForm1::PlayMusic(const QString& name) {
 }
 
 void TForm1::PlayEffect(EffectKind kind) {
-  if (!SoundOn) return;
+  if (!game_.SoundOn) return;
   if (kind == efRight)
-    MediaPlayer1.playEffect(PictureDir + QStringLiteral("right.wav"));
+    MediaPlayer1.playEffect(game_.PictureDir + QStringLiteral("right.wav"));
   else if (kind == efWrong)
-    MediaPlayer1.playEffect(PictureDir + QStringLiteral("wrong.wav"));
+    MediaPlayer1.playEffect(game_.PictureDir + QStringLiteral("wrong.wav"));
 }
 
 void TForm1::sh_SoundMouseUp() {
-  SoundOn = SoundOn ? 0 : 1;
-  if (SoundOn) {
+  if (core::switchSound(game_)) {
     PlayMusic(QStringLiteral("start.mid"));
-    DrawIcon(false, true, true, ikSoundOn);
+    screen_.DrawIcon(false, true, true, screen::ikSoundOn);
   } else {
     // With no tune open (the last one could not be opened) there is nothing to
     // silence; the switch still shows "off".
@@ -36,8 +36,8 @@ void TForm1::sh_SoundMouseUp() {
       MediaPlayer1.stop();
     } catch (const platform::SoundError&) {
     }
-    DrawIcon(false, true, true, ikSoundOff);
+    screen_.DrawIcon(false, true, true, screen::ikSoundOff);
   }
 }
 
-}  // namespace core
+}  // namespace shell

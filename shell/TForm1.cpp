@@ -1,11 +1,11 @@
 // The main window's components and how their events reach the handlers.
 
-#include "core/TForm1.h"
+#include "shell/TForm1.h"
 
 #include "platform/FailureReport.h"
 #include "platform/Pause.h"
 
-namespace core {
+namespace shell {
 
 namespace {
 
@@ -15,8 +15,9 @@ constexpr int kWindowHeight = 600;
 }  // namespace
 
 TForm1::TForm1(Services services)
-    : window_(std::make_unique<platform::FormWindow>(kWindowWidth, kWindowHeight)),
-      MediaPlayer1(services.sound),
+    : MediaPlayer1(services.sound),
+      window_(std::make_unique<platform::FormWindow>(kWindowWidth, kWindowHeight)),
+      screen_(game_, *window_, [this](std::uint16_t ms) { Pause(ms); }),
       services_(std::move(services)) {
   createComponents();
 }
@@ -33,56 +34,57 @@ void TForm1::createComponents() {
   QWidget* parent = window_.get();
   window_->setWindowTitle(QStringLiteral("Kolvex"));
   auto spot = [parent](bool handCursor) { return new platform::HotSpot(parent, handCursor); };
-  sh_Sound = spot(true);
-  sh_Open = spot(true);
-  sh_Delete = spot(true);
-  sh_color = spot(true);
-  sh_Printer = spot(true);
-  sh_design = spot(true);
-  sh_Ende = spot(true);
-  sh_ENeu = spot(true);
-  sh_ESave = spot(true);
-  sh_EOpen = spot(true);
-  sh_EColor = spot(true);
-  sh_Eprinter = spot(true);
-  sh_EEsc = spot(true);
-  sh_EFertig = spot(true);
-  sh_Leicht = spot(true);
-  sh_Schwer = spot(true);
+  screen::Screen& view = screen_;
+  view.sh_Sound = spot(true);
+  view.sh_Open = spot(true);
+  view.sh_Delete = spot(true);
+  view.sh_color = spot(true);
+  view.sh_Printer = spot(true);
+  view.sh_design = spot(true);
+  view.sh_Ende = spot(true);
+  view.sh_ENeu = spot(true);
+  view.sh_ESave = spot(true);
+  view.sh_EOpen = spot(true);
+  view.sh_EColor = spot(true);
+  view.sh_Eprinter = spot(true);
+  view.sh_EEsc = spot(true);
+  view.sh_EFertig = spot(true);
+  view.sh_Leicht = spot(true);
+  view.sh_Schwer = spot(true);
   // The board's hot spot keeps the arrow cursor; its form resource puts it small
   // in the corner until start-up moves it over the hundred-field.
-  Shape1 = spot(false);
-  Shape1->setBounds(0, 0, 89, 73);
+  view.Shape1 = spot(false);
+  view.Shape1->setBounds(0, 0, 89, 73);
 
   // Visible at creation as the form was designed: the play toolbar's buttons
   // but for "Drucken"; the designer's and the order switches hidden.
-  for (platform::HotSpot* hidden :
-       {sh_Printer, sh_ENeu, sh_ESave, sh_EOpen, sh_EColor, sh_Eprinter, sh_EEsc, sh_EFertig, sh_Leicht, sh_Schwer})
+  for (platform::HotSpot* hidden : {view.sh_Printer, view.sh_ENeu, view.sh_ESave, view.sh_EOpen, view.sh_EColor,
+                                   view.sh_Eprinter, view.sh_EEsc, view.sh_EFertig, view.sh_Leicht, view.sh_Schwer})
     hidden->hide();
 
-  lb_Richtige = new platform::CounterLabel(parent, 177, 325, 58, 27, core::rgb(209, 255, 196));
-  lb_Fehler = new platform::CounterLabel(parent, 178, 360, 58, 27, core::rgb(252, 201, 150));
-  lb_zeit = new platform::CounterLabel(parent, 178, 395, 58, 27, core::rgb(191, 191, 255));
+  view.lb_Richtige = new platform::CounterLabel(parent, 177, 325, 58, 27, core::rgb(209, 255, 196));
+  view.lb_Fehler = new platform::CounterLabel(parent, 178, 360, 58, 27, core::rgb(252, 201, 150));
+  view.lb_zeit = new platform::CounterLabel(parent, 178, 395, 58, 27, core::rgb(191, 191, 255));
 
-  bindRelease(sh_Sound, &TForm1::sh_SoundMouseUp);
-  bindRelease(sh_Open, &TForm1::sh_OpenMouseUp);
-  bindRelease(sh_Delete, &TForm1::sh_DeleteMouseUp);
-  bindRelease(sh_color, &TForm1::sh_colorMouseUp);
-  bindRelease(sh_Printer, &TForm1::sh_PrinterMouseUp);
-  bindRelease(sh_design, &TForm1::sh_designMouseUp);
-  bindRelease(sh_Ende, &TForm1::sh_EndeMouseUp);
-  bindRelease(sh_ENeu, &TForm1::sh_ENeuMouseUp);
-  sh_ESave->onMouseUp = [this](int, int) {
+  bindRelease(view.sh_Sound, &TForm1::sh_SoundMouseUp);
+  bindRelease(view.sh_Open, &TForm1::sh_OpenMouseUp);
+  bindRelease(view.sh_Delete, &TForm1::sh_DeleteMouseUp);
+  bindRelease(view.sh_color, &TForm1::sh_colorMouseUp);
+  bindRelease(view.sh_Printer, &TForm1::sh_PrinterMouseUp);
+  bindRelease(view.sh_design, &TForm1::sh_designMouseUp);
+  bindRelease(view.sh_Ende, &TForm1::sh_EndeMouseUp);
+  bindRelease(view.sh_ENeu, &TForm1::sh_ENeuMouseUp);
+  view.sh_ESave->onMouseUp = [this](int, int) {
     if (!isPausing()) dispatch([this] { sh_ESaveMouseUp(); });
   };
-  bindRelease(sh_EOpen, &TForm1::sh_EOpenMouseUp);
-  bindRelease(sh_EColor, &TForm1::sh_EColorMouseUp);
-  bindRelease(sh_Eprinter, &TForm1::sh_EprinterMouseUp);
-  bindRelease(sh_EEsc, &TForm1::sh_EEscMouseUp);
-  bindRelease(sh_EFertig, &TForm1::sh_EFertigMouseUp);
-  bindRelease(sh_Leicht, &TForm1::sh_LeichtMouseUp);
-  bindRelease(sh_Schwer, &TForm1::sh_SchwerMouseUp);
-  Shape1->onMouseUp = [this](int x, int y) {
+  bindRelease(view.sh_EOpen, &TForm1::sh_EOpenMouseUp);
+  bindRelease(view.sh_EColor, &TForm1::sh_EColorMouseUp);
+  bindRelease(view.sh_Eprinter, &TForm1::sh_EprinterMouseUp);
+  bindRelease(view.sh_EEsc, &TForm1::sh_EEscMouseUp);
+  bindRelease(view.sh_EFertig, &TForm1::sh_EFertigMouseUp);
+  bindRelease(view.sh_Leicht, &TForm1::sh_LeichtMouseUp);
+  bindRelease(view.sh_Schwer, &TForm1::sh_SchwerMouseUp);
+  view.Shape1->onMouseUp = [this](int x, int y) {
     if (!isPausing()) dispatch([this, x, y] { Shape1MouseUp(x, y); });
   };
 
@@ -125,4 +127,4 @@ void TForm1::requestTerminate() {
   if (services_.terminate) services_.terminate();
 }
 
-}  // namespace core
+}  // namespace shell

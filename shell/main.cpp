@@ -11,7 +11,7 @@
 #include <QTranslator>
 #include <utility>
 
-#include "core/TForm1.h"
+#include "shell/TForm1.h"
 #include "platform/FontConfigurationReadAhead.h"
 #include "platform/PictureFiles.h"
 #include "platform/QtDialogs.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   // These threads make no Qt object, so that Qt takes this thread for its main one.
   const QString programFolder = folderOfThisProgram();
   platform::FontConfigurationReadAhead fontConfiguration;
-  platform::PicturesReadAhead pictures(core::pictureFolder(programFolder));
+  platform::PicturesReadAhead pictures(shell::pictureFolder(programFolder));
 
   QApplication app(argc, argv);
   // kill, a shutdown or Ctrl+C end the game as closing it does, without a
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   };
   dialogs.setBeforeShowing(setIcon);
   platform::QtPrinter printer;
-  core::TForm1 Form1(core::Services{dialogs, sound, printer, programFolder,
+  shell::TForm1 Form1(shell::Services{dialogs, sound, printer, programFolder,
                                     [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }, pictures});
   shell::Tfrm_Background frm_Background;
   // The backdrop first, so that it ends up behind the game; a question still
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   // After the paint, once the frame has gone to the screen.
   const auto startTheRest = [&setIcon, &sound, &Form1] {
     setIcon();
-    if (Form1.SoundOn)
+    if (Form1.game().SoundOn)
       sound.startOpening();
     else
       sound.openOnFirstSound();

@@ -3,7 +3,8 @@
 #   core      the state and the rules: core/ and the standard library, and of
 #             Qt only its core module (QString), never a window or a picture;
 #   screen    may use core/ and platform/, never patterns/ or shell/;
-#   patterns  may use core/ and platform/, never screen/ or shell/;
+#   patterns  may use core/ and of platform/ only files, colours and the
+#             printer, never a window or a dialog, nor screen/ or shell/;
 #   platform  the stand-in for the desktop: none of the game's folders;
 #   shell     wires everything.
 # Usage: check_includes.sh SOURCE_DIR QT_INCLUDE_DIR
@@ -12,21 +13,10 @@ root=${1:?source folder}
 qt=${2:?Qt include folder}
 cd "$root"
 
-# The main window class and its handlers still live in core/ until they move
-# to shell/; they may reach the other layers meanwhile. Nothing else in core/.
-window_class_in_core=(core/TForm1.h core/FieldClicks.cpp core/NextTarget.cpp core/Repaint.cpp
-  core/RoundCommands.cpp core/RoundSteps.cpp core/RoundSteps.h)
-
 faults=0
 fault() {
   echo "$1: $2" >&2
   faults=$((faults + 1))
-}
-
-is_window_class_file() {
-  local file
-  for file in "${window_class_in_core[@]}"; do [ "$1" = "$file" ] && return 0; done
-  return 1
 }
 
 # check FILE FORBIDDEN_FOLDER_REGEX
@@ -49,16 +39,20 @@ check_qt_core_only() {
 }
 
 for file in core/*.h core/*.cpp; do
-  is_window_class_file "$file" && continue
   check_folders "$file" 'screen|patterns|shell|platform'
   check_qt_core_only "$file"
 done
 for file in screen/*.h screen/*.cpp; do check_folders "$file" 'patterns|shell'; done
-for file in patterns/*.h patterns/*.cpp; do check_folders "$file" 'screen|shell'; done
-for file in platform/*.h platform/*.cpp platform/*/*.cpp; do check_folders "$file" 'core|screen|patterns|shell'; done
-for file in "${window_class_in_core[@]}"; do
-  [ -e "$file" ] || fault "$file" "is listed as the window class in core/ but is gone: take it off the list"
+for file in patterns/*.h patterns/*.cpp; do
+  check_folders "$file" 'screen|shell'
+  while read -r included; do
+    case "$included" in
+      platform/Printer.h | platform/RecordFile.h | platform/FileNames.h | platform/Color.h) ;;
+      platform/*) fault "$file" "includes $included: patterns use only files, colours and the printer" ;;
+    esac
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done
+for file in platform/*.h platform/*.cpp platform/*/*.cpp; do check_folders "$file" 'core|screen|patterns|shell'; done
 
 if [ "$faults" -ne 0 ]; then
   echo "$faults include(s) against the layers' direction" >&2

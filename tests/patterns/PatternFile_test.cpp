@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <functional>
 
+#include "patterns/PatternFile.h"
 #include "patterns/PatternFileError.h"
 #include "tests/patterns/PatternTestSupport.h"
 #include "tests/support/OrdinaryUserFileAccess.h"
@@ -50,7 +51,7 @@ class PatternFile : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(game.start()); }
 
-  TForm1& form() { return game.form(); }
+  shell::TForm1& form() { return game.form(); }
 
   // Enters the designer with the pattern in `path` opened there.
   void openInDesigner(const QString& path) {
@@ -69,35 +70,35 @@ TEST_F(PatternFile, AHandWrittenFileDecodesToItsFieldsAndColourAndEncodesBackToT
   const QString source = game.patternDir() + "Fixture.zrn";
   writeFileBytes(source, fixtureFile());
 
-  form().ReadPatternFile(source);
-  form().TakePatternRecord();
+  patterns::ReadPatternFile(source, form().game().PatternRecord);
+  patterns::TakePatternRecord(form().game());
 
-  EXPECT_EQ(form().PaintColor, kFixtureColor);
-  EXPECT_EQ(fieldsOf(form().Pattern), kFixtureFields);
-  EXPECT_EQ(form().Pattern[std::size_t(gridIndex(fieldOfNumber(100)))], 3) << "cells are kept as they stand";
-  EXPECT_EQ(form().PatternCount, 5) << "every nonzero cell counts";
+  EXPECT_EQ(form().game().PaintColor, kFixtureColor);
+  EXPECT_EQ(fieldsOf(form().game().Pattern), kFixtureFields);
+  EXPECT_EQ(form().game().Pattern[std::size_t(gridIndex(fieldOfNumber(100)))], 3) << "cells are kept as they stand";
+  EXPECT_EQ(form().game().PatternCount, 5) << "every nonzero cell counts";
 
   // Encoding must come from the game state, not from what the read left in the record.
-  form().PatternRecord.setColor(0);
-  form().PatternRecord.setCells({});
-  form().PatternCount = 0;
-  form().FillPatternRecord();
+  form().game().PatternRecord.setColor(0);
+  form().game().PatternRecord.setCells({});
+  form().game().PatternCount = 0;
+  patterns::FillPatternRecord(form().game());
   const QString copy = game.patternDir() + "Copy.zrn";
-  form().WritePatternFile(copy);
+  patterns::WritePatternFile(copy, form().game().PatternRecord);
 
   EXPECT_EQ(fileBytes(copy), fixtureFile());
-  EXPECT_EQ(form().PatternCount, 5);
+  EXPECT_EQ(form().game().PatternCount, 5);
 }
 
 TEST_F(PatternFile, ALongerFileReadsItsFirst132BytesOnly) {
   const QString path = game.patternDir() + "Long.zrn";
   writeFileBytes(path, fixtureFile() + QByteArray(40, char(0x77)));
 
-  form().ReadPatternFile(path);
-  form().TakePatternRecord();
+  patterns::ReadPatternFile(path, form().game().PatternRecord);
+  patterns::TakePatternRecord(form().game());
 
-  EXPECT_EQ(toByteArray(form().PatternRecord.bytes), fixtureFile());
-  EXPECT_EQ(fieldsOf(form().Pattern), kFixtureFields);
+  EXPECT_EQ(toByteArray(form().game().PatternRecord.bytes), fixtureFile());
+  EXPECT_EQ(fieldsOf(form().game().Pattern), kFixtureFields);
 }
 
 TEST_F(PatternFile, AWriteProtectedFileIsReadAndLeftUntouched) {
@@ -108,9 +109,9 @@ TEST_F(PatternFile, AWriteProtectedFileIsReadAndLeftUntouched) {
 
   openInDesigner(path);
 
-  EXPECT_EQ(fieldsOf(form().Pattern), kFixtureFields);
-  EXPECT_EQ(form().PaintColor, kFixtureColor);
-  EXPECT_EQ(form().PatternName.str(), QString("Locked.zrn"));
+  EXPECT_EQ(fieldsOf(form().game().Pattern), kFixtureFields);
+  EXPECT_EQ(form().game().PaintColor, kFixtureColor);
+  EXPECT_EQ(form().game().PatternName.str(), QString("Locked.zrn"));
   EXPECT_EQ(fileBytes(path), fixtureFile());
   EXPECT_EQ(QFileInfo(path).lastModified(), modified);
   EXPECT_EQ(QFileInfo(path).permissions() & QFile::WriteOwner, 0) << "reading must not unlock the file";
@@ -137,11 +138,11 @@ TEST_P(PatternFileBadRead, IsReportedOnceAndKeepsPatternColourCountAndName) {
                                                     "..........", ".........#"},
                                          core::clGreen);
   openInDesigner(good);
-  const Grid patternBefore = form().Pattern;
+  const Grid patternBefore = form().game().Pattern;
   const QString bad = GetParam().make(game);
   const testing_support::PipeWaitBreaker breaker(bad);
 
-  EXPECT_THROW(form().ReadPatternFile(bad), patterns::PatternFileError);
+  EXPECT_THROW(patterns::ReadPatternFile(bad, form().game().PatternRecord), patterns::PatternFileError);
 
   game.dialogs.openAnswers.push_back(bad);
   form().sh_EOpenMouseUp();
@@ -153,12 +154,12 @@ TEST_P(PatternFileBadRead, IsReportedOnceAndKeepsPatternColourCountAndName) {
   EXPECT_EQ(lastShown().type, MsgDlgType::Warning);
   EXPECT_EQ(lastShown().buttons, (platform::MsgDlgButtons{MsgDlgBtn::OK, MsgDlgBtn::Help}));
   EXPECT_EQ(lastShown().helpContext, 900);
-  EXPECT_EQ(form().Pattern, patternBefore);
-  EXPECT_EQ(form().PaintColor, core::clGreen);
-  EXPECT_EQ(form().PatternCount, 3);
-  EXPECT_EQ(form().PatternName.str(), QString("Gut.zrn"));
+  EXPECT_EQ(form().game().Pattern, patternBefore);
+  EXPECT_EQ(form().game().PaintColor, core::clGreen);
+  EXPECT_EQ(form().game().PatternCount, 3);
+  EXPECT_EQ(form().game().PatternName.str(), QString("Gut.zrn"));
   EXPECT_EQ(form().SaveDialog1.FileName, good) << "a save must still propose the file last opened";
-  EXPECT_EQ(form().GameState, gsDesign);
+  EXPECT_EQ(form().game().GameState, gsDesign);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PatternFile, AShortFileLeavesTheRecordAsItWas) {
   const QString path = game.patternDir() + "Kurz.zrn";
   writeFileBytes(path, fixtureFile().left(100));
-  form().PatternRecord.bytes.fill(0xEE);
+  form().game().PatternRecord.bytes.fill(0xEE);
 
-  EXPECT_THROW(form().ReadPatternFile(path), patterns::PatternFileError);
+  EXPECT_THROW(patterns::ReadPatternFile(path, form().game().PatternRecord), patterns::PatternFileError);
 
-  EXPECT_EQ(toByteArray(form().PatternRecord.bytes), QByteArray(132, char(0xEE)));
+  EXPECT_EQ(toByteArray(form().game().PatternRecord.bytes), QByteArray(132, char(0xEE)));
 }
 
 // The record is what "Abbruch" in the designer puts back on the board: after
@@ -204,8 +205,8 @@ TEST_F(PatternFile, AShortFileLeavesTheRecordAsItWas) {
 TEST_F(PatternFile, AfterABrokenFileTheDesignersAbbruchBringsBackThePatternPlayed) {
   game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", kStairsRows));
   form().sh_OpenMouseUp();
-  ASSERT_EQ(form().GameState, gsPlay);
-  const Grid played = form().Pattern;
+  ASSERT_EQ(form().game().GameState, gsPlay);
+  const Grid played = form().game().Pattern;
   const QString broken = game.patternDir() + "Kurz.zrn";
   writeFileBytes(broken, fixtureFile().left(100));
   form().sh_DeleteMouseUp();  // "Abbrechen"
@@ -215,8 +216,8 @@ TEST_F(PatternFile, AfterABrokenFileTheDesignersAbbruchBringsBackThePatternPlaye
   form().sh_designMouseUp();
   form().sh_EEscMouseUp();
 
-  EXPECT_EQ(form().Pattern, played);
-  EXPECT_EQ(fieldsOf(form().Pattern).size(), std::size_t(form().PatternCount));
+  EXPECT_EQ(form().game().Pattern, played);
+  EXPECT_EQ(fieldsOf(form().game().Pattern).size(), std::size_t(form().game().PatternCount));
 }
 
 TEST_F(PatternFile, AFailedSaveLeavesTheOldFileByteForByteAndNothingHalfWritten) {
@@ -242,10 +243,10 @@ TEST_F(PatternFile, AFailedSaveLeavesTheOldFileByteForByteAndNothingHalfWritten)
   EXPECT_EQ(lastShown().type, MsgDlgType::Warning);
   EXPECT_EQ(lastShown().buttons, (platform::MsgDlgButtons{MsgDlgBtn::OK, MsgDlgBtn::Help}));
   EXPECT_EQ(lastShown().helpContext, 900);
-  EXPECT_TRUE(form().DesignDirty);
+  EXPECT_TRUE(form().game().DesignDirty);
   // Nothing rolled back: the record holds the drawing that was to be saved.
-  EXPECT_EQ(fieldsOf(form().PatternRecord.cells()), std::set<int>{45});
-  EXPECT_EQ(form().PatternCount, 1);
+  EXPECT_EQ(fieldsOf(form().game().PatternRecord.cells()), std::set<int>{45});
+  EXPECT_EQ(form().game().PatternCount, 1);
 }
 
 // Targets a save cannot create, even for root.
@@ -263,7 +264,7 @@ TEST_P(PatternFileBadWrite, IsReportedAndKeepsTheDrawingUnsaved) {
   game.dialogs.saveAnswers.push_back(target);
   game.dialogs.messageAnswers.push_back(platform::ModalResult::OK);
 
-  EXPECT_THROW(form().WritePatternFile(target), patterns::PatternFileError);
+  EXPECT_THROW(patterns::WritePatternFile(target, form().game().PatternRecord), patterns::PatternFileError);
   EXPECT_FALSE(form().sh_ESaveMouseUp());
 
   EXPECT_FALSE(QFileInfo(target).isFile()) << "a pattern file took the place of what was there";
@@ -271,9 +272,9 @@ TEST_P(PatternFileBadWrite, IsReportedAndKeepsTheDrawingUnsaved) {
   ASSERT_FALSE(game.dialogs.messages().empty());
   EXPECT_EQ(game.dialogs.messages().back(), "Fehler beim Schreiben der Datei \r\r     " + target);
   EXPECT_EQ(lastShown().helpContext, 900);
-  EXPECT_TRUE(form().DesignDirty);
-  EXPECT_TRUE(form().PatternName.isEmpty());
-  EXPECT_EQ(form().GameState, gsDesign);
+  EXPECT_TRUE(form().game().DesignDirty);
+  EXPECT_TRUE(form().game().PatternName.isEmpty());
+  EXPECT_EQ(form().game().GameState, gsDesign);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -346,13 +347,13 @@ TEST_P(PatternFileInAReadOnlyFolder, IsSavedIntoTheFileItselfWhereTheFileMayBeWr
     std::copy(saved.begin(), saved.end(), record.bytes.begin());
     EXPECT_EQ(fieldsOf(record.cells()), std::set<int>{45});
     EXPECT_EQ(game.dialogs.messages().size(), 1u) << "only the overwrite question";
-    EXPECT_FALSE(form().DesignDirty);
-    EXPECT_EQ(form().PatternName.str(), QString("Alt.zrn"));
+    EXPECT_FALSE(form().game().DesignDirty);
+    EXPECT_EQ(form().game().PatternName.str(), QString("Alt.zrn"));
   } else {
     EXPECT_EQ(fileBytes(path), old);
     ASSERT_EQ(game.dialogs.messages().size(), 2u);
     EXPECT_EQ(game.dialogs.messages()[1], "Fehler beim Schreiben der Datei \r\r     " + path);
-    EXPECT_TRUE(form().DesignDirty);
+    EXPECT_TRUE(form().game().DesignDirty);
   }
 }
 
@@ -408,7 +409,7 @@ TEST_F(PatternFile, ANameLongerThan200CharactersIsKeptCutTo200) {
 
   openInDesigner(path);
 
-  EXPECT_EQ(form().PatternName.str(), name.left(200));
+  EXPECT_EQ(form().game().PatternName.str(), name.left(200));
 }
 
 }  // namespace

@@ -46,15 +46,15 @@ Grid gridOf(const Rows& rows) {
 bool isSet(const Rows& rows, int c, int r) { return rows[std::size_t(r)][c] == '#'; }
 
 // A board after a completed round: every pattern field painted.
-void finishRound(TForm1& form, const Rows& rows, TColor color) {
-  form.Pattern = gridOf(rows);
-  form.Painted = form.Pattern;
-  form.PaintColor = color;
-  form.GameState = gsEnded;
-  form.RoundDone = 1;
-  form.Correct = 31;
-  form.Errors = 4;
-  form.Seconds = 77;
+void finishRound(shell::TForm1& form, const Rows& rows, TColor color) {
+  form.game().Pattern = gridOf(rows);
+  form.game().Painted = form.game().Pattern;
+  form.game().PaintColor = color;
+  form.game().GameState = gsEnded;
+  form.game().RoundDone = 1;
+  form.game().Correct = 31;
+  form.game().Errors = 4;
+  form.game().Seconds = 77;
 }
 
 QString expectedHeading(const QDate& day) { return "Kolvexspiel - " + day.toString("dd.MM.yyyy"); }
@@ -111,10 +111,10 @@ class NoPrinter : public platform::Printer {
 // A main window printing on a printer of the test's choice; printing needs no start-up.
 struct WindowWith {
   explicit WindowWith(platform::Printer& printer)
-      : form(Services{dialogs, sound, printer, QDir::tempPath() + "/", [] {}}) {}
+      : form(shell::Services{dialogs, sound, printer, QDir::tempPath() + "/", [] {}}) {}
   testing_support::ScriptedDialogs dialogs;
   testing_support::RecordingSound sound;
-  TForm1 form;
+  shell::TForm1 form;
 };
 
 TColor at(const QImage& page, int x, int y) { return platform::fromQRgb(page.pixel(x, y)); }
@@ -190,11 +190,11 @@ TEST(Printing, APageNarrowerThan800DevicePixelsGetsTheHeadingAtTheCornerAndNoSqu
 TEST(Printing, TheDesignerPrintsThePatternBeingDrawnInItsColour) {
   ImagePrinter printer(1600);
   WindowWith window(printer);
-  TForm1& form = window.form;
-  form.GameState = gsDesign;
-  form.Pattern = gridOf(kCross);
-  form.Painted = gridOf(kHeart);  // left over from an earlier round: not what the designer shows
-  form.PaintColor = core::clGreen;
+  shell::TForm1& form = window.form;
+  form.game().GameState = gsDesign;
+  form.game().Pattern = gridOf(kCross);
+  form.game().Painted = gridOf(kHeart);  // left over from an earlier round: not what the designer shows
+  form.game().PaintColor = core::clGreen;
 
   form.sh_EprinterMouseUp();
 
@@ -221,9 +221,9 @@ TEST(Printing, ShowsTheHourglassWhileThePageIsMadeAndTheNormalCursorAfterwards) 
 TEST(Printing, PrintingTwiceGivesTheSamePageAndLeavesTheRoundAsItWas) {
   ImagePrinter printer(1600);
   WindowWith window(printer);
-  TForm1& form = window.form;
+  shell::TForm1& form = window.form;
   finishRound(form, kHeart, kOrange);
-  const Grid pattern = form.Pattern, painted = form.Painted;
+  const Grid pattern = form.game().Pattern, painted = form.game().Painted;
 
   form.sh_PrinterMouseUp();
   const QImage first = printer.page.copy();
@@ -231,23 +231,23 @@ TEST(Printing, PrintingTwiceGivesTheSamePageAndLeavesTheRoundAsItWas) {
 
   EXPECT_EQ(printer.jobs, 2);
   EXPECT_EQ(printer.page, first);
-  EXPECT_EQ(form.GameState, gsEnded);
-  EXPECT_EQ(form.Pattern, pattern);
-  EXPECT_EQ(form.Painted, painted);
-  EXPECT_EQ(form.PaintColor, kOrange);
-  EXPECT_EQ(form.Correct, 31);
-  EXPECT_EQ(form.Errors, 4);
-  EXPECT_EQ(form.Seconds, 77);
-  EXPECT_EQ(form.RoundDone, 1);
+  EXPECT_EQ(form.game().GameState, gsEnded);
+  EXPECT_EQ(form.game().Pattern, pattern);
+  EXPECT_EQ(form.game().Painted, painted);
+  EXPECT_EQ(form.game().PaintColor, kOrange);
+  EXPECT_EQ(form.game().Correct, 31);
+  EXPECT_EQ(form.game().Errors, 4);
+  EXPECT_EQ(form.game().Seconds, 77);
+  EXPECT_EQ(form.game().RoundDone, 1);
   EXPECT_TRUE(window.dialogs.shown.empty());
 }
 
 TEST(Printing, WithoutAPrinterTheTeacherIsToldSoAndTheGameGoesOnUnchanged) {
   NoPrinter printer;
   WindowWith window(printer);
-  TForm1& form = window.form;
+  shell::TForm1& form = window.form;
   finishRound(form, kHeart, kOrange);
-  const Grid pattern = form.Pattern, painted = form.Painted;
+  const Grid pattern = form.game().Pattern, painted = form.game().Painted;
 
   form.sh_PrinterMouseUp();
   form.sh_PrinterMouseUp();
@@ -261,13 +261,13 @@ TEST(Printing, WithoutAPrinterTheTeacherIsToldSoAndTheGameGoesOnUnchanged) {
     EXPECT_EQ(shown.buttons, platform::MsgDlgButtons{platform::MsgDlgBtn::OK});
   }
   EXPECT_EQ(ImagePrinter::currentCursor(), std::nullopt);
-  EXPECT_EQ(form.GameState, gsEnded);
-  EXPECT_EQ(form.Pattern, pattern);
-  EXPECT_EQ(form.Painted, painted);
-  EXPECT_EQ(form.PaintColor, kOrange);
-  EXPECT_EQ(form.Correct, 31);
-  EXPECT_EQ(form.Errors, 4);
-  EXPECT_EQ(form.Seconds, 77);
+  EXPECT_EQ(form.game().GameState, gsEnded);
+  EXPECT_EQ(form.game().Pattern, pattern);
+  EXPECT_EQ(form.game().Painted, painted);
+  EXPECT_EQ(form.game().PaintColor, kOrange);
+  EXPECT_EQ(form.game().Correct, 31);
+  EXPECT_EQ(form.game().Errors, 4);
+  EXPECT_EQ(form.game().Seconds, 77);
   EXPECT_FALSE(form.terminateRequested());
 }
 
@@ -313,7 +313,7 @@ TEST(PrintedPdf, ShowsTheDatedHeadingAndTheFinishedBoardAtTheirScaledPlaces) {
   reference.setOutputFormat(QPrinter::PdfFormat);
   const int resolution = reference.resolution();
   const QRect printable = reference.pageLayout().paintRectPixels(resolution);
-  const int pageWidth = game.form().printer().pageWidth();
+  const int pageWidth = game.printer().pageWidth();
   ASSERT_EQ(pageWidth, printable.width());
   const int s = pageWidth / 800;
   ASSERT_GT(s, 0);

@@ -45,9 +45,9 @@ TEST(FormWindow, TheGamesFirstFrameIsTheWholeStartScreen) {
   game.form().window().show();
   // Nothing processed yet: this is the picture the window reaches the screen with.
   const QImage firstFrame = game.form().window().surface();
-  EXPECT_EQ(firstFrame, game.form().ScreenBmp.image());
+  EXPECT_EQ(firstFrame, game.form().screen().ScreenBmp.image());
   // ...and it is the start screen, not the bare background: the toolbar and the prompt are on it.
-  const QImage background = game.form().BackgroundBmp.image();
+  const QImage background = game.form().screen().BackgroundBmp.image();
   for (const QRect drawn : {QRect(0, 520, 800, 80), QRect(60, 200, 220, 45)})
     EXPECT_NE(firstFrame.copy(drawn).convertToFormat(QImage::Format_RGB32),
               background.copy(drawn).convertToFormat(QImage::Format_RGB32))
@@ -59,13 +59,13 @@ TEST(FormWindow, TheGamesFirstFrameIsTheWholeStartScreen) {
 TEST(FormWindow, RestoredAfterBeingMinimisedTheDesignerStillShowsTheDrawing) {
   testing_support::TestGame game;
   ASSERT_TRUE(game.startAndShow());
-  core::TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   form.sh_designMouseUp();
   const core::Field drawn = core::fieldOfNumber(45);
   form.DesignToggle(drawn);
   const int x = core::squareLeft(drawn.column) + 18;
   const int y = core::squareTop(drawn.row) + 18;
-  ASSERT_EQ(form.Canvas().pixel(x, y), form.PaintColor);
+  ASSERT_EQ(form.screen().Canvas().pixel(x, y), form.game().PaintColor);
 
   // Delivered as the window system's own (sending it would mark it the program's).
   QShowEvent restored;
@@ -76,9 +76,9 @@ TEST(FormWindow, RestoredAfterBeingMinimisedTheDesignerStillShowsTheDrawing) {
   QCoreApplication::sendEvent(form.window().windowHandle(), &uncovered);
   QCoreApplication::processEvents();
 
-  EXPECT_EQ(form.Canvas().pixel(x, y), form.PaintColor);
-  EXPECT_EQ(form.ScreenBmp.canvas().pixel(x, y), form.PaintColor);
-  EXPECT_EQ(form.window().surface().pixel(x, y), form.Canvas().image().pixel(x, y));
+  EXPECT_EQ(form.screen().Canvas().pixel(x, y), form.game().PaintColor);
+  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(x, y), form.game().PaintColor);
+  EXPECT_EQ(form.window().surface().pixel(x, y), form.screen().Canvas().image().pixel(x, y));
 }
 
 }  // namespace

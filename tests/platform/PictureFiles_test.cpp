@@ -125,13 +125,13 @@ TEST(PicturesReadAhead, TheGameStartsWithThePicturesItWouldReadWhenAskedFor) {
   testing_support::TestGame readAhead(testing_support::TestGame::Options{.readPicturesAhead = true});
   ASSERT_TRUE(readWhenAsked.start());
   ASSERT_TRUE(readAhead.start());
-  core::TForm1& expected = readWhenAsked.form();
-  core::TForm1& form = readAhead.form();
-  EXPECT_EQ(form.ScreenBmp.image(), expected.ScreenBmp.image());
-  EXPECT_EQ(form.BackgroundBmp.image(), expected.BackgroundBmp.image());
-  EXPECT_EQ(form.MsgScreenBmp.image(), expected.MsgScreenBmp.image());
-  EXPECT_EQ(form.IconSoundOnBmp.image(), expected.IconSoundOnBmp.image());
-  EXPECT_EQ(form.IconEOpenBmp.image(), expected.IconEOpenBmp.image());  // a picture named twice
+  shell::TForm1& expected = readWhenAsked.form();
+  shell::TForm1& form = readAhead.form();
+  EXPECT_EQ(form.screen().ScreenBmp.image(), expected.screen().ScreenBmp.image());
+  EXPECT_EQ(form.screen().BackgroundBmp.image(), expected.screen().BackgroundBmp.image());
+  EXPECT_EQ(form.screen().MsgScreenBmp.image(), expected.screen().MsgScreenBmp.image());
+  EXPECT_EQ(form.screen().IconSoundOnBmp.image(), expected.screen().IconSoundOnBmp.image());
+  EXPECT_EQ(form.screen().IconEOpenBmp.image(), expected.screen().IconEOpenBmp.image());  // a picture named twice
   EXPECT_TRUE(readAhead.dialogs.shown.empty());
 }
 

@@ -31,12 +31,12 @@ const std::array<const char*, 10> kArrow = {"....#.....", "...###....", "..#####
                                             "..........", "..........", "..........", "..........", ".........."};
 
 // Releases on fields until the round is over; false if it never ends.
-bool playToTheEnd(TForm1& form) {
-  for (int clicks = 0; clicks < 200 && form.GameState == gsPlay; ++clicks) {
-    const Field field = fieldOfNumber(form.Target);
+bool playToTheEnd(shell::TForm1& form) {
+  for (int clicks = 0; clicks < 200 && form.game().GameState == gsPlay; ++clicks) {
+    const Field field = fieldOfNumber(form.game().Target);
     form.Shape1MouseUp(kCellSize * field.column + 20, kCellSize * field.row + 20);
   }
-  return form.GameState == gsEnded && form.RoundDone;
+  return form.game().GameState == gsEnded && form.game().RoundDone;
 }
 
 QStringList filesIn(const QString& folder) {
@@ -113,7 +113,7 @@ class VanishedPatternFolder : public testing::Test {
 
   void removePatternFolder() { ASSERT_TRUE(QDir(game.patternDir()).removeRecursively()); }
 
-  TForm1& form() { return game.form(); }
+  shell::TForm1& form() { return game.form(); }
   TestGame game;
   QString arrow;
 };
@@ -121,13 +121,13 @@ class VanishedPatternFolder : public testing::Test {
 TEST_F(VanishedPatternFolder, OpeningFromItGivesTheReadErrorAndTheRoundGoesOn) {
   game.dialogs.openAnswers.push_back(arrow);
   form().sh_OpenMouseUp();
-  ASSERT_EQ(form().GameState, gsPlay);
-  const Field first = fieldOfNumber(form().Target);
+  ASSERT_EQ(form().game().GameState, gsPlay);
+  const Field first = fieldOfNumber(form().game().Target);
   form().Shape1MouseUp(kCellSize * first.column + 5, kCellSize * first.row + 5);
-  ASSERT_EQ(form().Correct, 1);
-  const std::uint8_t target = form().Target;
-  const Grid pattern = form().Pattern;
-  const Grid painted = form().Painted;
+  ASSERT_EQ(form().game().Correct, 1);
+  const std::uint8_t target = form().game().Target;
+  const Grid pattern = form().game().Pattern;
+  const Grid painted = form().game().Painted;
 
   removePatternFolder();
   game.dialogs.openAnswers.push_back(arrow);
@@ -135,19 +135,19 @@ TEST_F(VanishedPatternFolder, OpeningFromItGivesTheReadErrorAndTheRoundGoesOn) {
 
   ASSERT_EQ(game.dialogs.messages().size(), 1u);
   EXPECT_EQ(game.dialogs.messages().front(), "Fehler beim Lesen der Datei \r\r     " + arrow);
-  EXPECT_EQ(form().GameState, gsPlay);
-  EXPECT_EQ(form().Target, target);
-  EXPECT_EQ(form().Pattern, pattern);
-  EXPECT_EQ(form().Painted, painted);
-  EXPECT_EQ(form().PaintColor, core::clGreen);
+  EXPECT_EQ(form().game().GameState, gsPlay);
+  EXPECT_EQ(form().game().Target, target);
+  EXPECT_EQ(form().game().Pattern, pattern);
+  EXPECT_EQ(form().game().Painted, painted);
+  EXPECT_EQ(form().game().PaintColor, core::clGreen);
   EXPECT_TRUE(playToTheEnd(form())) << "the round could not be finished after the failed open";
-  EXPECT_EQ(form().Correct, 11);
+  EXPECT_EQ(form().game().Correct, 11);
 }
 
 TEST_F(VanishedPatternFolder, SavingIntoItGivesTheWriteErrorAndTheDrawingCanBeSavedElsewhere) {
   form().sh_designMouseUp();
   for (int number : {12, 23, 34}) form().DesignToggle(fieldOfNumber(number));
-  const Grid drawing = form().Pattern;
+  const Grid drawing = form().game().Pattern;
   removePatternFolder();
 
   const QString lost = game.patternDir() + "Treppe.zrn";
@@ -157,9 +157,9 @@ TEST_F(VanishedPatternFolder, SavingIntoItGivesTheWriteErrorAndTheDrawingCanBeSa
 
   ASSERT_EQ(game.dialogs.messages().size(), 2u);
   EXPECT_EQ(game.dialogs.messages()[1], "Fehler beim Schreiben der Datei \r\r     " + lost);
-  EXPECT_EQ(form().GameState, gsDesign) << "the designer closed over an unsaved drawing";
-  EXPECT_EQ(form().Pattern, drawing);
-  EXPECT_TRUE(form().DesignDirty);
+  EXPECT_EQ(form().game().GameState, gsDesign) << "the designer closed over an unsaved drawing";
+  EXPECT_EQ(form().game().Pattern, drawing);
+  EXPECT_TRUE(form().game().DesignDirty);
   EXPECT_FALSE(QFileInfo::exists(game.patternDir()));
 
   // The teacher saves it beside the program instead.
@@ -238,8 +238,8 @@ class WithoutAudioDevice : public testing::Test {
     const QDir built(testing_support::builtGameDir() + "/Bilder");
     for (const QString& file : built.entryList(QDir::Files))
       QFile::copy(built.filePath(file), root.filePath("Bilder/" + file));
-    form_ = std::make_unique<TForm1>(
-        Services{dialogs_, *sound_, printer_, folder_.path() + "/", [this] { ++terminateCalls_; }});
+    form_ = std::make_unique<shell::TForm1>(
+        shell::Services{dialogs_, *sound_, printer_, folder_.path() + "/", [this] { ++terminateCalls_; }});
   }
 
   void TearDown() override {
@@ -263,7 +263,7 @@ class WithoutAudioDevice : public testing::Test {
   testing_support::ScriptedDialogs dialogs_;
   NoPrinting printer_;
   std::unique_ptr<platform::SdlSound> sound_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<shell::TForm1> form_;
   int terminateCalls_ = 0;
 };
 
@@ -293,7 +293,7 @@ TEST_F(WithoutAudioDevice, TheGameIsPlayedSilentlyFromStartToEnde) {
   form_->sh_EndeMouseUp();
 
   EXPECT_EQ(dialogs_.messages(), std::vector<QString>{});
-  EXPECT_EQ(form_->SoundOn, 1);
+  EXPECT_EQ(form_->game().SoundOn, 1);
   EXPECT_EQ(terminateCalls_, 1);
 }
 

@@ -57,9 +57,9 @@ std::optional<QString> SoakDialogs::openFile(const platform::FileDialogSetup& se
 // The record the save writes: the reserved bytes of the last file read, the
 // colour and the grid as they are when the teacher confirms the dialog.
 QByteArray SoakDialogs::expectedPatternFile() const {
-  core::PatternRecord record = form_->PatternRecord;
-  record.setColor(form_->PaintColor);
-  record.setCells(form_->Pattern);
+  core::PatternRecord record = form_->game().PatternRecord;
+  record.setColor(form_->game().PaintColor);
+  record.setCells(form_->game().Pattern);
   return QByteArray(reinterpret_cast<const char*>(record.bytes.data()), qsizetype(record.bytes.size()));
 }
 
@@ -81,7 +81,7 @@ std::optional<QString> SoakDialogs::saveFile(const platform::FileDialogSetup& se
   save.existedAsFile = target.isFile();
   save.before = contentOrNothing(*answer);
   save.expected = expectedPatternFile();
-  save.cells = form_->Pattern;
+  save.cells = form_->game().Pattern;
   pendingSave_ = save;
   return answer;
 }
@@ -143,7 +143,7 @@ platform::ModalResult SoakDialogs::messageDlg(const QString& message, platform::
     printer_.clearFailure();
   } else if (message == kSaveDrawing) {
     settle();
-    if (form_->GameState != core::gsDesign || !form_->DesignDirty)
+    if (form_->game().GameState != core::gsDesign || !form_->game().DesignDirty)
       find("asked to save a drawing outside the designer or with nothing changed");
     const double roll = std::uniform_real_distribution<double>(0, 1)(random_);
     answer = roll < 0.5 ? ModalResult::Yes : roll < 0.9 ? ModalResult::No : ModalResult::Cancel;

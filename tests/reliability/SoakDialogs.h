@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TForm1.h"
+#include "shell/TForm1.h"
 #include "tests/reliability/SoakFiles.h"
 #include "tests/reliability/SoakPrinter.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -27,7 +27,7 @@ class SoakDialogs : public testing_support::ScriptedDialogs {
   SoakDialogs(std::mt19937_64& random, SoakFiles& files, SoakPrinter& printer, std::vector<std::string>& findings);
 
   // The game whose state the save expectations are taken from.
-  void watch(const core::TForm1& form) { form_ = &form; }
+  void watch(const shell::TForm1& form) { form_ = &form; }
   // Runs while a dialog is open: the real dialogs are modal, so the window
   // gets no clicks then, but its clock ticks and it is repainted.
   void whileOpen(std::function<void()> events) { whileOpen_ = std::move(events); }
@@ -77,7 +77,7 @@ class SoakDialogs : public testing_support::ScriptedDialogs {
   SoakFiles& files_;
   SoakPrinter& printer_;
   std::vector<std::string>& findings_;
-  const core::TForm1* form_ = nullptr;
+  const shell::TForm1* form_ = nullptr;
   std::function<void()> whileOpen_;
 
   std::optional<SoakFiles::Choice> pendingRead_;

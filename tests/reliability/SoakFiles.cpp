@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-#include "shell/SettingsRecord.h"
+#include "core/SettingsRecord.h"
 
 namespace reliability {
 
@@ -67,8 +67,8 @@ void SoakFiles::prepare() {
 
   // The game starts with sound, ascending order and the first pattern remembered.
   core::SettingsBytes record{};
-  shell::storeFlags(record, {1, 1, 0});
-  shell::storeLastPatternFile(record, shippedCopies_.front());
+  core::storeFlags(record, {1, 1, 0});
+  core::storeLastPatternFile(record, shippedCopies_.front());
   writeFile(settingsFile(), QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size())));
 }
 

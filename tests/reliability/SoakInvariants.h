@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/TForm1.h"
+#include "shell/TForm1.h"
 
 namespace reliability {
 
 // One line per broken rule; empty when all hold.
-std::vector<std::string> brokenInvariants(core::TForm1& form);
+std::vector<std::string> brokenInvariants(shell::TForm1& form);
 
 }  // namespace reliability

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "shell/SettingsRecord.h"
+#include "core/SettingsRecord.h"
 #include "tests/reliability/SoakInvariants.h"
 #include "tests/reliability/SoakPause.h"
 #include "tests/support/TestGame.h"
@@ -59,8 +59,8 @@ SoakRun::~SoakRun() {
 // The program as it starts from its folder: a fresh window and game state.
 void SoakRun::startGame() {
   form_.reset();
-  form_ = std::make_unique<TForm1>(
-      Services{*dialogs_, sound_, *printer_, folder_.path() + QLatin1Char('/'), [this] { ++counts_["terminate"]; }});
+  form_ = std::make_unique<shell::TForm1>(
+      shell::Services{*dialogs_, sound_, *printer_, folder_.path() + QLatin1Char('/'), [this] { ++counts_["terminate"]; }});
   dialogs_->watch(*form_);
   if (!form_->FormCreate()) findings_.push_back("the game did not start");
   form_->window().show();
@@ -70,9 +70,9 @@ void SoakRun::startGame() {
 // The window system's close command (Alt+F4, the task bar). The game ends
 // unless a drawing not yet saved keeps it; once ended, it is started again.
 void SoakRun::closeTheWindow() {
-  TForm1& form = *form_;
+  shell::TForm1& form = *form_;
   note("close command of the window system");
-  const bool somethingToLose = form.GameState == gsDesign && form.DesignDirty;
+  const bool somethingToLose = form.game().GameState == gsDesign && form.game().DesignDirty;
   QSignalSpy closed(&form.window(), &platform::FormWindow::closed);
   const bool ended = form.window().close();
   if (ended != (closed.count() == 1)) findings_.push_back("the window closed without saying so, or said so and stayed");
@@ -98,13 +98,13 @@ void SoakRun::note(std::string what) {
 }
 
 std::vector<platform::HotSpot*> SoakRun::clickableHotSpots(bool includingEnde) {
-  TForm1& form = *form_;
+  shell::TForm1& form = *form_;
   std::vector<platform::HotSpot*> spots;
   for (platform::HotSpot* spot :
-       {form.sh_Sound, form.sh_Open, form.sh_Delete, form.sh_color, form.sh_Printer, form.sh_design, form.sh_Ende,
-        form.sh_ENeu, form.sh_ESave, form.sh_EOpen, form.sh_EColor, form.sh_Eprinter, form.sh_EEsc, form.sh_EFertig,
-        form.sh_Leicht, form.sh_Schwer}) {
-    if (spot == form.sh_Ende && !includingEnde) continue;
+       {form.screen().sh_Sound, form.screen().sh_Open, form.screen().sh_Delete, form.screen().sh_color, form.screen().sh_Printer, form.screen().sh_design, form.screen().sh_Ende,
+        form.screen().sh_ENeu, form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor, form.screen().sh_Eprinter, form.screen().sh_EEsc, form.screen().sh_EFertig,
+        form.screen().sh_Leicht, form.screen().sh_Schwer}) {
+    if (spot == form.screen().sh_Ende && !includingEnde) continue;
     if (spot->isVisibleTo(&form.window())) spots.push_back(spot);
   }
   return spots;
@@ -137,13 +137,13 @@ void SoakRun::releaseOnHotSpot() {
 }
 
 void SoakRun::releaseOnBoard() {
-  TForm1& form = *form_;
+  shell::TForm1& form = *form_;
   QPoint at;
-  if (form.GameState == gsPlay && form.Target >= 1 && form.Target <= 100 && chance(0.6)) {
+  if (form.game().GameState == gsPlay && form.game().Target >= 1 && form.game().Target <= 100 && chance(0.6)) {
     // A child who found the number.
-    const Field field = fieldOfNumber(form.Target);
+    const Field field = fieldOfNumber(form.game().Target);
     at = QPoint(kCellSize * field.column + between(0, kCellSize - 1), kCellSize * field.row + between(0, kCellSize - 1));
-  } else if (form.GameState == gsDesign && chance(0.7)) {
+  } else if (form.game().GameState == gsDesign && chance(0.7)) {
     at = QPoint(between(0, kBoardSize - 1), between(0, kBoardSize - 1));
   } else {
     // Anywhere on the board and beside it, where a release still reaches it.
@@ -151,7 +151,7 @@ void SoakRun::releaseOnBoard() {
   }
   note("release on the board at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")");
   ++counts_["event.board"];
-  release(form.Shape1, QPoint(between(0, kBoardSize - 1), between(0, kBoardSize - 1)), at);
+  release(form.screen().Shape1, QPoint(between(0, kBoardSize - 1), between(0, kBoardSize - 1)), at);
 }
 
 void SoakRun::releaseAnywhereOnTheWindow() {
@@ -159,13 +159,13 @@ void SoakRun::releaseAnywhereOnTheWindow() {
   const QPoint at(between(0, window.width() - 1), between(0, window.height() - 1));
   auto* spot = qobject_cast<platform::HotSpot*>(window.childAt(at));
   ++counts_["event.anywhere"];
-  if (!spot || spot == form_->sh_Ende) {
+  if (!spot || spot == form_->screen().sh_Ende) {
     note("click beside every button at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")");
     return;
   }
   const QPoint inside = spot->mapFrom(&window, at);
   note("click at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") on " +
-       (spot == form_->Shape1 ? std::string("the board") : spot->toolTip().toStdString()));
+       (spot == form_->screen().Shape1 ? std::string("the board") : spot->toolTip().toStdString()));
   release(spot, inside, inside);
 }
 
@@ -192,18 +192,18 @@ void SoakRun::repaint() {
 void SoakRun::whileTheGameWaits() {
   if (waiting_) return;
   waiting_ = true;
-  TForm1& form = *form_;
+  shell::TForm1& form = *form_;
   for (int i = between(0, 2); i > 0; --i) {
     switch (between(0, 2)) {
       case 0: {
         std::vector<platform::HotSpot*> spots = clickableHotSpots(true);
-        spots.push_back(form.Shape1);
+        spots.push_back(form.screen().Shape1);
         platform::HotSpot* spot = spots[std::size_t(between(0, int(spots.size()) - 1))];
         // Everything a click can change, the switches ("Sound", "Leicht", "Schwer") included.
         const auto game = [&form] {
-          return std::make_tuple(form.GameState, form.Pattern, form.Painted, form.Target, form.WrongStreak,
-                                 form.PaintColor, form.Errors, form.Correct, form.DesignDirty, form.OrderedMode,
-                                 form.SoundOn, form.RandSeed);
+          return std::make_tuple(form.game().GameState, form.game().Pattern, form.game().Painted, form.game().Target, form.game().WrongStreak,
+                                 form.game().PaintColor, form.game().Errors, form.game().Correct, form.game().DesignDirty, form.game().OrderedMode,
+                                 form.game().SoundOn, form.game().RandSeed);
         };
         const auto before = game();
         const std::size_t dialogs = dialogs_->shown.size();
@@ -228,9 +228,9 @@ void SoakRun::oneEvent(long number) {
   lastReleased_ = nullptr;
   dialogs_->startEvent();
   sound_.events.clear();
-  const std::uint8_t stateBefore = form_->GameState;
-  const bool designDirtyBefore = form_->GameState == gsDesign && form_->DesignDirty;
-  const Grid drawingBefore = form_->Pattern;
+  const std::uint8_t stateBefore = form_->game().GameState;
+  const bool designDirtyBefore = form_->game().GameState == gsDesign && form_->game().DesignDirty;
+  const Grid drawingBefore = form_->game().Pattern;
 
   std::discrete_distribution<int> kinds{28, 45, 10, 8, 8, 1, 1};
   switch (kinds(random_)) {
@@ -249,9 +249,9 @@ void SoakRun::oneEvent(long number) {
   dialogs_->endEvent();
 
   // A close may have ended the game and started a new one: no reference to the old.
-  const TForm1& now = *form_;
-  if (stateBefore == gsPlay && now.GameState == gsEnded && now.RoundDone) ++counts_["rounds.finished"];
-  if (stateBefore != gsDesign && now.GameState == gsDesign) ++counts_["designer.entered"];
+  const shell::TForm1& now = *form_;
+  if (stateBefore == gsPlay && now.game().GameState == gsEnded && now.game().RoundDone) ++counts_["rounds.finished"];
+  if (stateBefore != gsDesign && now.game().GameState == gsDesign) ++counts_["designer.entered"];
   checkAfterEvent(number, designDirtyBefore, drawingBefore);
   if (findings_.empty() && number % settings_.filesCheckedEvery == 0) checkFiles("during the run");
 }
@@ -260,13 +260,13 @@ void SoakRun::checkAfterEvent(long number, bool designDirtyBefore, const Grid& d
   for (std::string& broken : brokenInvariants(*form_)) findings_.push_back(std::move(broken));
   // A drawing leaves the designer, or is replaced on the board by "Neu" or
   // "Öffnen", only saved or let go by the teacher.
-  const bool left = form_->GameState != gsDesign;
-  const bool replaced = !left && (lastReleased_ == form_->sh_ENeu || lastReleased_ == form_->sh_EOpen) &&
-                        form_->Pattern != drawingBefore;
+  const bool left = form_->game().GameState != gsDesign;
+  const bool replaced = !left && (lastReleased_ == form_->screen().sh_ENeu || lastReleased_ == form_->screen().sh_EOpen) &&
+                        form_->game().Pattern != drawingBefore;
   if (designDirtyBefore && (left || replaced)) {
     const std::vector<Grid>& saved = dialogs_->drawingsSaved();
     const bool wasSaved = std::find(saved.begin(), saved.end(), drawingBefore) != saved.end();
-    const bool letGo = dialogs_->drawingLetGo() || lastReleased_ == form_->sh_EEsc;
+    const bool letGo = dialogs_->drawingLetGo() || lastReleased_ == form_->screen().sh_EEsc;
     if (!wasSaved && !letGo)
       findings_.push_back(left ? "a drawing was lost when the designer closed"
                                : "a drawing was lost to \"Neu\" or \"Öffnen\"");
@@ -305,23 +305,23 @@ void SoakRun::run() {
 
 // "Ende" is only ever the last click: out of the designer first, then end.
 void SoakRun::finish() {
-  TForm1& form = *form_;
-  for (int attempt = 0; attempt < 20 && findings_.empty() && form.GameState == gsDesign; ++attempt) {
+  shell::TForm1& form = *form_;
+  for (int attempt = 0; attempt < 20 && findings_.empty() && form.game().GameState == gsDesign; ++attempt) {
     event_.clear();
     dialogs_->startEvent();
     note("release on Abbruch to leave the designer");
-    release(form.sh_EEsc, QPoint(5, 5), QPoint(5, 5));
+    release(form.screen().sh_EEsc, QPoint(5, 5), QPoint(5, 5));
     dialogs_->endEvent();
     checkAfterEvent(settings_.events + 1, false, {});
   }
   if (!findings_.empty()) return;
-  if (!form.sh_Ende->isVisibleTo(&form.window())) {
+  if (!form.screen().sh_Ende->isVisibleTo(&form.window())) {
     findings_.push_back("\"Ende\" cannot be clicked at the end");
     return;
   }
   event_ = "release on Ende";
   dialogs_->startEvent();
-  release(form.sh_Ende, QPoint(5, 5), QPoint(5, 5));
+  release(form.screen().sh_Ende, QPoint(5, 5), QPoint(5, 5));
   dialogs_->endEvent();
   if (!form.terminateRequested()) findings_.push_back("\"Ende\" did not end the program");
   if (!dialogs_->shown.empty()) findings_.push_back("\"Ende\" showed a dialog");
@@ -334,15 +334,15 @@ void SoakRun::finish() {
   } else {
     SettingsBytes record{};
     std::copy(written.begin(), written.end(), record.begin());
-    const shell::SettingsFlags flags = shell::flagsOf(record);
-    if (flags.soundOn != form.SoundOn || flags.orderedMode != form.OrderedMode || flags.hideScore != form.HideScore)
+    const core::SettingsFlags flags = core::flagsOf(record);
+    if (flags.soundOn != form.game().SoundOn || flags.orderedMode != form.game().OrderedMode || flags.hideScore != form.game().HideScore)
       findings_.push_back("\"Ende\" did not store the flags as they were");
     // The whole path, or as much of it as fits (a UTF-8 character takes at most 4 bytes).
     const QString chosen = form.OpenDialog1.FileName;
-    const QString stored = shell::lastPatternFileOf(record);
-    const bool fits = std::size_t(chosen.toUtf8().size()) <= shell::kPathCapacity;
+    const QString stored = core::lastPatternFileOf(record);
+    const bool fits = std::size_t(chosen.toUtf8().size()) <= core::kPathCapacity;
     const bool kept = fits ? stored == chosen
-                           : chosen.startsWith(stored) && std::size_t(stored.toUtf8().size()) + 4 > shell::kPathCapacity;
+                           : chosen.startsWith(stored) && std::size_t(stored.toUtf8().size()) + 4 > core::kPathCapacity;
     if (!kept) findings_.push_back("\"Ende\" did not store the last pattern chosen");
   }
   SoakFiles::Snapshot after = files_->guarded();

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TForm1.h"
+#include "shell/TForm1.h"
 #include "tests/reliability/SoakDialogs.h"
 #include "tests/reliability/SoakFiles.h"
 #include "tests/reliability/SoakPrinter.h"
@@ -79,7 +79,7 @@ class SoakRun {
   std::unique_ptr<SoakPrinter> printer_;
   std::unique_ptr<SoakDialogs> dialogs_;
   testing_support::RecordingSound sound_;
-  std::unique_ptr<core::TForm1> form_;
+  std::unique_ptr<shell::TForm1> form_;
   SoakFiles::Snapshot guarded_;
   bool waiting_ = false;
   platform::HotSpot* lastReleased_ = nullptr;  // by the event itself, not while the game waited

@@ -25,12 +25,12 @@ class FieldDrawing : public screen_testing::ScreenFixture {
 };
 
 TEST_F(FieldDrawing, PaintedSquaresGetTheirColourAndAGrayNumberAndTheWindowFollows) {
-  form().PaintColor = kOrange;
-  form().Painted[gridIndex(fieldOfNumber(1))] = 1;
-  form().Painted[1] = 1;  // grid index 1 is column 0, row 1: field 11
-  form().Painted[gridIndex(fieldOfNumber(100))] = 1;
+  form().game().PaintColor = kOrange;
+  form().game().Painted[gridIndex(fieldOfNumber(1))] = 1;
+  form().game().Painted[1] = 1;  // grid index 1 is column 0, row 1: field 11
+  form().game().Painted[gridIndex(fieldOfNumber(100))] = 1;
 
-  form().DrawPainted();
+  form().screen().DrawPainted();
 
   for (int n : {1, 11, 100}) {
     const QRect inside = squareInside(n);
@@ -42,30 +42,30 @@ TEST_F(FieldDrawing, PaintedSquaresGetTheirColourAndAGrayNumberAndTheWindowFollo
   for (int n : {2, 12, 99}) EXPECT_TRUE(sameArea(buffer(), background(), squareInside(n))) << n;
   EXPECT_TRUE(sameArea(buffer(), window(), kBoard));
 
-  EXPECT_EQ(form().ScreenBmp.canvas().brushStyle(), platform::BrushStyle::Solid);
-  EXPECT_EQ(form().ScreenBmp.canvas().brushColor(), kOrange);
-  EXPECT_EQ(form().ScreenBmp.canvas().fontColor(), core::clBlack);
-  EXPECT_EQ(form().Canvas().fontColor(), core::clBlack);
+  EXPECT_EQ(form().screen().ScreenBmp.canvas().brushStyle(), platform::BrushStyle::Solid);
+  EXPECT_EQ(form().screen().ScreenBmp.canvas().brushColor(), kOrange);
+  EXPECT_EQ(form().screen().ScreenBmp.canvas().fontColor(), core::clBlack);
+  EXPECT_EQ(form().screen().Canvas().fontColor(), core::clBlack);
 }
 
 TEST_F(FieldDrawing, AnEmptyGridShowsTheBareBoardOnBothSurfaces) {
-  form().PaintColor = kOrange;
-  form().Painted[gridIndex(fieldOfNumber(55))] = 1;
-  form().DrawPainted();
-  form().ClearPainted();
+  form().game().PaintColor = kOrange;
+  form().game().Painted[gridIndex(fieldOfNumber(55))] = 1;
+  form().screen().DrawPainted();
+  form().game().ClearPainted();
 
-  form().DrawPainted();
+  form().screen().DrawPainted();
 
   EXPECT_TRUE(sameArea(buffer(), background(), kBoard));
   EXPECT_TRUE(sameArea(window(), background(), kBoard));
 }
 
 TEST_F(FieldDrawing, ThePatternIsDrawnWithoutNumbers) {
-  form().PaintColor = kOrange;
-  form().Pattern[gridIndex(fieldOfNumber(23))] = 1;
-  form().Painted[gridIndex(fieldOfNumber(24))] = 1;  // not read by the pattern drawing
+  form().game().PaintColor = kOrange;
+  form().game().Pattern[gridIndex(fieldOfNumber(23))] = 1;
+  form().game().Painted[gridIndex(fieldOfNumber(24))] = 1;  // not read by the pattern drawing
 
-  form().DrawPattern();
+  form().screen().DrawPattern();
 
   EXPECT_EQ(countColour(buffer(), squareInside(23), kOrange), squareInside(23).width() * squareInside(23).height());
   EXPECT_TRUE(sameArea(buffer(), background(), squareInside(24)));
@@ -73,11 +73,11 @@ TEST_F(FieldDrawing, ThePatternIsDrawnWithoutNumbers) {
 }
 
 TEST_F(FieldDrawing, ClearingTheFieldAreaRestoresTheBackgroundOnBothSurfaces) {
-  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
     surface->setBrushColor(core::clRed);
     surface->rectangle(330, 50, 750, 470);
   }
-  form().ClearFieldArea();
+  form().screen().ClearFieldArea();
   EXPECT_TRUE(sameArea(buffer(), background(), kBoard));
   EXPECT_TRUE(sameArea(window(), background(), kBoard));
   // Only the field area: the red frame around it stays.
@@ -88,17 +88,17 @@ class NumberColours : public FieldDrawing, public testing::WithParamInterface<TC
 
 TEST_P(NumberColours, ANumberIsWrittenInItsColourAndTheFontTurnsBlackAgain) {
   const TColor colour = GetParam();
-  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()})
+  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()})
     surface->setBrushStyle(platform::BrushStyle::Clear);
 
-  form().DrawNumber(23, colour);
+  form().screen().DrawNumber(23, colour);
 
   for (const QImage* surface : {&buffer(), &window()}) {
     EXPECT_GT(countColour(*surface, numberBox(23), colour), 0);
     // Nothing outside the number's place.
     EXPECT_TRUE(sameArea(*surface, background(), QRect(340, 60, 80, 80)));
   }
-  for (const platform::Canvas* canvas : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+  for (const platform::Canvas* canvas : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
     EXPECT_EQ(canvas->fontColor(), core::clBlack);
     EXPECT_EQ(canvas->fontPixelSize(), 19);
   }
@@ -108,17 +108,16 @@ INSTANTIATE_TEST_SUITE_P(Colours, NumberColours,
                          testing::Values(core::clRed, core::clGreen, core::clGray));
 
 TEST_F(FieldDrawing, HintsWriteEveryNumberUpToTheWantedOneInSilverAndTheWantedOneInGreen) {
-  form().PaintColor = kOrange;
-  form().Painted[gridIndex(fieldOfNumber(2))] = 1;
-  form().DrawPainted();
+  form().game().PaintColor = kOrange;
+  form().game().Painted[gridIndex(fieldOfNumber(2))] = 1;
+  form().screen().DrawPainted();
   // As after a wrong click: the message box left clear brushes, the red number size 14.
-  form().ShowMessageBox(QStringLiteral("Falsch! Das war 30!"), QStringLiteral("Klicke auf 23!"));
-  form().DrawNumber(30, core::clRed);
-  form().Target = 23;
+  form().screen().ShowMessageBox(QStringLiteral("Falsch! Das war 30!"), QStringLiteral("Klicke auf 23!"));
+  form().screen().DrawNumber(30, core::clRed);
+  form().game().Target = 23;
 
-  form().RevealHints();
+  form().screen().RevealHints();
 
-  EXPECT_TRUE(form().HintsShown);
   for (const QImage* surface : {&buffer(), &window()}) {
     for (int n : {1, 2, 11, 22}) EXPECT_GT(countColour(*surface, numberBox(n), core::clSilver), 0) << n;
     EXPECT_GT(countColour(*surface, numberBox(23), core::clGreen), 0);
@@ -127,8 +126,8 @@ TEST_F(FieldDrawing, HintsWriteEveryNumberUpToTheWantedOneInSilverAndTheWantedOn
     EXPECT_GT(countColour(*surface, numberBox(30), core::clRed), 0);
   }
   EXPECT_TRUE(sameArea(buffer(), window(), kBoard));
-  EXPECT_EQ(form().ScreenBmp.canvas().fontColor(), core::clBlack);
-  EXPECT_EQ(form().Canvas().fontColor(), core::clBlack);
+  EXPECT_EQ(form().screen().ScreenBmp.canvas().fontColor(), core::clBlack);
+  EXPECT_EQ(form().screen().Canvas().fontColor(), core::clBlack);
 }
 
 }  // namespace

@@ -15,12 +15,12 @@
 
 namespace {
 
-using core::TForm1;
+using shell::TForm1;
 
 const std::array<const char*, 10> kHeart = {"..........", ".##...##..", "####.####.", "#########.", "#########.",
                                             ".#######..", "..#####...", "...###....", "....#.....", ".........."};
 
-void releaseOn(TForm1& form, int number) {
+void releaseOn(shell::TForm1& form, int number) {
   const core::Field field = core::fieldOfNumber(number);
   form.Shape1MouseUp(field.column * core::kCellSize + 20, field.row * core::kCellSize + 20);
 }
@@ -46,7 +46,7 @@ const GoldenScreen kScreens[] = {
     {"end-of-round",
      [](testing_support::TestGame& game) {
        openHeart(game);
-       while (game.form().GameState == core::gsPlay) releaseOn(game.form(), game.form().Target);
+       while (game.form().game().GameState == core::gsPlay) releaseOn(game.form(), game.form().game().Target);
      }},
     {"designer-with-drawing",
      [](testing_support::TestGame& game) {

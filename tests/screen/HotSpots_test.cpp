@@ -15,7 +15,7 @@ using Screens = std::set<Screen>;
 
 struct HotSpotRow {
   const char* name;
-  platform::HotSpot* TForm1::*spot;
+  platform::HotSpot* screen::Screen::*spot;
   const char* hint;
   QRect place;
   Screens shownIn;
@@ -24,24 +24,24 @@ struct HotSpotRow {
 const Screens kAllPlayScreens{Screen::Choose, Screen::Play, Screen::Finished, Screen::Stopped};
 
 const HotSpotRow kHotSpots[] = {
-    {"Sound", &TForm1::sh_Sound, "Sound ein/aus", {40, 520, 65, 75}, kAllPlayScreens},
-    {"Open", &TForm1::sh_Open, "Muster laden", {280, 520, 55, 75}, {Screen::Choose, Screen::Finished, Screen::Stopped}},
-    {"Delete", &TForm1::sh_Delete, "Von vorn beginnen", {355, 520, 64, 75},
+    {"Sound", &screen::Screen::sh_Sound, "Sound ein/aus", {40, 520, 65, 75}, kAllPlayScreens},
+    {"Open", &screen::Screen::sh_Open, "Muster laden", {280, 520, 55, 75}, {Screen::Choose, Screen::Finished, Screen::Stopped}},
+    {"Delete", &screen::Screen::sh_Delete, "Von vorn beginnen", {355, 520, 64, 75},
      {Screen::Play, Screen::Finished, Screen::Stopped}},
-    {"color", &TForm1::sh_color, "Farbe wechseln", {439, 520, 57, 75}, {Screen::Play}},
-    {"Printer", &TForm1::sh_Printer, "Drucken", {439, 520, 66, 75}, {Screen::Finished}},
-    {"design", &TForm1::sh_design, "Neues Muster entwerfen", {624, 520, 72, 75},
+    {"color", &screen::Screen::sh_color, "Farbe wechseln", {439, 520, 57, 75}, {Screen::Play}},
+    {"Printer", &screen::Screen::sh_Printer, "Drucken", {439, 520, 66, 75}, {Screen::Finished}},
+    {"design", &screen::Screen::sh_design, "Neues Muster entwerfen", {624, 520, 72, 75},
      {Screen::Choose, Screen::Finished, Screen::Stopped}},
-    {"Ende", &TForm1::sh_Ende, "Programm beenden", {722, 520, 65, 75}, kAllPlayScreens},
-    {"ENeu", &TForm1::sh_ENeu, "Neues Muster", {30, 520, 57, 75}, {Screen::Design}},
-    {"ESave", &TForm1::sh_ESave, "Muster speichern", {107, 520, 65, 75}, {Screen::Design}},
-    {"EOpen", &TForm1::sh_EOpen, "Muster öffnen", {192, 520, 55, 75}, {Screen::Design}},
-    {"EColor", &TForm1::sh_EColor, "Farbe wechseln", {267, 520, 75, 75}, {Screen::Design}},
-    {"Eprinter", &TForm1::sh_Eprinter, "Entwurf drucken", {367, 520, 66, 75}, {Screen::Design}},
-    {"EEsc", &TForm1::sh_EEsc, "Entwurf abbrechen", {600, 520, 57, 75}, {Screen::Design}},
-    {"EFertig", &TForm1::sh_EFertig, "Entwurf fertig", {677, 520, 77, 75}, {Screen::Design}},
-    {"Leicht", &TForm1::sh_Leicht, "Zahlen nach der Größe", {75, 455, 97, 25}, kAllPlayScreens},
-    {"Schwer", &TForm1::sh_Schwer, "Zahlen zufällig", {175, 455, 97, 25}, kAllPlayScreens},
+    {"Ende", &screen::Screen::sh_Ende, "Programm beenden", {722, 520, 65, 75}, kAllPlayScreens},
+    {"ENeu", &screen::Screen::sh_ENeu, "Neues Muster", {30, 520, 57, 75}, {Screen::Design}},
+    {"ESave", &screen::Screen::sh_ESave, "Muster speichern", {107, 520, 65, 75}, {Screen::Design}},
+    {"EOpen", &screen::Screen::sh_EOpen, "Muster öffnen", {192, 520, 55, 75}, {Screen::Design}},
+    {"EColor", &screen::Screen::sh_EColor, "Farbe wechseln", {267, 520, 75, 75}, {Screen::Design}},
+    {"Eprinter", &screen::Screen::sh_Eprinter, "Entwurf drucken", {367, 520, 66, 75}, {Screen::Design}},
+    {"EEsc", &screen::Screen::sh_EEsc, "Entwurf abbrechen", {600, 520, 57, 75}, {Screen::Design}},
+    {"EFertig", &screen::Screen::sh_EFertig, "Entwurf fertig", {677, 520, 77, 75}, {Screen::Design}},
+    {"Leicht", &screen::Screen::sh_Leicht, "Zahlen nach der Größe", {75, 455, 97, 25}, kAllPlayScreens},
+    {"Schwer", &screen::Screen::sh_Schwer, "Zahlen zufällig", {175, 455, 97, 25}, kAllPlayScreens},
 };
 
 class HotSpots : public screen_testing::ScreenFixture, public testing::WithParamInterface<HotSpotRow> {
@@ -49,43 +49,43 @@ class HotSpots : public screen_testing::ScreenFixture, public testing::WithParam
   // Draws the toolbar of `screen`, coming from the other toolbar, so that
   // every button the screen needs must be shown by its own toolbar.
   void showScreen(Screen screen) {
-    TForm1& f = form();
-    f.Pattern[gridIndex(fieldOfNumber(5))] = 1;
-    f.PatternCount = 1;
-    f.Target = 5;
+    shell::TForm1& f = form();
+    f.game().Pattern[gridIndex(fieldOfNumber(5))] = 1;
+    f.game().PatternCount = 1;
+    f.game().Target = 5;
     if (screen == Screen::Design) {
-      f.GameState = gsEnded;
-      f.RoundDone = 1;
-      f.DrawPlayToolbar();
-      f.GameState = gsDesign;
-      f.DrawDesignToolbar();
+      f.game().GameState = gsEnded;
+      f.game().RoundDone = 1;
+      f.screen().DrawPlayToolbar();
+      f.game().GameState = gsDesign;
+      f.screen().DrawDesignToolbar();
       return;
     }
-    f.GameState = gsDesign;
-    f.DrawDesignToolbar();
+    f.game().GameState = gsDesign;
+    f.screen().DrawDesignToolbar();
     switch (screen) {
       case Screen::Choose:
-        f.ClearPattern();
-        f.GameState = gsChoose;
+        f.game().ClearPattern();
+        f.game().GameState = gsChoose;
         break;
-      case Screen::Play: f.GameState = gsPlay; break;
+      case Screen::Play: f.game().GameState = gsPlay; break;
       case Screen::Finished:
-        f.GameState = gsEnded;
-        f.RoundDone = 1;
+        f.game().GameState = gsEnded;
+        f.game().RoundDone = 1;
         break;
       case Screen::Stopped:
-        f.GameState = gsEnded;
-        f.RoundDone = 0;
+        f.game().GameState = gsEnded;
+        f.game().RoundDone = 0;
         break;
       case Screen::Design: break;
     }
-    f.DrawPlayToolbar();
+    f.screen().DrawPlayToolbar();
   }
 };
 
 TEST_P(HotSpots, LieInTheirPlaceSayTheirHintAndCanBeClickedExactlyInTheirScreens) {
   const HotSpotRow row = GetParam();
-  platform::HotSpot* spot = form().*row.spot;
+  platform::HotSpot* spot = form().screen().*row.spot;
 
   EXPECT_EQ(spot->geometry(), row.place);
   EXPECT_EQ(spot->toolTip(), QString::fromUtf8(row.hint));

@@ -15,13 +15,13 @@ class ScreenFixture : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.start());
-    form().Canvas().copyRect(0, 0, 800, 600, form().ScreenBmp.canvas(), 0, 0);
+    form().screen().Canvas().copyRect(0, 0, 800, 600, form().screen().ScreenBmp.canvas(), 0, 0);
   }
 
-  core::TForm1& form() { return game.form(); }
-  const QImage& buffer() { return form().ScreenBmp.image(); }
-  const QImage& window() { return form().Canvas().image(); }
-  const QImage& background() { return form().BackgroundBmp.image(); }
+  shell::TForm1& form() { return game.form(); }
+  const QImage& buffer() { return form().screen().ScreenBmp.image(); }
+  const QImage& window() { return form().screen().Canvas().image(); }
+  const QImage& background() { return form().screen().BackgroundBmp.image(); }
 
   testing_support::TestGame game;
 };

@@ -17,9 +17,9 @@ class SidePanels : public screen_testing::ScreenFixture {
  protected:
   bool visible(QWidget* widget) { return widget->isVisibleTo(&form().window()); }
   bool labelsVisible() {
-    const bool shown = visible(form().lb_Richtige);
-    EXPECT_EQ(visible(form().lb_Fehler), shown);
-    EXPECT_EQ(visible(form().lb_zeit), shown);
+    const bool shown = visible(form().screen().lb_Richtige);
+    EXPECT_EQ(visible(form().screen().lb_Fehler), shown);
+    EXPECT_EQ(visible(form().screen().lb_zeit), shown);
     return shown;
   }
 };
@@ -34,10 +34,10 @@ class ProgressBar : public SidePanels, public testing::WithParamInterface<Progre
 
 TEST_P(ProgressBar, FillsWholePixelsPerFieldTimesTheCorrectClicks) {
   const ProgressCase c = GetParam();
-  form().PatternCount = c.patternCount;
-  form().Correct = c.correct;
-  form().Target = 1;
-  form().DrawTargetPanel();
+  form().game().PatternCount = c.patternCount;
+  form().game().Correct = c.correct;
+  form().game().Target = 1;
+  form().screen().DrawTargetPanel();
 
   const int row = 295;
   for (const QImage* surface : {&buffer(), &window()}) {
@@ -63,15 +63,15 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ProgressBar,
 
 TEST_F(SidePanels, TheTargetPanelIsComposedInTheBufferAndCopiedToTheWindow) {
   // Stale ink in the number box must go; the window's own canvas state must stay.
-  form().ScreenBmp.canvas().setBrushColor(core::clRed);
-  form().ScreenBmp.canvas().rectangle(90, 190, 250, 280);
-  form().Canvas().setBrushStyle(platform::BrushStyle::Clear);
-  form().Canvas().setFontSize(10);
-  form().Target = 7;
-  form().PatternCount = 10;
-  form().Correct = 2;
+  form().screen().ScreenBmp.canvas().setBrushColor(core::clRed);
+  form().screen().ScreenBmp.canvas().rectangle(90, 190, 250, 280);
+  form().screen().Canvas().setBrushStyle(platform::BrushStyle::Clear);
+  form().screen().Canvas().setFontSize(10);
+  form().game().Target = 7;
+  form().game().PatternCount = 10;
+  form().game().Correct = 2;
 
-  form().DrawTargetPanel();
+  form().screen().DrawTargetPanel();
 
   EXPECT_EQ(countColour(buffer(), kNumberBox, core::clRed), 0);
   EXPECT_TRUE(sameArea(buffer(), window(), kTargetPanel));
@@ -81,12 +81,12 @@ TEST_F(SidePanels, TheTargetPanelIsComposedInTheBufferAndCopiedToTheWindow) {
   EXPECT_NEAR(digit.center().x(), 87 + 165 / 2, 4);
 
   // Later routines inherit this state from the buffer's canvas.
-  const platform::Canvas& canvas = form().ScreenBmp.canvas();
+  const platform::Canvas& canvas = form().screen().ScreenBmp.canvas();
   EXPECT_EQ(canvas.fontPixelSize(), 96);
   EXPECT_EQ(canvas.brushStyle(), platform::BrushStyle::Solid);
   EXPECT_EQ(canvas.brushColor(), kProgress);
-  EXPECT_EQ(form().Canvas().fontPixelSize(), 13);
-  EXPECT_EQ(form().Canvas().brushStyle(), platform::BrushStyle::Clear);
+  EXPECT_EQ(form().screen().Canvas().fontPixelSize(), 13);
+  EXPECT_EQ(form().screen().Canvas().brushStyle(), platform::BrushStyle::Clear);
 }
 
 struct LampCase {
@@ -100,15 +100,15 @@ class ModeLamps : public SidePanels, public testing::WithParamInterface<LampCase
 
 TEST_P(ModeLamps, LightTheChosenOrderAndShowTheCountersOnlyInRandomOrder) {
   const LampCase c = GetParam();
-  form().OrderedMode = c.orderedMode;
+  form().game().OrderedMode = c.orderedMode;
   // Text routines leave clear brushes; the lamps must be filled anyway.
-  form().ScreenBmp.canvas().setBrushStyle(platform::BrushStyle::Clear);
-  form().Canvas().setBrushStyle(platform::BrushStyle::Clear);
-  for (auto* label : {form().lb_Richtige, form().lb_Fehler, form().lb_zeit}) label->setVisible(!c.labelsShown);
+  form().screen().ScreenBmp.canvas().setBrushStyle(platform::BrushStyle::Clear);
+  form().screen().Canvas().setBrushStyle(platform::BrushStyle::Clear);
+  for (auto* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit}) label->setVisible(!c.labelsShown);
 
-  form().DrawModeIndicators();
+  form().screen().DrawModeIndicators();
 
-  for (const platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+  for (const platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
     EXPECT_EQ(surface->pixel(85, 465), c.leicht);
     EXPECT_EQ(surface->pixel(185, 465), c.schwer);
     // The pen's outline (smoothed, so only nearly black).
@@ -132,15 +132,15 @@ class ScorePanel : public SidePanels, public testing::WithParamInterface<ScoreCa
 
 TEST_P(ScorePanel, ShowsCaptionsNameAndCountersUnlessTheScoreIsHidden) {
   const ScoreCase c = GetParam();
-  form().HideScore = c.hideScore;
-  form().OrderedMode = c.orderedMode;
-  form().GameState = gsChoose;
-  form().PatternName = QStringLiteral("Herz.zrn");
-  form().Correct = 4;
-  form().Errors = 2;
-  form().lb_zeit->setText(QStringLiteral("17"));
+  form().game().HideScore = c.hideScore;
+  form().game().OrderedMode = c.orderedMode;
+  form().game().GameState = gsChoose;
+  form().game().PatternName = QStringLiteral("Herz.zrn");
+  form().game().Correct = 4;
+  form().game().Errors = 2;
+  form().screen().lb_zeit->setText(QStringLiteral("17"));
 
-  form().DrawScorePanel();
+  form().screen().DrawScorePanel();
 
   const QRect captions(95, 325, 80, 90);
   const QRect patternName(340, 46, 120, 13);
@@ -148,10 +148,10 @@ TEST_P(ScorePanel, ShowsCaptionsNameAndCountersUnlessTheScoreIsHidden) {
   EXPECT_EQ(!sameArea(buffer(), background(), patternName), c.captionsDrawn);
   EXPECT_EQ(labelsVisible(), c.labelsShown);
   if (c.captionsDrawn) {
-    EXPECT_EQ(form().lb_Richtige->text(), QStringLiteral("4"));
-    EXPECT_EQ(form().lb_Fehler->text(), QStringLiteral("2"));
+    EXPECT_EQ(form().screen().lb_Richtige->text(), QStringLiteral("4"));
+    EXPECT_EQ(form().screen().lb_Fehler->text(), QStringLiteral("2"));
   }
-  EXPECT_EQ(form().lb_zeit->text(), QStringLiteral("17"));  // the clock keeps its own text
+  EXPECT_EQ(form().screen().lb_zeit->text(), QStringLiteral("17"));  // the clock keeps its own text
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ScorePanel,
@@ -159,30 +159,30 @@ INSTANTIATE_TEST_SUITE_P(Settings, ScorePanel,
                                          ScoreCase{1, 0, false, true}));
 
 TEST_F(SidePanels, TheScorePanelLeavesOutTheTargetWhileAMessageBoxIsShown) {
-  form().GameState = gsPlay;
-  form().Target = 42;
-  form().PatternCount = 10;
+  form().game().GameState = gsPlay;
+  form().game().Target = 42;
+  form().game().PatternCount = 10;
   const QRect prompt(90, 150, 180, 19);
 
-  form().MessageShown = 1;
-  form().DrawScorePanel();
+  form().game().MessageShown = 1;
+  form().screen().DrawScorePanel();
   EXPECT_TRUE(sameArea(buffer(), background(), kNumberBox));
   EXPECT_TRUE(sameArea(buffer(), background(), prompt));
 
-  form().MessageShown = 0;
-  form().DrawScorePanel();
+  form().game().MessageShown = 0;
+  form().screen().DrawScorePanel();
   EXPECT_FALSE(sameArea(buffer(), background(), kNumberBox));
   EXPECT_FALSE(sameArea(buffer(), background(), prompt));
 }
 
 TEST_F(SidePanels, TheScorePanelErasesTheLeftPanelOfTheBufferOnly) {
-  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
     surface->setBrushColor(core::clRed);
     surface->rectangle(20, 20, 60, 60);
   }
-  form().GameState = gsChoose;
+  form().game().GameState = gsChoose;
 
-  form().DrawScorePanel();
+  form().screen().DrawScorePanel();
 
   const QRect stain(21, 21, 38, 38);
   EXPECT_TRUE(sameArea(buffer(), background(), stain));
@@ -193,17 +193,17 @@ TEST_F(SidePanels, TheScorePanelErasesTheLeftPanelOfTheBufferOnly) {
 // repaint copies to the window, must not keep the names of earlier rounds.
 TEST_F(SidePanels, TheNameAboveTheBoardReplacesTheNameOfTheRoundBefore) {
   const QRect nameStrip(340, 44, 460, 16);
-  form().GameState = gsPlay;
-  form().Target = 1;
-  form().PatternName = QStringLiteral("Auto.zrn");
-  form().DrawScorePanel();
+  form().game().GameState = gsPlay;
+  form().game().Target = 1;
+  form().game().PatternName = QStringLiteral("Auto.zrn");
+  form().screen().DrawScorePanel();
   const QImage onlyTheSecond = buffer().copy(nameStrip);
   ASSERT_FALSE(sameArea(buffer(), background(), nameStrip)) << "no name written";
 
-  form().PatternName = QStringLiteral("Schmetterling.zrn");
-  form().DrawScorePanel();
-  form().PatternName = QStringLiteral("Auto.zrn");
-  form().DrawScorePanel();
+  form().game().PatternName = QStringLiteral("Schmetterling.zrn");
+  form().screen().DrawScorePanel();
+  form().game().PatternName = QStringLiteral("Auto.zrn");
+  form().screen().DrawScorePanel();
 
   EXPECT_EQ(buffer().copy(nameStrip), onlyTheSecond);
   EXPECT_TRUE(sameArea(buffer(), window(), nameStrip));

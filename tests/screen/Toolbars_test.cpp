@@ -19,13 +19,13 @@ const QRect kChoosePrompt(60, 200, 27, 19);
 class Toolbars : public screen_testing::ScreenFixture {
  protected:
   Names visibleHotSpots() {
-    TForm1& f = form();
+    shell::TForm1& f = form();
     const std::pair<platform::HotSpot*, const char*> spots[] = {
-        {f.sh_Sound, "Sound"},   {f.sh_Open, "Open"},         {f.sh_Delete, "Delete"}, {f.sh_color, "color"},
-        {f.sh_Printer, "Printer"}, {f.sh_design, "design"},   {f.sh_Ende, "Ende"},     {f.sh_ENeu, "ENeu"},
-        {f.sh_ESave, "ESave"},   {f.sh_EOpen, "EOpen"},       {f.sh_EColor, "EColor"}, {f.sh_Eprinter, "Eprinter"},
-        {f.sh_EEsc, "EEsc"},     {f.sh_EFertig, "EFertig"},   {f.sh_Leicht, "Leicht"}, {f.sh_Schwer, "Schwer"},
-        {f.Shape1, "Shape1"},
+        {f.screen().sh_Sound, "Sound"},   {f.screen().sh_Open, "Open"},         {f.screen().sh_Delete, "Delete"}, {f.screen().sh_color, "color"},
+        {f.screen().sh_Printer, "Printer"}, {f.screen().sh_design, "design"},   {f.screen().sh_Ende, "Ende"},     {f.screen().sh_ENeu, "ENeu"},
+        {f.screen().sh_ESave, "ESave"},   {f.screen().sh_EOpen, "EOpen"},       {f.screen().sh_EColor, "EColor"}, {f.screen().sh_Eprinter, "Eprinter"},
+        {f.screen().sh_EEsc, "EEsc"},     {f.screen().sh_EFertig, "EFertig"},   {f.screen().sh_Leicht, "Leicht"}, {f.screen().sh_Schwer, "Schwer"},
+        {f.screen().Shape1, "Shape1"},
     };
     Names names;
     for (const auto& [spot, name] : spots)
@@ -34,13 +34,13 @@ class Toolbars : public screen_testing::ScreenFixture {
   }
   // The three counters always change together here.
   bool labelsVisible() {
-    const bool shown = form().lb_Richtige->isVisibleTo(&form().window());
-    EXPECT_EQ(form().lb_Fehler->isVisibleTo(&form().window()), shown);
-    EXPECT_EQ(form().lb_zeit->isVisibleTo(&form().window()), shown);
+    const bool shown = form().screen().lb_Richtige->isVisibleTo(&form().window());
+    EXPECT_EQ(form().screen().lb_Fehler->isVisibleTo(&form().window()), shown);
+    EXPECT_EQ(form().screen().lb_zeit->isVisibleTo(&form().window()), shown);
     return shown;
   }
   void setLabelsVisible(bool shown) {
-    for (auto* label : {form().lb_Richtige, form().lb_Fehler, form().lb_zeit}) label->setVisible(shown);
+    for (auto* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit}) label->setVisible(shown);
   }
 };
 
@@ -71,26 +71,26 @@ class PlayToolbar : public Toolbars, public testing::WithParamInterface<PlayCase
 TEST_P(PlayToolbar, ShowsExactlyTheButtonsOfTheStateAndTheCountersOfARound) {
   const PlayCase c = GetParam();
   // From the designer's toolbar, so every button the play toolbar needs must be shown by it.
-  form().DrawDesignToolbar();
+  form().screen().DrawDesignToolbar();
   // The designer's exit restores the screen before it hands back the toolbar.
-  form().ScreenBmp.canvas().copyRect(0, 0, 800, 600, form().BackgroundBmp.canvas(), 0, 0);
-  form().Canvas().copyRect(0, 0, 800, 600, form().BackgroundBmp.canvas(), 0, 0);
-  form().sh_Printer->setVisible(c.printerBefore);
+  form().screen().ScreenBmp.canvas().copyRect(0, 0, 800, 600, form().screen().BackgroundBmp.canvas(), 0, 0);
+  form().screen().Canvas().copyRect(0, 0, 800, 600, form().screen().BackgroundBmp.canvas(), 0, 0);
+  form().screen().sh_Printer->setVisible(c.printerBefore);
   setLabelsVisible(c.labelsBefore);
-  if (c.patternLoaded) form().Pattern[gridIndex(fieldOfNumber(5))] = 1;
-  form().GameState = c.state;
-  form().RoundDone = c.roundDone;
-  form().Target = c.target;
-  form().HideScore = c.hideScore;
-  form().MessageShown = c.messageShown;
-  form().PatternCount = 10;
+  if (c.patternLoaded) form().game().Pattern[gridIndex(fieldOfNumber(5))] = 1;
+  form().game().GameState = c.state;
+  form().game().RoundDone = c.roundDone;
+  form().game().Target = c.target;
+  form().game().HideScore = c.hideScore;
+  form().game().MessageShown = c.messageShown;
+  form().game().PatternCount = 10;
   // Stale ink in the strip where no button of any state lies.
-  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
     surface->setBrushColor(core::clRed);
     surface->rectangle(180, 580, 260, 598);
   }
 
-  form().DrawPlayToolbar();
+  form().screen().DrawPlayToolbar();
 
   EXPECT_EQ(visibleHotSpots(), c.expectedSpots);
   EXPECT_EQ(labelsVisible(), c.expectedLabels);
@@ -125,18 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Toolbars, TheDesignToolbarShowsExactlyTheDesignerButtonsAndHidesTheCounters) {
-  form().GameState = gsEnded;
-  form().RoundDone = 1;
-  form().Target = 3;
-  form().DrawPlayToolbar();
+  form().game().GameState = gsEnded;
+  form().game().RoundDone = 1;
+  form().game().Target = 3;
+  form().screen().DrawPlayToolbar();
   ASSERT_TRUE(labelsVisible());
-  for (platform::Canvas* surface : {&form().ScreenBmp.canvas(), &form().Canvas()}) {
+  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
     surface->setBrushColor(core::clRed);
     surface->rectangle(460, 580, 590, 598);
   }
 
-  form().GameState = gsDesign;
-  form().DrawDesignToolbar();
+  form().game().GameState = gsDesign;
+  form().screen().DrawDesignToolbar();
 
   EXPECT_EQ(visibleHotSpots(), (Names{"ENeu", "ESave", "EOpen", "EColor", "Eprinter", "EEsc", "EFertig", "Shape1"}));
   EXPECT_FALSE(labelsVisible());

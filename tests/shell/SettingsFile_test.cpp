@@ -38,11 +38,11 @@ QByteArray record(std::uint8_t sound, std::uint8_t ordered, std::uint8_t hidden,
 TEST(SettingsFile, AFirstRunStartsWithTheDefaultsAndEndeWritesThemAs254Bytes) {
   TestGame game;
   ASSERT_TRUE(game.start());
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   EXPECT_TRUE(game.dialogs.shown.empty());
-  EXPECT_EQ(form.SoundOn, 1);
-  EXPECT_EQ(form.OrderedMode, 1);
-  EXPECT_EQ(form.HideScore, 0);
+  EXPECT_EQ(form.game().SoundOn, 1);
+  EXPECT_EQ(form.game().OrderedMode, 1);
+  EXPECT_EQ(form.game().HideScore, 0);
   EXPECT_TRUE(form.OpenDialog1.FileName.isEmpty());
   EXPECT_FALSE(QFileInfo::exists(settingsFile(game)));
 
@@ -58,7 +58,7 @@ TEST(SettingsFile, AnyMouseButtonOnEndeWritesTheFileAndEndsTheProgram) {
   TestGame game;
   ASSERT_TRUE(game.startAndShow());
 
-  QTest::mouseClick(game.form().sh_Ende, Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mouseClick(game.form().screen().sh_Ende, Qt::RightButton, {}, QPoint(5, 5));
 
   EXPECT_EQ(contentOf(settingsFile(game)).size(), 254);
   EXPECT_EQ(game.terminateCalls, 1);
@@ -89,7 +89,7 @@ TEST(SettingsFile, AChosenPathLongerThan250CharactersIsStoredCutTo250) {
 TEST(SettingsFile, SoundOrderAndPatternAreRememberedAtTheNextStart) {
   TestGame first;
   ASSERT_TRUE(first.start());
-  TForm1& before = first.form();
+  shell::TForm1& before = first.form();
   before.sh_SoundMouseUp();
   before.sh_SchwerMouseUp();
   const QString path = first.patternDir() + "Herz.zrn";
@@ -99,12 +99,12 @@ TEST(SettingsFile, SoundOrderAndPatternAreRememberedAtTheNextStart) {
   TestGame second;
   ASSERT_TRUE(QFile::copy(settingsFile(first), settingsFile(second)));
   ASSERT_TRUE(second.start());
-  const TForm1& after = second.form();
+  const shell::TForm1& after = second.form();
 
   EXPECT_TRUE(second.dialogs.shown.empty());
-  EXPECT_EQ(after.SoundOn, 0);
-  EXPECT_EQ(after.OrderedMode, 0);
-  EXPECT_EQ(after.HideScore, 0);
+  EXPECT_EQ(after.game().SoundOn, 0);
+  EXPECT_EQ(after.game().OrderedMode, 0);
+  EXPECT_EQ(after.game().HideScore, 0);
   EXPECT_EQ(after.OpenDialog1.FileName, path);
 }
 
@@ -112,20 +112,20 @@ TEST(SettingsFile, APathReadAtStartUpIsWrittenBackWhenNoOtherWasChosen) {
   TestGame game;
   writeFile(settingsFile(game), record(0, 1, 1, "/schule/Reihen/Stern.zrn"));
   ASSERT_TRUE(game.start());
-  EXPECT_EQ(game.form().HideScore, 1);
+  EXPECT_EQ(game.form().game().HideScore, 1);
 
   game.form().sh_EndeMouseUp();
 
   EXPECT_EQ(contentOf(settingsFile(game)), record(0, 1, 1, "/schule/Reihen/Stern.zrn"));
 }
 
-QImage toolbarStrip(TForm1& form) { return form.ScreenBmp.image().copy(0, 520, 800, 80); }
+QImage toolbarStrip(shell::TForm1& form) { return form.screen().ScreenBmp.image().copy(0, 520, 800, 80); }
 
 TEST(SettingsFile, StartUpDrawsThePlayToolbarWithTheReadSettingsOnlyWhenThereIsAFile) {
   TestGame withoutFile;
   ASSERT_TRUE(withoutFile.start());
   // Left to the window's first show.
-  EXPECT_EQ(toolbarStrip(withoutFile.form()), withoutFile.form().BackgroundBmp.image().copy(0, 520, 800, 80));
+  EXPECT_EQ(toolbarStrip(withoutFile.form()), withoutFile.form().screen().BackgroundBmp.image().copy(0, 520, 800, 80));
 
   TestGame soundOn, soundOff, unreadable;
   writeFile(settingsFile(soundOn), record(1, 1, 0, {}));
@@ -136,7 +136,7 @@ TEST(SettingsFile, StartUpDrawsThePlayToolbarWithTheReadSettingsOnlyWhenThereIsA
   ASSERT_TRUE(unreadable.start());
 
   EXPECT_NE(toolbarStrip(soundOn.form()), toolbarStrip(withoutFile.form()));
-  EXPECT_TRUE(soundOn.form().sh_Ende->isVisibleTo(&soundOn.form().window()));
+  EXPECT_TRUE(soundOn.form().screen().sh_Ende->isVisibleTo(&soundOn.form().window()));
   // The sound button shows the switch as read from the file.
   EXPECT_NE(toolbarStrip(soundOff.form()), toolbarStrip(soundOn.form()));
   // An unreadable file leaves the defaults, and the toolbar shows them.
@@ -149,16 +149,16 @@ TEST(SettingsFile, AFileOf253BytesGivesTheReadErrorAndTheDefaultsButKeepsItsPath
   TestGame game;
   writeFile(settingsFile(game), record(0, 0, 1, "/a/b.zrn", 253));
   ASSERT_TRUE(game.start());
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
 
   ASSERT_EQ(game.dialogs.shown.size(), 1u);
   EXPECT_EQ(game.dialogs.shown.front().kind, testing_support::ShownDialog::Kind::PlainMessage);
   EXPECT_EQ(game.dialogs.shown.front().text, kReadError);
-  EXPECT_EQ(form.SoundOn, 1);
-  EXPECT_EQ(form.OrderedMode, 1);
-  EXPECT_EQ(form.HideScore, 0);
+  EXPECT_EQ(form.game().SoundOn, 1);
+  EXPECT_EQ(form.game().OrderedMode, 1);
+  EXPECT_EQ(form.game().HideScore, 0);
   EXPECT_TRUE(form.OpenDialog1.FileName.isEmpty());
-  EXPECT_EQ(form.GameState, gsChoose);
+  EXPECT_EQ(form.game().GameState, gsChoose);
   EXPECT_EQ(game.terminateCalls, 0);
 
   // What was read of the record stays in it: with no pattern chosen since, its path goes back.
@@ -173,7 +173,7 @@ TEST(SettingsFile, AFileOf300BytesIsReadFromItsFirst254AndWrittenBackAs254) {
   writeFile(settingsFile(game), bytes);
   ASSERT_TRUE(game.start());
   EXPECT_TRUE(game.dialogs.shown.empty());
-  EXPECT_EQ(game.form().SoundOn, 0);
+  EXPECT_EQ(game.form().game().SoundOn, 0);
   EXPECT_EQ(game.form().OpenDialog1.FileName, "/p/Herz.zrn");
 
   game.form().sh_EndeMouseUp();
@@ -185,10 +185,10 @@ TEST(SettingsFile, FlagsStoredAs2AreKeptUntilSwitchedAndASwitchedBackSoundStores
   TestGame game;
   writeFile(settingsFile(game), record(2, 2, 2, {}));
   ASSERT_TRUE(game.start());
-  TForm1& form = game.form();
-  EXPECT_EQ(form.SoundOn, 2);
-  EXPECT_EQ(form.OrderedMode, 2);
-  EXPECT_EQ(form.HideScore, 2);
+  shell::TForm1& form = game.form();
+  EXPECT_EQ(form.game().SoundOn, 2);
+  EXPECT_EQ(form.game().OrderedMode, 2);
+  EXPECT_EQ(form.game().HideScore, 2);
 
   form.sh_SoundMouseUp();  // off
   form.sh_SoundMouseUp();  // and on again
@@ -214,7 +214,7 @@ TEST(SettingsFile, AFileNameInOtherLettersIsFoundAndReplaced) {
   TestGame game;
   writeFile(game.appDir() + "KOLVEX.INI", record(0, 0, 0, {}));
   ASSERT_TRUE(game.start());
-  EXPECT_EQ(game.form().SoundOn, 0);
+  EXPECT_EQ(game.form().game().SoundOn, 0);
 
   game.form().sh_SoundMouseUp();
   game.form().sh_EndeMouseUp();
@@ -231,10 +231,10 @@ TEST(SettingsFile, AWriteProtectedFileIsReadWithoutMessageAndKeptAsItIsAtEnde) {
   writeFile(settingsFile(game), pinned);
   ASSERT_TRUE(QFile::setPermissions(settingsFile(game), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   ASSERT_TRUE(game.start());
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   EXPECT_TRUE(game.dialogs.shown.empty());
-  EXPECT_EQ(form.SoundOn, 0);
-  EXPECT_EQ(form.OrderedMode, 0);
+  EXPECT_EQ(form.game().SoundOn, 0);
+  EXPECT_EQ(form.game().OrderedMode, 0);
   EXPECT_EQ(form.OpenDialog1.FileName, "/schule/Reihen/Haus.zrn");
 
   form.sh_SoundMouseUp();
@@ -253,7 +253,7 @@ TEST(SettingsFile, AWriteThatCannotReplaceTheFileIsSilentAndTheProgramStillEnds)
   writeFile(settingsFile(game) + "/inhalt.txt", "bleibt");
   ASSERT_TRUE(game.start());
   ASSERT_EQ(game.dialogs.messages(), std::vector<QString>{kReadError});
-  EXPECT_EQ(game.form().SoundOn, 1);
+  EXPECT_EQ(game.form().game().SoundOn, 1);
 
   game.form().sh_EndeMouseUp();
 
@@ -284,9 +284,9 @@ TEST_P(SettingsFileThatIsNoRegularFile, GivesTheReadErrorAtOnceAndIsLeftAloneByE
   // Before "Ende": where the file was taken for a settings file, "Ende" would
   // go on to write into /dev.
   ASSERT_EQ(game.dialogs.messages(), std::vector<QString>{kReadError});
-  EXPECT_EQ(game.form().SoundOn, 1);
-  EXPECT_EQ(game.form().OrderedMode, 1);
-  EXPECT_EQ(game.form().HideScore, 0);
+  EXPECT_EQ(game.form().game().SoundOn, 1);
+  EXPECT_EQ(game.form().game().OrderedMode, 1);
+  EXPECT_EQ(game.form().game().HideScore, 0);
 
   game.form().sh_SoundMouseUp();
   const QStringList entriesBefore = everythingIn(game.appDir());

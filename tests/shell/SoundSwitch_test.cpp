@@ -15,30 +15,30 @@ class SoundSwitch : public testing::Test {
 };
 
 TEST_F(SoundSwitch, OffSilencesTheTuneAndOnStartsTheStartTuneAfresh) {
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   form.sh_SoundMouseUp();
-  EXPECT_EQ(form.SoundOn, 0);
+  EXPECT_EQ(form.game().SoundOn, 0);
   EXPECT_EQ(game.sound.events.last(), "stop");
-  EXPECT_EQ(form.ScreenBmp.canvas().pixel(60, 540), form.IconSoundOffBmp.canvas().pixel(20, 20));
+  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(60, 540), form.screen().IconSoundOffBmp.canvas().pixel(20, 20));
 
   form.sh_SoundMouseUp();
-  EXPECT_EQ(form.SoundOn, 1);
+  EXPECT_EQ(form.game().SoundOn, 1);
   EXPECT_EQ(game.sound.events.mid(game.sound.events.size() - 2), (QStringList{"open start.mid", "play start.mid"}));
-  EXPECT_EQ(form.ScreenBmp.canvas().pixel(60, 540), form.IconSoundOnBmp.canvas().pixel(20, 20));
+  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(60, 540), form.screen().IconSoundOnBmp.canvas().pixel(20, 20));
 }
 
 TEST_F(SoundSwitch, WithSoundOffNoTuneAndNoEffectIsPlayed) {
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   form.sh_SoundMouseUp();
   game.sound.events.clear();
   form.PlayMusic("geschafft.mid");
-  form.PlayEffect(efRight);
-  form.PlayEffect(efWrong);
+  form.PlayEffect(shell::efRight);
+  form.PlayEffect(shell::efWrong);
   EXPECT_TRUE(game.sound.events.isEmpty());
 }
 
 TEST_F(SoundSwitch, SwitchingOffWithNoTuneOpenShowsNoErrorAndShowsTheOffIcon) {
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   QFile::remove(game.pictureDir() + "geschafft.mid");
   form.PlayMusic("geschafft.MID");
   ASSERT_FALSE(game.sound.hasOpenTune());
@@ -46,17 +46,17 @@ TEST_F(SoundSwitch, SwitchingOffWithNoTuneOpenShowsNoErrorAndShowsTheOffIcon) {
   form.sh_SoundMouseUp();
 
   EXPECT_TRUE(game.dialogs.shown.empty());
-  EXPECT_EQ(form.SoundOn, 0);
-  EXPECT_EQ(form.Canvas().pixel(60, 540), form.IconSoundOffBmp.canvas().pixel(20, 20));
+  EXPECT_EQ(form.game().SoundOn, 0);
+  EXPECT_EQ(form.screen().Canvas().pixel(60, 540), form.screen().IconSoundOffBmp.canvas().pixel(20, 20));
 }
 
 TEST_F(SoundSwitch, EffectsAndTunesComeFromThePictureFolderWhateverTheirSpelling) {
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   game.sound.events.clear();
   form.PlayMusic("start.MID");
   form.PlayMusic("geschafft.MID");
-  form.PlayEffect(efRight);
-  form.PlayEffect(efWrong);
+  form.PlayEffect(shell::efRight);
+  form.PlayEffect(shell::efWrong);
   form.PlayEffect(31);
   EXPECT_EQ(game.sound.events, (QStringList{"open start.mid", "play start.mid", "open geschafft.mid",
                                             "play geschafft.mid", "effect right.wav", "effect wrong.wav"}));

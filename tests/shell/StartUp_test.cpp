@@ -17,23 +17,23 @@ QString currentFolder() { return QDir::currentPath() + QLatin1Char('/'); }
 TEST(StartUp, WithTheFoldersInPlaceTheGameComesUpInTheChooseStateWithoutQuestions) {
   TestGame game;
   ASSERT_TRUE(game.start());
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   EXPECT_TRUE(game.dialogs.shown.empty());
-  EXPECT_EQ(form.GameState, gsChoose);
-  EXPECT_EQ(form.PaintColor, core::clBlue);
-  EXPECT_EQ(form.OrderedMode, 1);
-  EXPECT_EQ(form.SoundOn, 1);
-  EXPECT_EQ(form.HideScore, 0);
-  EXPECT_EQ(form.AppDir, game.appDir());
-  EXPECT_EQ(form.PatternDir, game.appDir() + "Reihen/");
-  EXPECT_EQ(form.PictureDir, game.appDir() + "Bilder/");
-  EXPECT_EQ(form.OpenDialog1.InitialDir, form.PatternDir);
-  EXPECT_EQ(form.SaveDialog1.InitialDir, form.PatternDir);
-  EXPECT_EQ(form.Shape1->geometry(), QRect(340, 60, 400, 400));
-  EXPECT_EQ(form.BackgroundBmp.width(), 800);
-  EXPECT_EQ(form.BackgroundBmp.height(), 600);
-  EXPECT_EQ(form.ScreenBmp.image(), form.BackgroundBmp.image());
-  EXPECT_EQ(currentFolder(), form.PatternDir);
+  EXPECT_EQ(form.game().GameState, gsChoose);
+  EXPECT_EQ(form.game().PaintColor, core::clBlue);
+  EXPECT_EQ(form.game().OrderedMode, 1);
+  EXPECT_EQ(form.game().SoundOn, 1);
+  EXPECT_EQ(form.game().HideScore, 0);
+  EXPECT_EQ(form.game().AppDir, game.appDir());
+  EXPECT_EQ(form.game().PatternDir, game.appDir() + "Reihen/");
+  EXPECT_EQ(form.game().PictureDir, game.appDir() + "Bilder/");
+  EXPECT_EQ(form.OpenDialog1.InitialDir, form.game().PatternDir);
+  EXPECT_EQ(form.SaveDialog1.InitialDir, form.game().PatternDir);
+  EXPECT_EQ(form.screen().Shape1->geometry(), QRect(340, 60, 400, 400));
+  EXPECT_EQ(form.screen().BackgroundBmp.width(), 800);
+  EXPECT_EQ(form.screen().BackgroundBmp.height(), 600);
+  EXPECT_EQ(form.screen().ScreenBmp.image(), form.screen().BackgroundBmp.image());
+  EXPECT_EQ(currentFolder(), form.game().PatternDir);
   EXPECT_EQ(game.sound.tunesPlayed(), QStringList{"start.mid"});
   EXPECT_EQ(game.terminateCalls, 0);
 }
@@ -55,7 +55,7 @@ TEST(StartUp, AMissingPatternFolderIsOfferedAndCreatedOnOk) {
   EXPECT_EQ(question.escape, platform::EscapeKey::PressesOK) << "Escape goes along with the message";
   EXPECT_TRUE(QFileInfo(game.patternDir()).isDir());
   EXPECT_EQ(currentFolder(), startFolder);
-  EXPECT_EQ(game.form().GameState, gsChoose);
+  EXPECT_EQ(game.form().game().GameState, gsChoose);
   EXPECT_EQ(game.terminateCalls, 0);
 }
 
@@ -148,7 +148,7 @@ TEST(StartUp, PictureNamesAreFoundWithoutRegardToCase) {
   TestGame game;
   ASSERT_TRUE(QFile::rename(game.pictureDir() + "ic_SoundOn.bmp", game.pictureDir() + "IC_SOUNDON.BMP"));
   EXPECT_TRUE(game.start());
-  EXPECT_EQ(game.form().IconSoundOnBmp.width(), 43);
+  EXPECT_EQ(game.form().screen().IconSoundOnBmp.width(), 43);
 }
 
 }  // namespace

@@ -43,22 +43,22 @@ QByteArray settingsBefore() {
 // Something to lose, as a teacher leaves it: the sound switched on, a pattern
 // chosen and played, and a drawing begun in the designer.
 void playThenDraw(TestGame& game) {
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   form.sh_SoundMouseUp();
   game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", pattern_tests::kStairsRows));
   form.sh_OpenMouseUp();
-  ASSERT_EQ(form.GameState, gsPlay);
+  ASSERT_EQ(form.game().GameState, gsPlay);
   form.sh_designMouseUp();
   for (int n : {12, 13, 22}) form.DesignToggle(fieldOfNumber(n));
   ASSERT_TRUE(form.HasUnsavedDrawing());
 }
 
 void play(TestGame& game) {
-  TForm1& form = game.form();
+  shell::TForm1& form = game.form();
   form.sh_SoundMouseUp();
   game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", pattern_tests::kStairsRows));
   form.sh_OpenMouseUp();
-  ASSERT_EQ(form.GameState, gsPlay);
+  ASSERT_EQ(form.game().GameState, gsPlay);
 }
 
 void letTheDrawingGo(TestGame& game) { game.dialogs.messageAnswers.push_back(ModalResult::No); }

@@ -25,9 +25,9 @@ TestGame::TestGame(Options options) {
   if (options.withPatternFolder) root.mkdir(QStringLiteral("Reihen"));
   printer_ = std::make_unique<platform::QtPrinter>(printedPdf());
   if (options.readPicturesAhead)
-    picturesAhead_ = std::make_unique<platform::PicturesReadAhead>(core::pictureFolder(appDir()));
-  form_ = std::make_unique<core::TForm1>(
-      core::Services{dialogs, sound, *printer_, appDir(), [this] { ++terminateCalls; },
+    picturesAhead_ = std::make_unique<platform::PicturesReadAhead>(shell::pictureFolder(appDir()));
+  form_ = std::make_unique<shell::TForm1>(
+      shell::Services{dialogs, sound, *printer_, appDir(), [this] { ++terminateCalls; },
                      picturesAhead_ ? *picturesAhead_ : platform::picturesOnDisk()});
 }
 

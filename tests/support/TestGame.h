@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/TForm1.h"
+#include "shell/TForm1.h"
 #include "platform/QtPrinter.h"
 #include "tests/support/RecordingSound.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -46,7 +46,8 @@ class TestGame {
   QString writePattern(const QString& name, const std::array<const char*, 10>& rows,
                        core::TColor color = core::clRed);
 
-  core::TForm1& form() { return *form_; }
+  shell::TForm1& form() { return *form_; }
+  platform::Printer& printer() { return *printer_; }
   ScriptedDialogs dialogs;
   RecordingSound sound;
   int terminateCalls = 0;
@@ -55,7 +56,7 @@ class TestGame {
   QTemporaryDir folder_;
   std::unique_ptr<platform::QtPrinter> printer_;
   std::unique_ptr<platform::PicturesReadAhead> picturesAhead_;
-  std::unique_ptr<core::TForm1> form_;
+  std::unique_ptr<shell::TForm1> form_;
 };
 
 // The built game folder with its pictures, tunes and sample patterns.

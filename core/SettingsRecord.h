@@ -15,14 +15,14 @@
 
 #include "core/GameVariables.h"
 
-namespace shell {
+namespace core {
 
 constexpr std::size_t kSoundOnByte = 0;
 constexpr std::size_t kOrderedModeByte = 1;
 constexpr std::size_t kHideScoreByte = 2;
 constexpr std::size_t kPathLengthByte = 3;
 constexpr std::size_t kPathFirstByte = 4;
-constexpr std::size_t kPathCapacity = core::kSettingsFileSize - kPathFirstByte;  // 250
+constexpr std::size_t kPathCapacity = kSettingsFileSize - kPathFirstByte;  // 250
 
 struct SettingsFlags {
   std::uint8_t soundOn = 0;
@@ -30,19 +30,19 @@ struct SettingsFlags {
   std::uint8_t hideScore = 0;
 };
 
-SettingsFlags flagsOf(const core::SettingsBytes& record);
-void storeFlags(core::SettingsBytes& record, const SettingsFlags& flags);
+SettingsFlags flagsOf(const SettingsBytes& record);
+void storeFlags(SettingsBytes& record, const SettingsFlags& flags);
 
 // The stored path. A length byte above 250 counts as 250, the most the record
 // holds. Bytes that are not UTF-8 are taken as Latin-1, so a path written by an
 // 8-bit system still reads as text.
-QString lastPatternFileOf(const core::SettingsBytes& record);
+QString lastPatternFileOf(const SettingsBytes& record);
 
 // Stores `path` as UTF-8, cut to at most 250 bytes without splitting a
 // character. Bytes after the new path keep what the record held.
-void storeLastPatternFile(core::SettingsBytes& record, const QString& path);
+void storeLastPatternFile(SettingsBytes& record, const QString& path);
 
 // `text` as UTF-8, cut to at most `limit` bytes at a character boundary.
 QByteArray utf8CutTo(const QString& text, std::size_t limit);
 
-}  // namespace shell
+}  // namespace core

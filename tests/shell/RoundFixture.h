@@ -41,10 +41,10 @@ class RoundFixture : public testing::Test {
     game.sound.events.clear();
   }
 
-  core::TForm1& form() { return game.form(); }
-  const QImage& window() { return form().Canvas().image(); }
-  const QImage& buffer() { return form().ScreenBmp.image(); }
-  const QImage& background() { return form().BackgroundBmp.image(); }
+  shell::TForm1& form() { return game.form(); }
+  const QImage& window() { return form().screen().Canvas().image(); }
+  const QImage& buffer() { return form().screen().ScreenBmp.image(); }
+  const QImage& background() { return form().screen().BackgroundBmp.image(); }
   bool visible(QWidget* widget) { return widget->isVisibleTo(&form().window()); }
 
   // Writes the pattern into "Reihen" and chooses it with "Öffnen".
@@ -71,8 +71,8 @@ class RoundFixture : public testing::Test {
   static QImage messageBoxWith(const QString& first, const QString& second) {
     testing_support::TestGame reference;
     if (!reference.start()) return {};
-    reference.form().ShowMessageBox(first, second);
-    return reference.form().Canvas().image().copy(20, 135, 280, 170);
+    reference.form().screen().ShowMessageBox(first, second);
+    return reference.form().screen().Canvas().image().copy(20, 135, 280, 170);
   }
 
   testing_support::TestGame game;

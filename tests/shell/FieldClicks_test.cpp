@@ -3,7 +3,7 @@
 
 #include "core/PatternRecord.h"
 
-#include "tests/core/RoundFixture.h"
+#include "tests/shell/RoundFixture.h"
 
 using namespace core;
 using core_testing::countColour;
@@ -19,7 +19,7 @@ class FieldClicks : public core_testing::RoundFixture {
     openPattern("Zwoelf.zrn", {"..........", ".#........", "..........", ".........#", "..........",
                                "..........", "..........", "..........", "..........", ".........."},
                 core::clBlue);
-    ASSERT_EQ(form().Target, 12);
+    ASSERT_EQ(form().game().Target, 12);
   }
 };
 
@@ -31,11 +31,11 @@ TEST_F(FieldClicks, WrongClicksCountThenBringTheMessageBoxThenTheHintsUntilTheNe
   for (int streak = 1; streak <= 3; ++streak) {
     SCOPED_TRACE(streak);
     releaseOn(57);
-    EXPECT_EQ(form().Errors, streak);
-    EXPECT_EQ(form().WrongStreak, streak);
-    EXPECT_EQ(form().lb_Fehler->text(), QString::number(streak));
-    EXPECT_EQ(form().MessageShown, streak == 3 ? 1 : 0);
-    EXPECT_EQ(form().HintsShown, 0);
+    EXPECT_EQ(form().game().Errors, streak);
+    EXPECT_EQ(form().game().WrongStreak, streak);
+    EXPECT_EQ(form().screen().lb_Fehler->text(), QString::number(streak));
+    EXPECT_EQ(form().game().MessageShown, streak == 3 ? 1 : 0);
+    EXPECT_EQ(form().game().HintsShown, 0);
     EXPECT_EQ(window().copy(340, 60, 400, 400), boardBefore);  // redrawn as it was
   }
   EXPECT_TRUE(form().Timer1.enabled());
@@ -43,10 +43,10 @@ TEST_F(FieldClicks, WrongClicksCountThenBringTheMessageBoxThenTheHintsUntilTheNe
   EXPECT_EQ(messageArea(), messageBoxWith("Falsch! Das war 57!", "Klicke auf 12!"));
 
   releaseOn(30);
-  EXPECT_EQ(form().Errors, 4);
-  EXPECT_EQ(form().WrongStreak, 4);
-  EXPECT_EQ(form().MessageShown, 1);
-  EXPECT_EQ(form().HintsShown, 1);
+  EXPECT_EQ(form().game().Errors, 4);
+  EXPECT_EQ(form().game().WrongStreak, 4);
+  EXPECT_EQ(form().game().MessageShown, 1);
+  EXPECT_EQ(form().game().HintsShown, 1);
   EXPECT_EQ(messageArea(), messageBoxWith("Falsch! Das war 30!", "Klicke auf 12!"));
   for (const QImage* surface : {&window(), &buffer()}) {
     EXPECT_GT(countColour(*surface, numberArea(30), core::clRed), 0);
@@ -57,12 +57,12 @@ TEST_F(FieldClicks, WrongClicksCountThenBringTheMessageBoxThenTheHintsUntilTheNe
 
   // The next release, here the right one, first takes box and hints away.
   releaseOn(12);
-  EXPECT_EQ(form().MessageShown, 0);
-  EXPECT_EQ(form().HintsShown, 0);
-  EXPECT_EQ(form().WrongStreak, 0);
-  EXPECT_EQ(form().Errors, 4);
-  EXPECT_EQ(form().Correct, 1);
-  EXPECT_EQ(form().Target, 40);
+  EXPECT_EQ(form().game().MessageShown, 0);
+  EXPECT_EQ(form().game().HintsShown, 0);
+  EXPECT_EQ(form().game().WrongStreak, 0);
+  EXPECT_EQ(form().game().Errors, 4);
+  EXPECT_EQ(form().game().Correct, 1);
+  EXPECT_EQ(form().game().Target, 40);
   for (const QImage* surface : {&window(), &buffer()}) {
     EXPECT_EQ(countColour(*surface, numberArea(30), core::clRed), 0);
     EXPECT_EQ(countColour(*surface, numberArea(5), core::clSilver), 0);
@@ -84,9 +84,9 @@ TEST_F(FieldClicks, EveryWrongClickFromTheFourthBringsBoxRedNumberAndHintsAndThe
   for (const WrongClick click : {WrongClick{4, 30, 57}, WrongClick{5, 88, 30}, WrongClick{6, 64, 88}}) {
     SCOPED_TRACE(click.streak);
     releaseOn(click.field);
-    EXPECT_EQ(form().WrongStreak, click.streak);
-    EXPECT_EQ(form().MessageShown, 1);
-    EXPECT_EQ(form().HintsShown, 1);
+    EXPECT_EQ(form().game().WrongStreak, click.streak);
+    EXPECT_EQ(form().game().MessageShown, 1);
+    EXPECT_EQ(form().game().HintsShown, 1);
     EXPECT_EQ(messageArea(), messageBoxWith(QStringLiteral("Falsch! Das war %1!").arg(click.field), "Klicke auf 12!"));
     for (const QImage* surface : {&window(), &buffer()}) {
       EXPECT_GT(countColour(*surface, numberArea(click.field), core::clRed), 0);
@@ -110,8 +110,8 @@ TEST_F(FieldClicks, EveryWrongClickFromTheFourthBringsBoxRedNumberAndHintsAndThe
   const core::Field twelve = fieldOfNumber(12);
   reference.form().Shape1MouseUp(twelve.column * kCellSize + 20, twelve.row * kCellSize + 20);
   const QRect box(20, 135, 280, 170);
-  EXPECT_EQ(window().copy(box), reference.form().Canvas().image().copy(box));
-  EXPECT_EQ(buffer().copy(box), reference.form().ScreenBmp.image().copy(box));
+  EXPECT_EQ(window().copy(box), reference.form().screen().Canvas().image().copy(box));
+  EXPECT_EQ(buffer().copy(box), reference.form().screen().ScreenBmp.image().copy(box));
 }
 
 // Pattern files from elsewhere may mark fields with any nonzero byte; the game
@@ -133,15 +133,15 @@ TEST_F(FieldClicks, APatternWhoseCellsHoldOtherValuesThanOnePlaysToItsEnd) {
 
   for (const auto& [number, value] : marked) {
     SCOPED_TRACE(number);
-    ASSERT_EQ(form().Target, number);
+    ASSERT_EQ(form().game().Target, number);
     releaseOn(number);
-    EXPECT_EQ(form().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], value);
+    EXPECT_EQ(form().game().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], value);
     EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), core::clBlue);
   }
-  EXPECT_EQ(form().Errors, 0);
-  EXPECT_EQ(form().Correct, 4);
-  EXPECT_EQ(form().RoundDone, 1);
-  EXPECT_EQ(form().GameState, gsEnded);
+  EXPECT_EQ(form().game().Errors, 0);
+  EXPECT_EQ(form().game().Correct, 4);
+  EXPECT_EQ(form().game().RoundDone, 1);
+  EXPECT_EQ(form().game().GameState, gsEnded);
 }
 
 TEST_F(FieldClicks, PaintedFieldsAndFieldsOutsideThePatternAreWrongClicks) {
@@ -149,9 +149,9 @@ TEST_F(FieldClicks, PaintedFieldsAndFieldsOutsideThePatternAreWrongClicks) {
   releaseOn(12);
   releaseOn(12);  // painted already
   releaseOn(1);   // not in the pattern
-  EXPECT_EQ(form().Correct, 1);
-  EXPECT_EQ(form().Errors, 2);
-  EXPECT_EQ(form().Target, 40);
+  EXPECT_EQ(form().game().Correct, 1);
+  EXPECT_EQ(form().game().Errors, 2);
+  EXPECT_EQ(form().game().Target, 40);
 }
 
 TEST_F(FieldClicks, ReleasesOutsideTheBoardAreIgnoredAndJustLeftOfItCountForColumnZero) {
@@ -173,12 +173,12 @@ TEST_F(FieldClicks, ReleasesOutsideTheBoardAreIgnoredAndJustLeftOfItCountForColu
         "Rand.zrn", {"..........", "..........", "..........", "#.........", "..........", "..........",
                      "..........", "..........", "..........", "#........."}));
     fresh.form().sh_OpenMouseUp();
-    ASSERT_EQ(fresh.form().Target, 31);
+    ASSERT_EQ(fresh.form().game().Target, 31);
 
     fresh.form().Shape1MouseUp(c.x, c.y);
 
-    EXPECT_EQ(fresh.form().Correct, c.correct);
-    EXPECT_EQ(fresh.form().Errors, c.errors);
+    EXPECT_EQ(fresh.form().game().Correct, c.correct);
+    EXPECT_EQ(fresh.form().game().Errors, c.errors);
     EXPECT_EQ(fresh.form().Timer1.enabled(), c.correct + c.errors > 0);  // ignored releases do not start the clock
   }
 }
@@ -189,18 +189,18 @@ TEST_F(FieldClicks, RealMouseReleasesOfEitherButtonReachTheBoardAndMayEndOutside
   QCoreApplication::processEvents();
   openPattern("Rand.zrn", {"..........", "..........", "..........", "#.........", "..........", "..........",
                            "..........", "..........", "..........", "#........."});
-  ASSERT_EQ(form().Target, 31);
+  ASSERT_EQ(form().game().Target, 31);
 
   // Pressed on field 31 and released 10 pixels left of the board.
-  QTest::mousePress(form().Shape1, Qt::LeftButton, {}, QPoint(20, 125));
-  QTest::mouseRelease(form().Shape1, Qt::LeftButton, {}, QPoint(-10, 125));
-  EXPECT_EQ(form().Correct, 1);
-  EXPECT_EQ(form().Target, 91);
+  QTest::mousePress(form().screen().Shape1, Qt::LeftButton, {}, QPoint(20, 125));
+  QTest::mouseRelease(form().screen().Shape1, Qt::LeftButton, {}, QPoint(-10, 125));
+  EXPECT_EQ(form().game().Correct, 1);
+  EXPECT_EQ(form().game().Target, 91);
 
   // The right button paints as the left one.
-  QTest::mouseClick(form().Shape1, Qt::RightButton, {}, QPoint(20, 380));
-  EXPECT_EQ(form().Correct, 2);
-  EXPECT_EQ(form().GameState, gsEnded);
+  QTest::mouseClick(form().screen().Shape1, Qt::RightButton, {}, QPoint(20, 380));
+  EXPECT_EQ(form().game().Correct, 2);
+  EXPECT_EQ(form().game().GameState, gsEnded);
   EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(91))), core::clRed);
 }
 
@@ -208,26 +208,26 @@ TEST_F(FieldClicks, AnyReleaseOnAnEndedRoundStartsThePatternAgainWithTheClockOff
   openTwelve();
   releaseOn(12);
   releaseOn(40);
-  ASSERT_EQ(form().GameState, gsEnded);
+  ASSERT_EQ(form().game().GameState, gsEnded);
   ASSERT_FALSE(form().Timer1.enabled());
   game.sound.events.clear();
 
   form().Shape1MouseUp(-1000, 2000);  // pressed on the board, released far away
 
-  EXPECT_EQ(form().GameState, gsPlay);
-  EXPECT_EQ(form().RoundDone, 0);
-  EXPECT_EQ(form().MessageShown, 0);
-  EXPECT_EQ(form().Correct, 0);
-  EXPECT_EQ(form().Errors, 0);
-  EXPECT_EQ(form().Seconds, 0);
-  EXPECT_EQ(form().lb_Richtige->text(), "0");
-  EXPECT_EQ(form().Painted, Grid{});
-  EXPECT_EQ(form().Target, 12);
+  EXPECT_EQ(form().game().GameState, gsPlay);
+  EXPECT_EQ(form().game().RoundDone, 0);
+  EXPECT_EQ(form().game().MessageShown, 0);
+  EXPECT_EQ(form().game().Correct, 0);
+  EXPECT_EQ(form().game().Errors, 0);
+  EXPECT_EQ(form().game().Seconds, 0);
+  EXPECT_EQ(form().screen().lb_Richtige->text(), "0");
+  EXPECT_EQ(form().game().Painted, Grid{});
+  EXPECT_EQ(form().game().Target, 12);
   EXPECT_FALSE(form().Timer1.enabled());
   EXPECT_EQ(game.sound.events, (QStringList{"open start.mid", "play start.mid", "effect right.wav"}));
   EXPECT_EQ(window().copy(340, 60, 400, 400), background().copy(340, 60, 400, 400));
-  EXPECT_TRUE(visible(form().sh_color));
-  EXPECT_FALSE(visible(form().sh_Printer));
+  EXPECT_TRUE(visible(form().screen().sh_color));
+  EXPECT_FALSE(visible(form().screen().sh_Printer));
 
   releaseOn(57);
   EXPECT_TRUE(form().Timer1.enabled());
@@ -238,22 +238,22 @@ TEST_F(FieldClicks, InRandomOrderTheScoreCaptionsComeWithTheFirstCorrectClickEve
     SCOPED_TRACE(ascending ? "Leicht" : "Schwer");
     testing_support::TestGame fresh;
     ASSERT_TRUE(fresh.start());
-    TForm1& game = fresh.form();
-    game.HideScore = 1;
-    game.OrderedMode = ascending ? 1 : 0;
+    shell::TForm1& game = fresh.form();
+    game.game().HideScore = 1;
+    game.game().OrderedMode = ascending ? 1 : 0;
     fresh.dialogs.openAnswers.push_back(fresh.writePattern(
         "Zwei.zrn", {"#........#", "..........", "..........", "..........", "..........", "..........",
                      "..........", "..........", "..........", ".........."}));
     game.sh_OpenMouseUp();
     const QRect captions(95, 325, 80, 90);
-    const QImage& window = game.Canvas().image();
-    ASSERT_EQ(window.copy(captions), game.BackgroundBmp.image().copy(captions));
+    const QImage& window = game.screen().Canvas().image();
+    ASSERT_EQ(window.copy(captions), game.screen().BackgroundBmp.image().copy(captions));
 
     game.Shape1MouseUp(20, 20);  // field 1, the first number in either order
 
-    EXPECT_EQ(game.Correct, 1);
-    EXPECT_EQ(window.copy(captions) != game.BackgroundBmp.image().copy(captions), !ascending);
-    EXPECT_EQ(game.lb_Richtige->isVisibleTo(&game.window()), !ascending);
+    EXPECT_EQ(game.game().Correct, 1);
+    EXPECT_EQ(window.copy(captions) != game.screen().BackgroundBmp.image().copy(captions), !ascending);
+    EXPECT_EQ(game.screen().lb_Richtige->isVisibleTo(&game.window()), !ascending);
   }
 }
 

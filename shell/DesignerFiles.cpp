@@ -3,10 +3,11 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "core/TForm1.h"
-#include "patterns/PatternFileTexts.h"
+#include "patterns/PatternFile.h"
+#include "shell/PatternFileTexts.h"
+#include "shell/TForm1.h"
 
-namespace core {
+namespace shell {
 
 // An unsaved drawing is offered for saving first; it stays on the board until
 // a file has been read in its place. Colour, grid, count and name change only
@@ -18,17 +19,17 @@ void TForm1::sh_EOpenMouseUp() {
   if (!OpenDialog1.Execute(dialogs())) return;
   const QString path = OpenDialog1.FileName;
   try {
-    ReadPatternFile(path);
+    patterns::ReadPatternFile(path, game_.PatternRecord);
     Pause(200);
-    TakePatternRecord();
-    DesignDirty = 0;  // the board shows the file as it is stored
-    SetPatternNameFromPath(path);
-    DrawPattern();
-    DrawPatternName(patterns::patternTitle(path));
+    patterns::TakePatternRecord(game_);
+    game_.DesignDirty = 0;  // the board shows the file as it is stored
+    patterns::SetPatternNameFromPath(game_, path);
+    screen_.DrawPattern();
+    screen_.DrawPatternName(patternTitle(path));
     // The next save proposes the file just opened.
     SaveDialog1.FileName = path;
   } catch (const std::exception&) {
-    patterns::showReadError(dialogs(), path);
+    showReadError(dialogs(), path);
     OpenDialog1.FileName = fileInPlace;
   }
 }
@@ -40,22 +41,22 @@ bool TForm1::sh_ESaveMouseUp() {
   const QString path = SaveDialog1.FileName;
   bool written = false;
   try {
-    FillPatternRecord();
+    patterns::FillPatternRecord(game_);
     const QFileInfo existing(path);
-    if (existing.exists() && !existing.isDir() && !patterns::confirmOverwrite(dialogs())) return false;
-    WritePatternFile(path);
+    if (existing.exists() && !existing.isDir() && !confirmOverwrite(dialogs())) return false;
+    patterns::WritePatternFile(path, game_.PatternRecord);
     written = true;
-    DesignDirty = 0;
+    game_.DesignDirty = 0;
     // The saved file is now the pattern in place ("Abbruch" and "Fertig"
     // bring it to the board): the title line and the next "Öffnen" name it,
     // and "Ende" keeps it as the last pattern.
     OpenDialog1.FileName = path;
-    SetPatternNameFromPath(path);
-    DrawPatternName(patterns::patternTitle(path));
+    patterns::SetPatternNameFromPath(game_, path);
+    screen_.DrawPatternName(patternTitle(path));
   } catch (const std::exception&) {
-    patterns::showWriteError(dialogs(), path);
+    showWriteError(dialogs(), path);
   }
   return written;
 }
 
-}  // namespace core
+}  // namespace shell

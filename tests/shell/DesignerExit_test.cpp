@@ -24,7 +24,7 @@ class DesignerExit : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(game.start()); }
 
-  TForm1& form() { return game.form(); }
+  shell::TForm1& form() { return game.form(); }
   int countShown(ShownDialog::Kind kind) {
     return int(std::count_if(game.dialogs.shown.begin(), game.dialogs.shown.end(),
                              [kind](const ShownDialog& d) { return d.kind == kind; }));
@@ -32,7 +32,7 @@ class DesignerExit : public testing::Test {
   void putCornerIntoRecord() {
     Grid cells{};
     for (int n : kCornerFields) cells[std::size_t(gridIndex(fieldOfNumber(n)))] = 1;
-    form().PatternRecord.setCells(cells);
+    form().game().PatternRecord.setCells(cells);
   }
 
   testing_support::TestGame game;
@@ -59,9 +59,9 @@ TEST_P(DesignerLeaving, GoesWhereTheRestoredPatternLeads) {
   const QString opened = game.writePattern("Ecke.zrn", kCorner);
   if (c.record == Record::Filled || c.record == Record::FilledAfterAFinishedRound) putCornerIntoRecord();
   if (c.record == Record::EmptyAndAFileOpened) game.dialogs.openAnswers.push_back(opened);
-  form().RoundDone = c.record == Record::FilledAfterAFinishedRound;
-  form().Errors = 7;
-  form().GameState = gsEnded;
+  form().game().RoundDone = c.record == Record::FilledAfterAFinishedRound;
+  form().game().Errors = 7;
+  form().game().GameState = gsEnded;
   form().sh_designMouseUp();
   if (c.leave != Leave::FinishClean) form().DesignToggle({8, 8});
 
@@ -78,19 +78,19 @@ TEST_P(DesignerLeaving, GoesWhereTheRestoredPatternLeads) {
       break;
   }
 
-  EXPECT_EQ(int(form().GameState), int(c.state));
+  EXPECT_EQ(int(form().game().GameState), int(c.state));
   EXPECT_EQ(countShown(ShownDialog::Kind::Open), c.openDialogShown ? 1 : 0);
   EXPECT_EQ(countShown(ShownDialog::Kind::Save), 0);
-  EXPECT_EQ(form().MessageShown != 0, c.congratulated);
+  EXPECT_EQ(form().game().MessageShown != 0, c.congratulated);
   if (c.record == Record::Empty) {
-    EXPECT_TRUE(form().PatternIsEmpty());
+    EXPECT_TRUE(form().game().PatternIsEmpty());
   } else {
-    EXPECT_EQ(fieldsOf(form().Pattern), kCornerFields) << "the drawn field 89 is dropped";
+    EXPECT_EQ(fieldsOf(form().game().Pattern), kCornerFields) << "the drawn field 89 is dropped";
   }
   if (c.record == Record::Filled || c.record == Record::FilledAfterAFinishedRound) {
-    EXPECT_EQ(form().Errors, 7) << "leaving without saving keeps the round's counters";
+    EXPECT_EQ(form().game().Errors, 7) << "leaving without saving keeps the round's counters";
   }
-  EXPECT_FALSE(form().sh_EFertig->isVisibleTo(&form().window()));
+  EXPECT_FALSE(form().screen().sh_EFertig->isVisibleTo(&form().window()));
 }
 
 constexpr ExitCase kExitCases[] = {
@@ -120,10 +120,10 @@ TEST_F(DesignerExit, CancelRestoresTheOpenedPatternOverTheDrawing) {
 
   form().sh_EEscMouseUp();
 
-  EXPECT_EQ(fieldsOf(form().Pattern), kCornerFields);
-  EXPECT_EQ(form().GameState, gsEnded);
-  EXPECT_EQ(form().PaintColor, core::clRed);
-  EXPECT_TRUE(form().DesignDirty) << "cancel does not forget that the drawing changed";
+  EXPECT_EQ(fieldsOf(form().game().Pattern), kCornerFields);
+  EXPECT_EQ(form().game().GameState, gsEnded);
+  EXPECT_EQ(form().game().PaintColor, core::clRed);
+  EXPECT_TRUE(form().game().DesignDirty) << "cancel does not forget that the drawing changed";
 }
 
 TEST_F(DesignerExit, FinishAsksAboutAnUnsavedDrawing) {
@@ -147,22 +147,22 @@ TEST_F(DesignerExit, FinishAsksAboutAnUnsavedDrawing) {
 // answered: "Fertig" is taken back and nothing changes.
 TEST_F(DesignerExit, FinishWithTheQuestionClosedKeepsTheDesignerOpenWithTheDrawing) {
   putCornerIntoRecord();
-  form().Errors = 3;
+  form().game().Errors = 3;
   form().sh_designMouseUp();
   for (int n : {45, 46}) form().DesignToggle(fieldOfNumber(n));
-  const QImage screenBefore = form().ScreenBmp.image();
+  const QImage screenBefore = form().screen().ScreenBmp.image();
   game.dialogs.messageAnswers.push_back(ModalResult::Cancel);
 
   form().sh_EFertigMouseUp();
 
   ASSERT_EQ(game.dialogs.messages(),
             std::vector<QString>{QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?")});
-  EXPECT_EQ(form().GameState, gsDesign);
-  EXPECT_EQ(fieldsOf(form().Pattern), (std::set<int>{45, 46}));
-  EXPECT_TRUE(form().DesignDirty);
-  EXPECT_EQ(form().Errors, 3);
-  EXPECT_TRUE(form().sh_EFertig->isVisibleTo(&form().window()));
-  EXPECT_EQ(form().ScreenBmp.image(), screenBefore) << "the board was redrawn";
+  EXPECT_EQ(form().game().GameState, gsDesign);
+  EXPECT_EQ(fieldsOf(form().game().Pattern), (std::set<int>{45, 46}));
+  EXPECT_TRUE(form().game().DesignDirty);
+  EXPECT_EQ(form().game().Errors, 3);
+  EXPECT_TRUE(form().screen().sh_EFertig->isVisibleTo(&form().window()));
+  EXPECT_EQ(form().screen().ScreenBmp.image(), screenBefore) << "the board was redrawn";
   EXPECT_EQ(countShown(ShownDialog::Kind::Open), 0);
   EXPECT_EQ(countShown(ShownDialog::Kind::Save), 0);
 }
@@ -182,8 +182,8 @@ TEST_P(DesignerFinishUnsaved, KeepsTheDesignerOpenWithTheDrawing) {
   const QString existing = game.writePattern("Ecke.zrn", kCorner);
   const QByteArray existingBytes = fileBytes(existing);
   putCornerIntoRecord();
-  form().Errors = 3;
-  form().Painted[0] = 1;
+  form().game().Errors = 3;
+  form().game().Painted[0] = 1;
   form().sh_designMouseUp();
   form().DesignToggle(fieldOfNumber(45));
   form().DesignToggle(fieldOfNumber(46));
@@ -192,12 +192,12 @@ TEST_P(DesignerFinishUnsaved, KeepsTheDesignerOpenWithTheDrawing) {
 
   form().sh_EFertigMouseUp();
 
-  EXPECT_EQ(form().GameState, gsDesign);
-  EXPECT_EQ(fieldsOf(form().Pattern), (std::set<int>{45, 46}));
-  EXPECT_TRUE(form().DesignDirty);
-  EXPECT_EQ(form().Errors, 3) << "no new round was started";
-  EXPECT_EQ(form().Painted[0], 1);
-  EXPECT_TRUE(form().sh_EFertig->isVisibleTo(&form().window()));
+  EXPECT_EQ(form().game().GameState, gsDesign);
+  EXPECT_EQ(fieldsOf(form().game().Pattern), (std::set<int>{45, 46}));
+  EXPECT_TRUE(form().game().DesignDirty);
+  EXPECT_EQ(form().game().Errors, 3) << "no new round was started";
+  EXPECT_EQ(form().game().Painted[0], 1);
+  EXPECT_TRUE(form().screen().sh_EFertig->isVisibleTo(&form().window()));
   EXPECT_EQ(countShown(ShownDialog::Kind::Open), 0);
   EXPECT_EQ(int(game.dialogs.messages().size()), 1 + GetParam().messagesAfterQuestion);
   EXPECT_EQ(fileBytes(existing), existingBytes);
@@ -221,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DesignerExit, FinishWithASuccessfulSaveStartsARoundWithTheDrawing) {
-  form().Errors = 3;
-  form().Painted.fill(1);
-  form().RoundDone = 1;
+  form().game().Errors = 3;
+  form().game().Painted.fill(1);
+  form().game().RoundDone = 1;
   form().sh_designMouseUp();
   for (int n : {23, 24, 33}) form().DesignToggle(fieldOfNumber(n));
   const QString path = game.patternDir() + "Neu.zrn";
@@ -239,15 +239,15 @@ TEST_F(DesignerExit, FinishWithASuccessfulSaveStartsARoundWithTheDrawing) {
   EXPECT_EQ(fieldsOf(record.cells()), (std::set<int>{23, 24, 33}));
   EXPECT_EQ(record.color(), core::clBlue);
 
-  EXPECT_EQ(form().GameState, gsEnded);
-  EXPECT_EQ(fieldsOf(form().Pattern), (std::set<int>{23, 24, 33}));
-  EXPECT_FALSE(form().DesignDirty);
-  EXPECT_EQ(form().PatternName.str(), QString("Neu.zrn"));
-  EXPECT_TRUE(std::all_of(form().Painted.begin(), form().Painted.end(), [](std::uint8_t v) { return v == 0; }));
-  EXPECT_EQ(form().Errors, 0);
-  EXPECT_FALSE(form().RoundDone) << "never the congratulation branch";
-  EXPECT_EQ(form().Target, 23) << "the first number of the new round is announced";
-  EXPECT_FALSE(form().sh_EFertig->isVisibleTo(&form().window()));
+  EXPECT_EQ(form().game().GameState, gsEnded);
+  EXPECT_EQ(fieldsOf(form().game().Pattern), (std::set<int>{23, 24, 33}));
+  EXPECT_FALSE(form().game().DesignDirty);
+  EXPECT_EQ(form().game().PatternName.str(), QString("Neu.zrn"));
+  EXPECT_TRUE(std::all_of(form().game().Painted.begin(), form().game().Painted.end(), [](std::uint8_t v) { return v == 0; }));
+  EXPECT_EQ(form().game().Errors, 0);
+  EXPECT_FALSE(form().game().RoundDone) << "never the congratulation branch";
+  EXPECT_EQ(form().game().Target, 23) << "the first number of the new round is announced";
+  EXPECT_FALSE(form().screen().sh_EFertig->isVisibleTo(&form().window()));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <QFile>
 
-#include "tests/core/RoundFixture.h"
+#include "tests/shell/RoundFixture.h"
 #include "tests/patterns/PatternTestSupport.h"
 
 using namespace core;
@@ -15,9 +15,9 @@ class RoundCommands : public core_testing::RoundFixture {
  protected:
   QImage board(const QImage& surface) { return surface.copy(340, 60, 400, 400); }
   bool labelsVisible() {
-    const bool shown = visible(form().lb_Richtige);
-    EXPECT_EQ(visible(form().lb_Fehler), shown);
-    EXPECT_EQ(visible(form().lb_zeit), shown);
+    const bool shown = visible(form().screen().lb_Richtige);
+    EXPECT_EQ(visible(form().screen().lb_Fehler), shown);
+    EXPECT_EQ(visible(form().screen().lb_zeit), shown);
     return shown;
   }
 };
@@ -28,51 +28,51 @@ TEST_F(RoundCommands, StoppingKeepsTheCountersAndTheClockAndRepeatingStartsAfres
   releaseOn(50);  // wrong
   form().Timer1Timer();
   form().Timer1Timer();
-  ASSERT_EQ(form().Target, 2);
+  ASSERT_EQ(form().game().Target, 2);
   const QImage playToolbar = window().copy();
   game.sound.events.clear();
 
   form().sh_DeleteMouseUp();  // "Abbrechen"
 
-  EXPECT_EQ(form().GameState, gsEnded);
-  EXPECT_EQ(form().RoundDone, 0);
-  EXPECT_EQ(form().Correct, 1);
-  EXPECT_EQ(form().Errors, 1);
-  EXPECT_EQ(form().Seconds, 2);
-  EXPECT_EQ(form().lb_zeit->text(), "2");
-  EXPECT_EQ(form().Target, 2);
+  EXPECT_EQ(form().game().GameState, gsEnded);
+  EXPECT_EQ(form().game().RoundDone, 0);
+  EXPECT_EQ(form().game().Correct, 1);
+  EXPECT_EQ(form().game().Errors, 1);
+  EXPECT_EQ(form().game().Seconds, 2);
+  EXPECT_EQ(form().screen().lb_zeit->text(), "2");
+  EXPECT_EQ(form().game().Target, 2);
   EXPECT_TRUE(form().Timer1.enabled());
-  EXPECT_EQ(form().Painted, Grid{});
+  EXPECT_EQ(form().game().Painted, Grid{});
   EXPECT_EQ(board(window()), board(background()));
   EXPECT_EQ(board(buffer()), board(background()));
   EXPECT_EQ(game.sound.tunesPlayed(), QStringList{"start.mid"});
   // "Noch einmal" and "Öffnen", but no "Drucken" for a stopped round.
-  EXPECT_TRUE(visible(form().sh_Delete));
-  EXPECT_TRUE(visible(form().sh_Open));
-  EXPECT_FALSE(visible(form().sh_color));
-  EXPECT_FALSE(visible(form().sh_Printer));
+  EXPECT_TRUE(visible(form().screen().sh_Delete));
+  EXPECT_TRUE(visible(form().screen().sh_Open));
+  EXPECT_FALSE(visible(form().screen().sh_color));
+  EXPECT_FALSE(visible(form().screen().sh_Printer));
   // The button at 355 now shows "Noch einmal" instead of "Abbrechen".
   EXPECT_NE(window().copy(345, 520, 80, 80), playToolbar.copy(345, 520, 80, 80));
   form().Timer1Timer();  // ticks of a stopped round do not count
-  EXPECT_EQ(form().Seconds, 2);
+  EXPECT_EQ(form().game().Seconds, 2);
   game.sound.events.clear();
 
   form().sh_DeleteMouseUp();  // "Noch einmal"
 
-  EXPECT_EQ(form().GameState, gsPlay);
-  EXPECT_EQ(form().Correct, 0);
-  EXPECT_EQ(form().Errors, 0);
-  EXPECT_EQ(form().Seconds, 0);
-  for (platform::CounterLabel* label : {form().lb_Richtige, form().lb_Fehler, form().lb_zeit})
+  EXPECT_EQ(form().game().GameState, gsPlay);
+  EXPECT_EQ(form().game().Correct, 0);
+  EXPECT_EQ(form().game().Errors, 0);
+  EXPECT_EQ(form().game().Seconds, 0);
+  for (platform::CounterLabel* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit})
     EXPECT_EQ(label->text(), "0");
-  EXPECT_EQ(form().Target, 1);
+  EXPECT_EQ(form().game().Target, 1);
   EXPECT_EQ(game.sound.events, (QStringList{"open start.mid", "play start.mid", "effect right.wav"}));
-  EXPECT_TRUE(visible(form().sh_color));
+  EXPECT_TRUE(visible(form().screen().sh_color));
   // The clock left running by the stop counts this round from its start.
   EXPECT_TRUE(form().Timer1.enabled());
   form().Timer1Timer();
-  EXPECT_EQ(form().Seconds, 1);
-  EXPECT_EQ(form().lb_zeit->text(), "1");
+  EXPECT_EQ(form().game().Seconds, 1);
+  EXPECT_EQ(form().screen().lb_zeit->text(), "1");
 }
 
 TEST_F(RoundCommands, CancellingTheOpenDialogOnTheStartScreenStaysThereWithThePrompt) {
@@ -81,11 +81,11 @@ TEST_F(RoundCommands, CancellingTheOpenDialogOnTheStartScreenStaysThereWithThePr
   ASSERT_EQ(game.dialogs.shown.size(), 1u);
   EXPECT_EQ(game.dialogs.shown[0].kind, testing_support::ShownDialog::Kind::Open);
   EXPECT_EQ(game.dialogs.shown[0].initialDir, game.patternDir());
-  EXPECT_EQ(form().GameState, gsChoose);
+  EXPECT_EQ(form().game().GameState, gsChoose);
   EXPECT_FALSE(labelsVisible());
-  EXPECT_TRUE(visible(form().sh_Open));
-  EXPECT_TRUE(visible(form().sh_design));
-  EXPECT_FALSE(visible(form().sh_Delete));
+  EXPECT_TRUE(visible(form().screen().sh_Open));
+  EXPECT_TRUE(visible(form().screen().sh_design));
+  EXPECT_FALSE(visible(form().screen().sh_Delete));
   EXPECT_TRUE(game.sound.events.isEmpty());
   // The prompt is written into the left panel of both surfaces.
   EXPECT_NE(window().copy(60, 200, 220, 45), background().copy(60, 200, 220, 45));
@@ -98,8 +98,8 @@ TEST_F(RoundCommands, CancellingTheOpenDialogOnTheStartScreenStaysThereWithThePr
 TEST_F(RoundCommands, AfterAPatternWithoutFieldsCancellingOpenShowsTheStartScreenAlsoAfterARepaint) {
   openPattern("Leer.zrn", {"..........", "..........", "..........", "..........", "..........",
                            "..........", "..........", "..........", "..........", ".........."});
-  ASSERT_EQ(form().GameState, gsEnded);
-  ASSERT_EQ(form().MessageShown, 1);
+  ASSERT_EQ(form().game().GameState, gsEnded);
+  ASSERT_EQ(form().game().MessageShown, 1);
 
   form().sh_OpenMouseUp();  // cancelled
   form().FormPaint();
@@ -108,32 +108,32 @@ TEST_F(RoundCommands, AfterAPatternWithoutFieldsCancellingOpenShowsTheStartScree
   ASSERT_TRUE(fresh.start());
   fresh.form().FormShow();
   fresh.form().FormPaint();
-  EXPECT_EQ(form().GameState, gsChoose);
-  EXPECT_EQ(window(), fresh.form().Canvas().image());
-  EXPECT_EQ(buffer(), fresh.form().ScreenBmp.image());
+  EXPECT_EQ(form().game().GameState, gsChoose);
+  EXPECT_EQ(window(), fresh.form().screen().Canvas().image());
+  EXPECT_EQ(buffer(), fresh.form().screen().ScreenBmp.image());
   EXPECT_FALSE(labelsVisible());
 }
 
 TEST_F(RoundCommands, CancellingTheOpenDialogAfterARoundPlaysTheSamePatternAgainWithoutATune) {
   openPattern("Ecke.zrn", kCorner, core::clGreen);
   for (int number : {1, 2, 11}) releaseOn(number);
-  ASSERT_EQ(form().GameState, gsEnded);
-  const Grid pattern = form().Pattern;
+  ASSERT_EQ(form().game().GameState, gsEnded);
+  const Grid pattern = form().game().Pattern;
   game.sound.events.clear();
 
   form().sh_OpenMouseUp();  // the dialog answers "cancel"
 
-  EXPECT_EQ(form().GameState, gsPlay);
-  EXPECT_EQ(form().Pattern, pattern);
-  EXPECT_EQ(form().PaintColor, core::clGreen);
-  EXPECT_EQ(form().Painted, Grid{});
-  EXPECT_EQ(form().Correct, 0);
-  EXPECT_EQ(form().RoundDone, 0);
-  EXPECT_EQ(form().Target, 1);
+  EXPECT_EQ(form().game().GameState, gsPlay);
+  EXPECT_EQ(form().game().Pattern, pattern);
+  EXPECT_EQ(form().game().PaintColor, core::clGreen);
+  EXPECT_EQ(form().game().Painted, Grid{});
+  EXPECT_EQ(form().game().Correct, 0);
+  EXPECT_EQ(form().game().RoundDone, 0);
+  EXPECT_EQ(form().game().Target, 1);
   EXPECT_EQ(game.sound.events, QStringList{"effect right.wav"});
   EXPECT_EQ(board(window()), board(background()));
-  EXPECT_TRUE(visible(form().sh_color));
-  EXPECT_FALSE(visible(form().sh_Printer));
+  EXPECT_TRUE(visible(form().screen().sh_color));
+  EXPECT_FALSE(visible(form().screen().sh_Printer));
 }
 
 TEST_F(RoundCommands, AFileThatCannotBeReadIsReportedAndTheGameStaysAsItWas) {
@@ -152,11 +152,11 @@ TEST_F(RoundCommands, AFileThatCannotBeReadIsReportedAndTheGameStaysAsItWas) {
   EXPECT_EQ(warning.type, platform::MsgDlgType::Warning);
   EXPECT_EQ(warning.buttons, (platform::MsgDlgButtons{platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}));
   EXPECT_EQ(warning.helpContext, 900);
-  EXPECT_EQ(form().GameState, gsPlay);
-  EXPECT_EQ(form().PaintColor, core::clGreen);
-  EXPECT_EQ(form().PatternName.str(), "Ecke.zrn");
-  EXPECT_EQ(form().Correct, 1);
-  EXPECT_EQ(form().Target, 2);
+  EXPECT_EQ(form().game().GameState, gsPlay);
+  EXPECT_EQ(form().game().PaintColor, core::clGreen);
+  EXPECT_EQ(form().game().PatternName.str(), "Ecke.zrn");
+  EXPECT_EQ(form().game().Correct, 1);
+  EXPECT_EQ(form().game().Target, 2);
 }
 
 TEST_F(RoundCommands, TheClockCountsOnlyInPlayAndWrapsAfter65535) {
@@ -167,14 +167,14 @@ TEST_F(RoundCommands, TheClockCountsOnlyInPlayAndWrapsAfter65535) {
   const Case cases[] = {{gsChoose, 5, 5}, {gsPlay, 5, 6}, {gsPlay, 65535, 0}, {gsEnded, 5, 5}, {gsDesign, 5, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.state) << " " << c.before);
-    form().GameState = c.state;
-    form().Seconds = c.before;
-    form().lb_zeit->setText("x");
+    form().game().GameState = c.state;
+    form().game().Seconds = c.before;
+    form().screen().lb_zeit->setText("x");
 
     form().Timer1Timer();
 
-    EXPECT_EQ(form().Seconds, c.after);
-    EXPECT_EQ(form().lb_zeit->text(), c.state == gsPlay ? QString::number(c.after) : QString("x"));
+    EXPECT_EQ(form().game().Seconds, c.after);
+    EXPECT_EQ(form().screen().lb_zeit->text(), c.state == gsPlay ? QString::number(c.after) : QString("x"));
   }
 }
 
@@ -186,14 +186,14 @@ TEST_F(RoundCommands, ChangingTheColourRecoloursThePaintedFieldsAndTheDialogReme
 
   form().sh_colorMouseUp();
 
-  EXPECT_EQ(form().PaintColor, orange);
+  EXPECT_EQ(form().game().PaintColor, orange);
   EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(1))), orange);
   EXPECT_EQ(platform::fromQRgb(buffer().pixel(squareInside(1))), orange);
   EXPECT_EQ(board(window()), board(buffer()));
 
   // Cancelled: the colour stays, and the next dialog starts with the last choice.
   form().sh_colorMouseUp();
-  EXPECT_EQ(form().PaintColor, orange);
+  EXPECT_EQ(form().game().PaintColor, orange);
   ASSERT_GE(game.dialogs.shown.size(), 2u);
   EXPECT_EQ(game.dialogs.shown[game.dialogs.shown.size() - 2].initialColor, core::clBlack);
   EXPECT_EQ(game.dialogs.shown.back().initialColor, orange);
@@ -208,7 +208,7 @@ TEST_F(RoundCommands, ARepaintRestoresTheBoardAndTheToolbarOfTheRound) {
   releaseOn(1);
   const QImage shown = window().copy();
   // Something covered the window.
-  form().Canvas().copyRect(0, 0, 800, 600, form().BackgroundBmp.canvas(), 0, 0);
+  form().screen().Canvas().copyRect(0, 0, 800, 600, form().screen().BackgroundBmp.canvas(), 0, 0);
 
   form().FormPaint();
 
@@ -223,9 +223,9 @@ TEST_F(RoundCommands, AtStartUpShowingTheWindowDrawsTheChooseToolbarWithItsPromp
   form().window().show();
   QCoreApplication::processEvents();
 
-  EXPECT_TRUE(visible(form().sh_Open));
-  EXPECT_TRUE(visible(form().sh_Ende));
-  EXPECT_FALSE(visible(form().sh_color));
+  EXPECT_TRUE(visible(form().screen().sh_Open));
+  EXPECT_TRUE(visible(form().screen().sh_Ende));
+  EXPECT_FALSE(visible(form().screen().sh_color));
   EXPECT_NE(window().copy(0, 520, 800, 80), background().copy(0, 520, 800, 80));
   EXPECT_NE(window().copy(60, 200, 220, 45), background().copy(60, 200, 220, 45));
 }
@@ -235,7 +235,7 @@ TEST_F(RoundCommands, AtStartUpShowingTheWindowDrawsTheChooseToolbarWithItsPromp
 TEST_F(RoundCommands, AMessageBoxOutlivesRepaints) {
   openPattern("Ecke.zrn", kCorner);
   for (int wrong = 0; wrong < 3; ++wrong) releaseOn(50);
-  ASSERT_EQ(form().MessageShown, 1);
+  ASSERT_EQ(form().game().MessageShown, 1);
   const QImage box = messageArea();
 
   form().FormPaint();
@@ -250,14 +250,14 @@ TEST_F(RoundCommands, AMessageBoxOutlivesRepaints) {
 TEST_F(RoundCommands, AfterTheCongratulationNochEinmalShowsThePromptAndTheNumber) {
   openPattern("Ecke.zrn", kCorner);
   for (int field : {1, 2, 11}) releaseOn(field);
-  ASSERT_EQ(form().GameState, gsEnded);
-  ASSERT_EQ(form().MessageShown, 1);
+  ASSERT_EQ(form().game().GameState, gsEnded);
+  ASSERT_EQ(form().game().MessageShown, 1);
 
   form().sh_DeleteMouseUp();  // "Noch einmal"
   form().FormPaint();
   form().FormPaint();
 
-  EXPECT_EQ(form().MessageShown, 0);
+  EXPECT_EQ(form().game().MessageShown, 0);
   const QRect prompt(90, 150, 180, 19);
   const QRect number(87, 185, 165, 100);
   for (const QImage& surface : {window(), buffer()}) {
@@ -297,7 +297,7 @@ TEST_F(RoundCommands, APatternSavedInTheDesignerIsTheOneTheTitleNames) {
 
   form().sh_DeleteMouseUp();  // "Noch einmal", with the saved pattern
   const QImage title = window().copy(kTitleLine);
-  form().DrawPatternName(QStringLiteral("Muster: Haus.zrn"));
+  form().screen().DrawPatternName(QStringLiteral("Muster: Haus.zrn"));
 
   EXPECT_EQ(form().OpenDialog1.FileName, saved);
   EXPECT_EQ(title, window().copy(kTitleLine)) << "the title names another file than the pattern played";

@@ -20,11 +20,11 @@ class Designer : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(game.start()); }
 
-  TForm1& form() { return game.form(); }
+  shell::TForm1& form() { return game.form(); }
   QImage squareOf(const platform::Canvas& canvas, Field f) {
     return canvas.image().copy(squareLeft(f.column), squareTop(f.row), kSquareSize, kSquareSize);
   }
-  QImage backgroundSquare(Field f) { return squareOf(form().BackgroundBmp.canvas(), f); }
+  QImage backgroundSquare(Field f) { return squareOf(form().screen().BackgroundBmp.canvas(), f); }
 
   testing_support::TestGame game;
 };
@@ -39,40 +39,40 @@ struct EnterCase {
 class DesignerEntering : public Designer, public testing::WithParamInterface<EnterCase> {};
 
 TEST_P(DesignerEntering, GivesAnEmptyCleanBoardAndKeepsTheRoundBehindIt) {
-  TForm1& f = form();
-  f.GameState = GetParam().from;
-  f.Pattern[5] = 1;
-  f.Painted[5] = 1;
-  f.PaintColor = rgb(10, 200, 30);
-  f.PatternRecord.bytes.fill(0x42);
-  f.PatternName = QString("Alt.zrn");
-  f.RoundDone = 1;
-  f.Errors = 4;
-  f.MessageShown = 1;
-  f.DesignDirty = 1;
+  shell::TForm1& f = form();
+  f.game().GameState = GetParam().from;
+  f.game().Pattern[5] = 1;
+  f.game().Painted[5] = 1;
+  f.game().PaintColor = rgb(10, 200, 30);
+  f.game().PatternRecord.bytes.fill(0x42);
+  f.game().PatternName = QString("Alt.zrn");
+  f.game().RoundDone = 1;
+  f.game().Errors = 4;
+  f.game().MessageShown = 1;
+  f.game().DesignDirty = 1;
   // Something drawn on the board that entering must wipe from buffer and window.
-  f.ScreenBmp.canvas().setBrushColor(rgb(1, 2, 3));
-  f.ScreenBmp.canvas().rectangle(342, 62, 379, 99);
-  f.Canvas().setBrushColor(rgb(1, 2, 3));
-  f.Canvas().rectangle(342, 62, 379, 99);
+  f.screen().ScreenBmp.canvas().setBrushColor(rgb(1, 2, 3));
+  f.screen().ScreenBmp.canvas().rectangle(342, 62, 379, 99);
+  f.screen().Canvas().setBrushColor(rgb(1, 2, 3));
+  f.screen().Canvas().rectangle(342, 62, 379, 99);
 
   f.sh_designMouseUp();
 
-  EXPECT_EQ(f.GameState, gsDesign);
-  EXPECT_TRUE(f.PatternIsEmpty());
-  EXPECT_FALSE(f.DesignDirty);
-  EXPECT_FALSE(f.MessageShown);
-  EXPECT_EQ(squareOf(f.ScreenBmp.canvas(), {0, 0}), backgroundSquare({0, 0}));
-  EXPECT_EQ(squareOf(f.Canvas(), {0, 0}), backgroundSquare({0, 0}));
+  EXPECT_EQ(f.game().GameState, gsDesign);
+  EXPECT_TRUE(f.game().PatternIsEmpty());
+  EXPECT_FALSE(f.game().DesignDirty);
+  EXPECT_FALSE(f.game().MessageShown);
+  EXPECT_EQ(squareOf(f.screen().ScreenBmp.canvas(), {0, 0}), backgroundSquare({0, 0}));
+  EXPECT_EQ(squareOf(f.screen().Canvas(), {0, 0}), backgroundSquare({0, 0}));
   // What "Abbruch" hands back stays as it was.
-  EXPECT_EQ(f.Painted[5], 1);
-  EXPECT_EQ(f.PaintColor, rgb(10, 200, 30));
-  EXPECT_EQ(f.PatternRecord.bytes[0], 0x42);
-  EXPECT_EQ(f.PatternName.str(), QString("Alt.zrn"));
-  EXPECT_TRUE(f.RoundDone);
-  EXPECT_EQ(f.Errors, 4);
-  EXPECT_TRUE(f.sh_EFertig->isVisibleTo(&f.window()));
-  EXPECT_FALSE(f.sh_Open->isVisibleTo(&f.window()));
+  EXPECT_EQ(f.game().Painted[5], 1);
+  EXPECT_EQ(f.game().PaintColor, rgb(10, 200, 30));
+  EXPECT_EQ(f.game().PatternRecord.bytes[0], 0x42);
+  EXPECT_EQ(f.game().PatternName.str(), QString("Alt.zrn"));
+  EXPECT_TRUE(f.game().RoundDone);
+  EXPECT_EQ(f.game().Errors, 4);
+  EXPECT_TRUE(f.screen().sh_EFertig->isVisibleTo(&f.window()));
+  EXPECT_FALSE(f.screen().sh_Open->isVisibleTo(&f.window()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignerEntering,
@@ -91,25 +91,25 @@ struct ToggleCase {
 class DesignerToggle : public Designer, public testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(DesignerToggle, FlipsOnlyTheLowestBitAndDrawsTheSquareOnBufferAndWindow) {
-  TForm1& f = form();
+  shell::TForm1& f = form();
   f.sh_designMouseUp();
   const TColor color = rgb(200, 40, 90);
-  f.PaintColor = color;
+  f.game().PaintColor = color;
   const Field field{3, 7};
-  f.Pattern[std::size_t(gridIndex(field))] = GetParam().before;
-  const Grid othersBefore = f.Pattern;
-  const QImage neighbour = squareOf(f.ScreenBmp.canvas(), {4, 7});
+  f.game().Pattern[std::size_t(gridIndex(field))] = GetParam().before;
+  const Grid othersBefore = f.game().Pattern;
+  const QImage neighbour = squareOf(f.screen().ScreenBmp.canvas(), {4, 7});
 
   f.DesignToggle(field);
 
-  EXPECT_EQ(f.Pattern[std::size_t(gridIndex(field))], GetParam().after);
-  Grid others = f.Pattern;
+  EXPECT_EQ(f.game().Pattern[std::size_t(gridIndex(field))], GetParam().after);
+  Grid others = f.game().Pattern;
   others[std::size_t(gridIndex(field))] = GetParam().before;
   EXPECT_EQ(others, othersBefore);
-  EXPECT_TRUE(f.DesignDirty);
+  EXPECT_TRUE(f.game().DesignDirty);
   const int x = squareLeft(field.column);
   const int y = squareTop(field.row);
-  for (platform::Canvas* surface : {&f.ScreenBmp.canvas(), &f.Canvas()}) {
+  for (platform::Canvas* surface : {&f.screen().ScreenBmp.canvas(), &f.screen().Canvas()}) {
     if (GetParam().painted) {
       EXPECT_EQ(surface->pixel(x + 18, y + 18), color);
       EXPECT_EQ(surface->pixel(x + 1, y + 1), color);
@@ -119,7 +119,7 @@ TEST_P(DesignerToggle, FlipsOnlyTheLowestBitAndDrawsTheSquareOnBufferAndWindow) 
       EXPECT_EQ(squareOf(*surface, field), backgroundSquare(field));
     }
   }
-  EXPECT_EQ(squareOf(f.ScreenBmp.canvas(), {4, 7}), neighbour) << "only the clicked square changes";
+  EXPECT_EQ(squareOf(f.screen().ScreenBmp.canvas(), {4, 7}), neighbour) << "only the clicked square changes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignerToggle,
@@ -136,14 +136,14 @@ TEST_F(Designer, ClickingAFieldTwiceShowsTheBackgroundButLeavesTheDrawingDirty) 
   const int y = 3 * kCellSize + 10;
 
   form().Shape1MouseUp(x, y);
-  EXPECT_EQ(fieldsOf(form().Pattern), std::set<int>{33});
-  EXPECT_EQ(form().ScreenBmp.canvas().pixel(squareLeft(2) + 18, squareTop(3) + 18), form().PaintColor);
+  EXPECT_EQ(fieldsOf(form().game().Pattern), std::set<int>{33});
+  EXPECT_EQ(form().screen().ScreenBmp.canvas().pixel(squareLeft(2) + 18, squareTop(3) + 18), form().game().PaintColor);
   form().Shape1MouseUp(x, y);
 
-  EXPECT_TRUE(form().PatternIsEmpty());
-  EXPECT_EQ(squareOf(form().Canvas(), {2, 3}), backgroundSquare({2, 3}));
-  EXPECT_TRUE(form().DesignDirty);
-  EXPECT_EQ(form().GameState, gsDesign);
+  EXPECT_TRUE(form().game().PatternIsEmpty());
+  EXPECT_EQ(squareOf(form().screen().Canvas(), {2, 3}), backgroundSquare({2, 3}));
+  EXPECT_TRUE(form().game().DesignDirty);
+  EXPECT_EQ(form().game().GameState, gsDesign);
 }
 
 // ---- commands that keep the designer open ----
@@ -162,8 +162,8 @@ TEST_P(DesignerStays, InDesignAndLeavesTheDirtyFlagAsItWas) {
 
   GetParam().run(game);
 
-  EXPECT_EQ(form().GameState, gsDesign);
-  EXPECT_TRUE(form().DesignDirty);
+  EXPECT_EQ(form().game().GameState, gsDesign);
+  EXPECT_TRUE(form().game().DesignDirty);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,9 +186,9 @@ TEST_F(Designer, NewEmptiesTheGridButKeepsTheStoredName) {
 
   form().sh_ENeuMouseUp();
 
-  EXPECT_TRUE(form().PatternIsEmpty());
-  EXPECT_EQ(form().PatternName.str(), QString("Herz.zrn"));
-  EXPECT_FALSE(form().DesignDirty) << "an empty grid holds nothing to save";
+  EXPECT_TRUE(form().game().PatternIsEmpty());
+  EXPECT_EQ(form().game().PatternName.str(), QString("Herz.zrn"));
+  EXPECT_FALSE(form().game().DesignDirty) << "an empty grid holds nothing to save";
 }
 
 TEST_F(Designer, OpenTakesTheFileAndMakesTheNextSaveProposeIt) {
@@ -198,14 +198,14 @@ TEST_F(Designer, OpenTakesTheFileAndMakesTheNextSaveProposeIt) {
 
   form().sh_EOpenMouseUp();
 
-  EXPECT_EQ(form().PaintColor, rgb(250, 100, 0));
-  EXPECT_EQ(form().PatternCount, 18);
-  EXPECT_EQ(form().PatternName.str(), QString("Herz.zrn"));
+  EXPECT_EQ(form().game().PaintColor, rgb(250, 100, 0));
+  EXPECT_EQ(form().game().PatternCount, 18);
+  EXPECT_EQ(form().game().PatternName.str(), QString("Herz.zrn"));
   EXPECT_EQ(form().OpenDialog1.FileName, path);
   EXPECT_TRUE(game.dialogs.messages().empty());
   // The opened pattern shows in its colour.
-  const Field first = fieldOfNumber(*fieldsOf(form().Pattern).begin());
-  EXPECT_EQ(form().ScreenBmp.canvas().pixel(squareLeft(first.column) + 18, squareTop(first.row) + 18),
+  const Field first = fieldOfNumber(*fieldsOf(form().game().Pattern).begin());
+  EXPECT_EQ(form().screen().ScreenBmp.canvas().pixel(squareLeft(first.column) + 18, squareTop(first.row) + 18),
             rgb(250, 100, 0));
 
   form().sh_ESaveMouseUp();  // cancelled: only the proposal matters here
@@ -215,14 +215,14 @@ TEST_F(Designer, OpenTakesTheFileAndMakesTheNextSaveProposeIt) {
 
 TEST_F(Designer, ColourChangesThePaintColourOnlyAndNotTheRecord) {
   form().sh_designMouseUp();
-  const auto recordBefore = form().PatternRecord.bytes;
+  const auto recordBefore = form().game().PatternRecord.bytes;
   game.dialogs.colorAnswers.push_back(core::clGreen);
 
   form().sh_EColorMouseUp();
 
-  EXPECT_EQ(form().PaintColor, core::clGreen);
-  EXPECT_EQ(form().PatternRecord.bytes, recordBefore);
-  EXPECT_FALSE(form().DesignDirty);
+  EXPECT_EQ(form().game().PaintColor, core::clGreen);
+  EXPECT_EQ(form().game().PatternRecord.bytes, recordBefore);
+  EXPECT_FALSE(form().game().DesignDirty);
 }
 
 // ---- saving ----
@@ -255,23 +255,23 @@ TEST_P(DesignerOverwrite, OnlyOkReplacesAnExistingFile) {
   EXPECT_EQ(question.escape, platform::EscapeKey::LikeClosing) << "Escape must not overwrite the file";
   EXPECT_EQ(written, GetParam().writes);
   // The record is filled before the question is asked.
-  EXPECT_EQ(fieldsOf(form().PatternRecord.cells()), (std::set<int>{56, 57}));
-  EXPECT_EQ(form().PatternCount, 2);
+  EXPECT_EQ(fieldsOf(form().game().PatternRecord.cells()), (std::set<int>{56, 57}));
+  EXPECT_EQ(form().game().PatternCount, 2);
   if (GetParam().writes) {
     const QByteArray saved = fileBytes(path);
     core::PatternRecord record;
     std::copy(saved.begin(), saved.end(), record.bytes.begin());
     EXPECT_EQ(fieldsOf(record.cells()), (std::set<int>{56, 57}));
     EXPECT_EQ(record.color(), core::clBlue);
-    EXPECT_FALSE(form().DesignDirty);
-    EXPECT_EQ(form().PatternName.str(), QString("Herz.zrn"));
+    EXPECT_FALSE(form().game().DesignDirty);
+    EXPECT_EQ(form().game().PatternName.str(), QString("Herz.zrn"));
   } else {
     EXPECT_EQ(fileBytes(path), before);
-    EXPECT_TRUE(form().DesignDirty);
-    EXPECT_TRUE(form().PatternName.isEmpty());
+    EXPECT_TRUE(form().game().DesignDirty);
+    EXPECT_TRUE(form().game().PatternName.isEmpty());
     // "Abbruch" now brings back the declined drawing from the record.
     form().sh_EEscMouseUp();
-    EXPECT_EQ(fieldsOf(form().Pattern), (std::set<int>{56, 57}));
+    EXPECT_EQ(fieldsOf(form().game().Pattern), (std::set<int>{56, 57}));
   }
 }
 
@@ -291,7 +291,7 @@ TEST_F(Designer, ANameTypedWithoutExtensionIsSavedAsZrn) {
 
   EXPECT_EQ(QFileInfo(game.patternDir() + "Stern.zrn").size(), 132);
   EXPECT_FALSE(QFileInfo::exists(game.patternDir() + "Stern"));
-  EXPECT_EQ(form().PatternName.str(), QString("Stern.zrn"));
+  EXPECT_EQ(form().game().PatternName.str(), QString("Stern.zrn"));
   EXPECT_EQ(form().SaveDialog1.FileName, game.patternDir() + "Stern.zrn");
   EXPECT_TRUE(game.dialogs.messages().empty()) << "a new file needs no question";
 }
@@ -304,7 +304,7 @@ TEST_F(Designer, AnEmptyGridIsSavedLikeAnyOther) {
   ASSERT_TRUE(form().sh_ESaveMouseUp());
 
   EXPECT_EQ(fileBytes(path).mid(32), QByteArray(100, '\0'));
-  EXPECT_EQ(form().PatternCount, 0);
+  EXPECT_EQ(form().game().PatternCount, 0);
 }
 
 }  // namespace

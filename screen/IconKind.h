@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace core {
+namespace screen {
 
 // Which picture goes where: each kind fixes its source picture and its place.
 using IconKind = std::uint8_t;
@@ -24,8 +24,4 @@ enum : IconKind {
   ikMessageBox = 16,
 };
 
-// Effects for PlayEffect.
-using EffectKind = std::uint8_t;
-enum : EffectKind { efRight = 29, efWrong = 30 };
-
-}  // namespace core
+}  // namespace screen

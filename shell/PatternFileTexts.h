@@ -6,7 +6,7 @@
 
 #include "platform/Dialogs.h"
 
-namespace patterns {
+namespace shell {
 
 // "Muster: " and the file-name part of `path`, whole (the stored name may be cut).
 QString patternTitle(const QString& path);
@@ -18,4 +18,4 @@ void showWriteError(platform::Dialogs& dialogs, const QString& path);
 // Asks before a save replaces an existing file; true only for "OK".
 bool confirmOverwrite(platform::Dialogs& dialogs);
 
-}  // namespace patterns
+}  // namespace shell

@@ -35,7 +35,7 @@ const char kNewFile[] = "Neu.zrn";
 class DesignerClose : public testing::TestWithParam<CloseCase> {
  protected:
   void SetUp() override { ASSERT_TRUE(game.startAndShow()); }
-  TForm1& form() { return game.form(); }
+  shell::TForm1& form() { return game.form(); }
   testing_support::TestGame game;
 };
 
@@ -44,14 +44,14 @@ TEST_P(DesignerClose, EndsOnlyWhenNoDrawingIsLost) {
   if (c.before == Before::Playing) {
     game.dialogs.openAnswers.push_back(game.writePattern("Treppe.zrn", kStairsRows));
     form().sh_OpenMouseUp();
-    ASSERT_EQ(form().GameState, gsPlay);
+    ASSERT_EQ(form().game().GameState, gsPlay);
     game.dialogs.shown.clear();
   } else {
     form().sh_designMouseUp();
   }
   if (c.before == Before::DesignerDrawn)
     for (int n : {12, 13, 22}) form().DesignToggle(fieldOfNumber(n));
-  const std::uint8_t stateBefore = form().GameState;
+  const std::uint8_t stateBefore = form().game().GameState;
   c.answer(game);
   QSignalSpy closed(&form().window(), &platform::FormWindow::closed);
 
@@ -84,9 +84,9 @@ TEST_P(DesignerClose, EndsOnlyWhenNoDrawingIsLost) {
     EXPECT_EQ(shown.size(), questions) << "asked a second time";
   } else {
     EXPECT_TRUE(form().HasUnsavedDrawing());
-    EXPECT_EQ(form().GameState, stateBefore) << "the designer stays open";
-    EXPECT_EQ(fieldsOf(form().Pattern), (std::set<int>{12, 13, 22}));
-    EXPECT_TRUE(form().DesignDirty);
+    EXPECT_EQ(form().game().GameState, stateBefore) << "the designer stays open";
+    EXPECT_EQ(fieldsOf(form().game().Pattern), (std::set<int>{12, 13, 22}));
+    EXPECT_TRUE(form().game().DesignDirty);
     EXPECT_TRUE(form().window().isVisible());
   }
 }

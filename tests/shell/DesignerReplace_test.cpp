@@ -40,7 +40,7 @@ void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
 class DesignerReplace : public testing::TestWithParam<ReplaceCase> {
  protected:
   void SetUp() override { ASSERT_TRUE(game.start()); }
-  TForm1& form() { return game.form(); }
+  shell::TForm1& form() { return game.form(); }
   testing_support::TestGame game;
 };
 
@@ -72,9 +72,9 @@ TEST_P(DesignerReplace, ReplacesTheDrawingOnlyWhenSavedOrLetGo) {
   }
   const std::set<int> expected =
       c.board == Board::Drawing ? kDrawing : c.board == Board::Heart ? fieldsOfRows(kHeartRows) : std::set<int>{};
-  EXPECT_EQ(fieldsOf(form().Pattern), expected);
-  EXPECT_EQ(bool(form().DesignDirty), c.dirty);
-  EXPECT_EQ(form().GameState, gsDesign);
+  EXPECT_EQ(fieldsOf(form().game().Pattern), expected);
+  EXPECT_EQ(bool(form().game().DesignDirty), c.dirty);
+  EXPECT_EQ(form().game().GameState, gsDesign);
 
   const QString savedPath = game.patternDir() + "Neu.zrn";
   EXPECT_EQ(QFile::exists(savedPath), c.saved);
@@ -123,7 +123,7 @@ TEST(DesignerReplaceThenFinish, FinishAfterNewAsksNothing) {
   const QString heart = game.writePattern("Herz.zrn", kHeartRows);
   game.dialogs.openAnswers.push_back(heart);
   game.form().sh_OpenMouseUp();
-  ASSERT_EQ(game.form().GameState, gsPlay);
+  ASSERT_EQ(game.form().game().GameState, gsPlay);
   game.form().sh_DeleteMouseUp();  // "Abbrechen": the designer is entered from the end of a round
   game.form().sh_designMouseUp();
   game.form().DesignToggle(fieldOfNumber(45));
@@ -134,8 +134,8 @@ TEST(DesignerReplaceThenFinish, FinishAfterNewAsksNothing) {
   game.form().sh_EFertigMouseUp();
 
   EXPECT_TRUE(game.dialogs.messages().empty());
-  EXPECT_EQ(game.form().GameState, gsEnded);
-  EXPECT_EQ(fieldsOf(game.form().Pattern), fieldsOfRows(kHeartRows));
+  EXPECT_EQ(game.form().game().GameState, gsEnded);
+  EXPECT_EQ(fieldsOf(game.form().game().Pattern), fieldsOfRows(kHeartRows));
 }
 
 }  // namespace

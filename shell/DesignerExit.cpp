@@ -1,14 +1,12 @@
 // Leaving the designer: "Abbruch", "Fertig" and closing the window.
 
-#include "core/TForm1.h"
+#include "core/RoundRules.h"
 #include "platform/Dialogs.h"
+#include "shell/TForm1.h"
 
-namespace core {
+namespace shell {
 
 namespace {
-
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 
 platform::ModalResult askToSaveTheDrawing(platform::Dialogs& dialogs, const platform::MsgDlgButtons& buttons) {
   return dialogs.messageDlg(QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?"),
@@ -22,26 +20,26 @@ platform::ModalResult askToSaveTheDrawing(platform::Dialogs& dialogs, const plat
 // congratulation, otherwise the round as it stood. Colour, name, painted grid
 // and counters are left as they are.
 void TForm1::sh_EEscMouseUp() {
-  RestorePattern();
-  ScreenBmp.canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, BackgroundBmp.canvas(), 0, 0);
-  Canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, ScreenBmp.canvas(), 0, 0);
-  if (PatternIsEmpty()) {
-    GameState = gsChoose;
-    ClearFieldArea();
-    DrawPlayToolbar();
-    sh_OpenMouseUp();
-  } else if (RoundDone) {
-    GameState = gsEnded;
-    DrawPlayToolbar();
-    DrawPainted();
-    ShowMessageBox(QStringLiteral("Prima! Alle Zahlen"), QStringLiteral("richtig angemalt!"));
-    DrawScorePanel();
-  } else {
-    GameState = gsEnded;
-    DrawPlayToolbar();
-    DrawPainted();
-    DrawScorePanel();
-    DrawTargetPanel();
+  const core::BoardAfterDesigner board = core::leaveDesigner(game_);
+  screen_.ShowBackground();
+  switch (board) {
+    case core::BoardAfterDesigner::ChoosePattern:
+      screen_.ClearFieldArea();
+      screen_.DrawPlayToolbar();
+      sh_OpenMouseUp();
+      break;
+    case core::BoardAfterDesigner::Congratulation:
+      screen_.DrawPlayToolbar();
+      screen_.DrawPainted();
+      showCongratulation();
+      screen_.DrawScorePanel();
+      break;
+    case core::BoardAfterDesigner::StoppedRound:
+      screen_.DrawPlayToolbar();
+      screen_.DrawPainted();
+      screen_.DrawScorePanel();
+      screen_.DrawTargetPanel();
+      break;
   }
 }
 
@@ -51,12 +49,11 @@ void TForm1::sh_EEscMouseUp() {
 // question closed through the window system or with Escape takes "Fertig"
 // back, as "Abbrechen" does where the question offers it.
 void TForm1::sh_EFertigMouseUp() {
-  if (!DesignDirty) {
+  if (!game_.DesignDirty) {
     sh_EEscMouseUp();
-    if (PatternIsEmpty()) {
+    if (game_.PatternIsEmpty()) {
       Pause(100);
-      DrawBigText(60, 200, QStringLiteral("Klicke auf ÖFFNEN und"));
-      DrawBigText(90, 225, QStringLiteral("wähle ein Muster!"));
+      screen_.DrawPrompt();
     }
     return;
   }
@@ -71,8 +68,8 @@ void TForm1::sh_EFertigMouseUp() {
   // A new round with the saved pattern; ResetRound clears RoundDone first, so
   // "Abbruch" never congratulates here.
   ResetRound();
-  DrawScorePanel();
-  ClearPainted();
+  screen_.DrawScorePanel();
+  game_.ClearPainted();
   sh_EEscMouseUp();
   NextTarget();
 }
@@ -84,7 +81,7 @@ bool TForm1::FormCloseQuery() {
   if (!OfferToSaveTheDrawing()) return false;
   // Saved or let go: the window closes that follow a session's end, which
   // asked here first, do not ask again. A new stroke makes it unsaved again.
-  DesignDirty = false;
+  game_.DesignDirty = false;
   return true;
 }
 
@@ -100,6 +97,6 @@ bool TForm1::OfferToSaveTheDrawing() {
   return answer == platform::ModalResult::Yes && sh_ESaveMouseUp();
 }
 
-bool TForm1::HasUnsavedDrawing() const { return GameState == gsDesign && DesignDirty; }
+bool TForm1::HasUnsavedDrawing() const { return game_.GameState == core::gsDesign && game_.DesignDirty; }
 
-}  // namespace core
+}  // namespace shell

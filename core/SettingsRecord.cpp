@@ -1,21 +1,21 @@
-#include "shell/SettingsRecord.h"
+#include "core/SettingsRecord.h"
 
 #include <QStringDecoder>
 #include <algorithm>
 
-namespace shell {
+namespace core {
 
-SettingsFlags flagsOf(const core::SettingsBytes& record) {
+SettingsFlags flagsOf(const SettingsBytes& record) {
   return {record[kSoundOnByte], record[kOrderedModeByte], record[kHideScoreByte]};
 }
 
-void storeFlags(core::SettingsBytes& record, const SettingsFlags& flags) {
+void storeFlags(SettingsBytes& record, const SettingsFlags& flags) {
   record[kSoundOnByte] = flags.soundOn;
   record[kOrderedModeByte] = flags.orderedMode;
   record[kHideScoreByte] = flags.hideScore;
 }
 
-QString lastPatternFileOf(const core::SettingsBytes& record) {
+QString lastPatternFileOf(const SettingsBytes& record) {
   const std::size_t length = std::min<std::size_t>(record[kPathLengthByte], kPathCapacity);
   const QByteArray bytes(reinterpret_cast<const char*>(record.data() + kPathFirstByte), qsizetype(length));
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -24,7 +24,7 @@ QString lastPatternFileOf(const core::SettingsBytes& record) {
   return text;
 }
 
-void storeLastPatternFile(core::SettingsBytes& record, const QString& path) {
+void storeLastPatternFile(SettingsBytes& record, const QString& path) {
   const QByteArray bytes = utf8CutTo(path, kPathCapacity);
   record[kPathLengthByte] = std::uint8_t(bytes.size());
   std::copy(bytes.begin(), bytes.end(), record.begin() + kPathFirstByte);
@@ -41,4 +41,4 @@ QByteArray utf8CutTo(const QString& text, std::size_t limit) {
   return bytes;
 }
 
-}  // namespace shell
+}  // namespace core

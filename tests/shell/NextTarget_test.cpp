@@ -1,4 +1,4 @@
-#include "tests/core/RoundFixture.h"
+#include "tests/shell/RoundFixture.h"
 
 using namespace core;
 using core_testing::countColour;
@@ -20,7 +20,7 @@ TEST_F(TargetChoice, AWholeRoundInAscendingOrderAsksTheFieldsInNumberOrderAndCon
                              "..........",
                              "..#......."},  // 93
               core::clRed);
-  ASSERT_EQ(form().GameState, gsPlay);
+  ASSERT_EQ(form().game().GameState, gsPlay);
   // Opening plays no tune; announcing the first number sounds "right".
   EXPECT_EQ(game.sound.events, QStringList{"effect right.wav"});
 
@@ -28,28 +28,28 @@ TEST_F(TargetChoice, AWholeRoundInAscendingOrderAsksTheFieldsInNumberOrderAndCon
   int painted = 0;
   for (int number : fields) {
     SCOPED_TRACE(number);
-    ASSERT_EQ(form().Target, number);
+    ASSERT_EQ(form().game().Target, number);
     releaseOn(number);
     ++painted;
-    EXPECT_EQ(form().Correct, painted);
-    EXPECT_EQ(form().lb_Richtige->text(), QString::number(painted));
-    EXPECT_EQ(form().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], 1);
+    EXPECT_EQ(form().game().Correct, painted);
+    EXPECT_EQ(form().screen().lb_Richtige->text(), QString::number(painted));
+    EXPECT_EQ(form().game().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], 1);
     EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), core::clRed);
     EXPECT_EQ(platform::fromQRgb(buffer().pixel(squareInside(number))), core::clRed);
   }
 
-  EXPECT_EQ(form().Errors, 0);
-  EXPECT_EQ(form().GameState, gsEnded);
-  EXPECT_EQ(form().RoundDone, 1);
+  EXPECT_EQ(form().game().Errors, 0);
+  EXPECT_EQ(form().game().GameState, gsEnded);
+  EXPECT_EQ(form().game().RoundDone, 1);
   EXPECT_FALSE(form().Timer1.enabled());
-  EXPECT_EQ(form().Target, 93);  // the last number stays
+  EXPECT_EQ(form().game().Target, 93);  // the last number stays
   // Five announcements, then the tune of success instead of a sixth "right".
   EXPECT_EQ(game.sound.events, (QStringList{"effect right.wav", "effect right.wav", "effect right.wav",
                                             "effect right.wav", "effect right.wav", "open geschafft.mid",
                                             "play geschafft.mid"}));
-  EXPECT_TRUE(visible(form().sh_Printer));
-  EXPECT_FALSE(visible(form().sh_color));
-  EXPECT_EQ(form().MessageShown, 1);
+  EXPECT_TRUE(visible(form().screen().sh_Printer));
+  EXPECT_FALSE(visible(form().screen().sh_color));
+  EXPECT_EQ(form().game().MessageShown, 1);
   EXPECT_EQ(messageArea(), messageBoxWith("Prima! Alle Zahlen", "richtig angemalt!"));
 }
 
@@ -72,12 +72,12 @@ TEST_F(TargetChoice, InRandomOrderTheWalksStartAtTheDrawnFieldsOfAnUnseededGener
   const int expected[] = {7, 90, 50, 20};
   for (int number : expected) {
     SCOPED_TRACE(number);
-    ASSERT_EQ(form().Target, number);
+    ASSERT_EQ(form().game().Target, number);
     releaseOn(number);
   }
-  EXPECT_EQ(form().GameState, gsEnded);
-  EXPECT_EQ(form().RoundDone, 1);
-  EXPECT_EQ(form().Correct, 4);
+  EXPECT_EQ(form().game().GameState, gsEnded);
+  EXPECT_EQ(form().game().RoundDone, 1);
+  EXPECT_EQ(form().game().Correct, 4);
   EXPECT_EQ(game.sound.effectsPlayed(), (QStringList{"right.wav", "right.wav", "right.wav", "right.wav"}));
   // In this order the tune comes last, after the board shows the end.
   EXPECT_EQ(game.sound.events.last(), "play geschafft.mid");
@@ -89,7 +89,7 @@ TEST_F(TargetChoice, APatternWithoutFieldsIsCompletedAtOnceInEitherOrder) {
     SCOPED_TRACE(ascending ? "Leicht" : "Schwer");
     testing_support::TestGame fresh;
     ASSERT_TRUE(fresh.start());
-    fresh.form().OrderedMode = ascending ? 1 : 0;
+    fresh.form().game().OrderedMode = ascending ? 1 : 0;
     fresh.sound.events.clear();
     const QString path = fresh.writePattern("Leer.zrn", {"..........", "..........", "..........", "..........",
                                                          "..........", "..........", "..........", "..........",
@@ -98,11 +98,11 @@ TEST_F(TargetChoice, APatternWithoutFieldsIsCompletedAtOnceInEitherOrder) {
 
     fresh.form().sh_OpenMouseUp();
 
-    EXPECT_EQ(fresh.form().GameState, gsEnded);
-    EXPECT_EQ(fresh.form().RoundDone, 1);
-    EXPECT_EQ(fresh.form().Target, 0);
-    EXPECT_EQ(fresh.form().MessageShown, 1);
-    EXPECT_TRUE(fresh.form().sh_Printer->isVisibleTo(&fresh.form().window()));
+    EXPECT_EQ(fresh.form().game().GameState, gsEnded);
+    EXPECT_EQ(fresh.form().game().RoundDone, 1);
+    EXPECT_EQ(fresh.form().game().Target, 0);
+    EXPECT_EQ(fresh.form().game().MessageShown, 1);
+    EXPECT_TRUE(fresh.form().screen().sh_Printer->isVisibleTo(&fresh.form().window()));
     EXPECT_TRUE(fresh.sound.effectsPlayed().isEmpty());
     EXPECT_EQ(fresh.sound.tunesPlayed(), QStringList{"geschafft.mid"});
   }
@@ -120,19 +120,19 @@ TEST_F(TargetChoice, SwitchingTheOrderDuringARoundTakesEffectWithTheNextNumber) 
                            "..........",
                            "...#......",   // 84
                            ".........."});
-  ASSERT_EQ(form().Target, 3);  // random walk from field 1
+  ASSERT_EQ(form().game().Target, 3);  // random walk from field 1
 
   form().sh_LeichtMouseUp();
   releaseOn(3);
-  EXPECT_EQ(form().Target, 50);  // ascending; the random walk from 83 would give 84
+  EXPECT_EQ(form().game().Target, 50);  // ascending; the random walk from 83 would give 84
 
   form().sh_SchwerMouseUp();
   releaseOn(50);
-  EXPECT_EQ(form().Target, 84);  // random walk from 83; ascending would give 60
+  EXPECT_EQ(form().game().Target, 84);  // random walk from 83; ascending would give 60
 
   // The fields already painted stay painted.
   for (int number : {3, 50}) {
-    EXPECT_NE(form().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], 0);
+    EXPECT_NE(form().game().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], 0);
     EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), core::clRed);
   }
 }
@@ -145,24 +145,24 @@ TEST_F(TargetChoice, TheLampsSwitchTheCountersAndPressingTheLitLampChangesNothin
     return std::pair{platform::fromQRgb(window().pixel(leicht)), platform::fromQRgb(window().pixel(schwer))};
   };
   // Ascending: the score panel of the round start shows the counters.
-  ASSERT_TRUE(visible(form().lb_Richtige));
+  ASSERT_TRUE(visible(form().screen().lb_Richtige));
   ASSERT_EQ(lamps(), std::pair(core::clRed, core::clGray));
 
   form().sh_LeichtMouseUp();  // already lit: not even a redraw, which would hide the counters
-  EXPECT_EQ(form().OrderedMode, 1);
-  EXPECT_TRUE(visible(form().lb_Richtige));
+  EXPECT_EQ(form().game().OrderedMode, 1);
+  EXPECT_TRUE(visible(form().screen().lb_Richtige));
 
   form().sh_SchwerMouseUp();
-  EXPECT_EQ(form().OrderedMode, 0);
+  EXPECT_EQ(form().game().OrderedMode, 0);
   EXPECT_EQ(lamps(), std::pair(core::clGray, core::clRed));
-  EXPECT_TRUE(visible(form().lb_Fehler));
+  EXPECT_TRUE(visible(form().screen().lb_Fehler));
 
   form().sh_LeichtMouseUp();
-  EXPECT_EQ(form().OrderedMode, 1);
+  EXPECT_EQ(form().game().OrderedMode, 1);
   EXPECT_EQ(lamps(), std::pair(core::clRed, core::clGray));
-  EXPECT_FALSE(visible(form().lb_Richtige));
-  EXPECT_FALSE(visible(form().lb_Fehler));
-  EXPECT_FALSE(visible(form().lb_zeit));
+  EXPECT_FALSE(visible(form().screen().lb_Richtige));
+  EXPECT_FALSE(visible(form().screen().lb_Fehler));
+  EXPECT_FALSE(visible(form().screen().lb_zeit));
 }
 
 }  // namespace

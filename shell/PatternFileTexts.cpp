@@ -1,8 +1,8 @@
-#include "patterns/PatternFileTexts.h"
+#include "shell/PatternFileTexts.h"
 
 #include "platform/FileNames.h"
 
-namespace patterns {
+namespace shell {
 
 namespace {
 
@@ -38,4 +38,4 @@ bool confirmOverwrite(platform::Dialogs& dialogs) {
   return answer == platform::ModalResult::OK;
 }
 
-}  // namespace patterns
+}  // namespace shell

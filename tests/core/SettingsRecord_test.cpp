@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/SettingsRecord.h"
+#include "core/SettingsRecord.h"
 
 using core::SettingsBytes;
 
@@ -16,13 +16,13 @@ SettingsBytes recordWithPath(const QByteArray& bytes, std::uint8_t lengthByte) {
 TEST(SettingsRecord, FlagsAreTheFirstThreeBytesCopiedAsTheyAre) {
   SettingsBytes record{};
   record.fill(0xEE);
-  shell::storeFlags(record, {1, 0, 2});
+  core::storeFlags(record, {1, 0, 2});
   EXPECT_EQ(record[0], 1);
   EXPECT_EQ(record[1], 0);
   EXPECT_EQ(record[2], 2);
   EXPECT_EQ(record[3], 0xEE);
 
-  const shell::SettingsFlags read = shell::flagsOf(record);
+  const core::SettingsFlags read = core::flagsOf(record);
   EXPECT_EQ(read.soundOn, 1);
   EXPECT_EQ(read.orderedMode, 0);
   EXPECT_EQ(read.hideScore, 2);
@@ -31,13 +31,13 @@ TEST(SettingsRecord, FlagsAreTheFirstThreeBytesCopiedAsTheyAre) {
 TEST(SettingsRecord, APathIsStoredAsItsLengthAndItsUtf8Bytes) {
   SettingsBytes record{};
   const QString path = "/home/lehrerin/Reihen/Bäume.zrn";
-  shell::storeLastPatternFile(record, path);
+  core::storeLastPatternFile(record, path);
 
   const QByteArray utf8 = path.toUtf8();
   ASSERT_EQ(record[3], utf8.size());
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record.data() + 4), utf8.size()), utf8);
   EXPECT_EQ(record[std::size_t(4 + utf8.size())], 0);
-  EXPECT_EQ(shell::lastPatternFileOf(record), path);
+  EXPECT_EQ(core::lastPatternFileOf(record), path);
 }
 
 struct PathCase {
@@ -52,9 +52,9 @@ class StoredPath : public testing::TestWithParam<PathCase> {};
 
 TEST_P(StoredPath, IsCutTo250BytesWithoutSplittingACharacter) {
   SettingsBytes record{};
-  shell::storeLastPatternFile(record, GetParam().path);
+  core::storeLastPatternFile(record, GetParam().path);
   EXPECT_EQ(record[3], GetParam().stored.toUtf8().size());
-  EXPECT_EQ(shell::lastPatternFileOf(record), GetParam().stored);
+  EXPECT_EQ(core::lastPatternFileOf(record), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,22 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsRecord, AShorterPathLeavesTheRestOfTheLongerOneBehindItsLength) {
   SettingsBytes record{};
-  shell::storeLastPatternFile(record, "/lang/langer/Pfad.zrn");
-  shell::storeLastPatternFile(record, "/kurz.zrn");
-  EXPECT_EQ(shell::lastPatternFileOf(record), "/kurz.zrn");
+  core::storeLastPatternFile(record, "/lang/langer/Pfad.zrn");
+  core::storeLastPatternFile(record, "/kurz.zrn");
+  EXPECT_EQ(core::lastPatternFileOf(record), "/kurz.zrn");
   EXPECT_EQ(record[3], 9);
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record.data() + 4 + 9), 12), QByteArray("ger/Pfad.zrn"));
 }
 
 TEST(SettingsRecord, ALengthByteAbove250ReadsAs250Characters) {
   const SettingsBytes record = recordWithPath(QByteArray(250, 'z'), 255);
-  EXPECT_EQ(shell::lastPatternFileOf(record), QString(250, 'z'));
+  EXPECT_EQ(core::lastPatternFileOf(record), QString(250, 'z'));
 }
 
 TEST(SettingsRecord, BytesThatAreNotUtf8ReadAsLatin1) {
   // "Bäume" as an 8-bit system would have written it.
   const SettingsBytes record = recordWithPath(QByteArray("C:\\B\xE4ume.zrn"), 12);
-  EXPECT_EQ(shell::lastPatternFileOf(record), QString::fromUtf8("C:\\Bäume.zrn"));
+  EXPECT_EQ(core::lastPatternFileOf(record), QString::fromUtf8("C:\\Bäume.zrn"));
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The rounds' state transitions: starting, stopping and zeroing a round,
+// announcing the next number or ending the round, and entering and leaving
+// the designer. Each changes the game state only; the window then draws and
+// plays what happened.
+
+#include "core/GameVariables.h"
+#include "core/TargetChoice.h"
+
+namespace core {
+
+// A round starts over with the pattern in place: play, nothing painted yet.
+void startRound(GameVariables& game);
+
+// The round's counters go to zero; its message box went with the wiped
+// window. Target and the hint flag stay as they are.
+void zeroRound(GameVariables& game);
+
+// "Abbrechen" during a round: the board is empty and the round stopped; the
+// counters and the announced number stay.
+void stopRound(GameVariables& game);
+
+// Chooses the next number and takes it as the target, or ends the round
+// when the whole pattern is painted (RoundDone and gsEnded). Random order
+// also forgets an earlier end.
+// Never sets gsPlay: called in another state it announces a number and
+// leaves the state alone.
+TargetChoice advanceRound(GameVariables& game);
+
+// The order lamps: true when the order changed.
+bool chooseOrder(GameVariables& game, bool ordered);
+
+// The sound switch: the new setting.
+bool switchSound(GameVariables& game);
+
+// Entering the designer keeps colour, record, name, counters and the painted
+// grid of the round before, and starts on an empty, saved drawing.
+void enterDesigner(GameVariables& game);
+
+// What the board shows after the designer: no pattern means choosing one,
+// a finished round its congratulation, otherwise the round as it stood.
+enum class BoardAfterDesigner { ChoosePattern, Congratulation, StoppedRound };
+
+// The pattern comes back from the record (the last file read or saved).
+BoardAfterDesigner leaveDesigner(GameVariables& game);
+
+}  // namespace core

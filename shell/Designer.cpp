@@ -1,0 +1,36 @@
+// The pattern designer on the board: entering it, toggling fields, "Neu" and "Farbe".
+
+#include "core/DesignStroke.h"
+#include "core/RoundRules.h"
+#include "shell/TForm1.h"
+
+namespace shell {
+
+// "Abbruch" hands back colour, record, name, counters and the painted grid of
+// the round before, which entering keeps.
+void TForm1::sh_designMouseUp() {
+  core::enterDesigner(game_);
+  screen_.ShowBackground();
+  screen_.DrawDesignToolbar();
+}
+
+void TForm1::DesignToggle(core::Field field) {
+  const core::DesignStroke stroke = core::toggleDesignField(game_, field);
+  screen_.DrawDesignField(field, stroke == core::DesignStroke::Painted);
+}
+
+// An unsaved drawing is offered for saving first. The stored name stays: only
+// the title line says "unbenannt".
+void TForm1::sh_ENeuMouseUp() {
+  if (!OfferToSaveTheDrawing()) return;
+  game_.ClearPattern();
+  screen_.DrawPattern();
+  screen_.DrawPatternName(QStringLiteral("Muster: unbenannt"));
+  game_.DesignDirty = 0;  // an empty grid holds nothing to save
+}
+
+// The play toolbar's colour command redraws the designer's grid in gsDesign;
+// the colour reaches a file only through "Speichern".
+void TForm1::sh_EColorMouseUp() { sh_colorMouseUp(); }
+
+}  // namespace shell

@@ -1,0 +1,92 @@
+// A release on the hundred-field: the child's only way to act on the board.
+// What it means depends on the state of the window; in play it is judged
+// against the announced number.
+
+#include "core/ReleaseJudgement.h"
+#include "core/RoundRules.h"
+#include "shell/TForm1.h"
+
+namespace shell {
+
+// A finished or stopped round starts over with the same pattern, wherever the
+// button was released.
+void TForm1::restartEndedRound() {
+  // The box is wiped by the fresh screen below, not restored from under it.
+  game_.MessageShown = 0;
+  PlayMusic(QStringLiteral("start.mid"));
+  game_.RoundDone = 0;
+  startRoundWithCurrentPattern();
+  drawNameLine();
+  screen_.DrawPlayToolbar();
+}
+
+void TForm1::revealHints() {
+  game_.HintsShown = 1;
+  screen_.RevealHints();
+}
+
+void TForm1::judgeClick(core::Field field) {
+  // The clock runs from the first release of a round, correct or wrong.
+  if (!Timer1.enabled()) Timer1.setEnabled(true);
+  // Whatever the previous release put up goes before this one is judged.
+  if (game_.MessageShown) {
+    game_.MessageShown = 0;
+    screen_.RemoveMessageBox();
+  }
+  // Redrawing the board from the painted grid wipes the hint numbers and the
+  // red number of the wrong click.
+  if (game_.HintsShown) {
+    screen_.DrawPainted();
+    game_.HintsShown = 0;
+  }
+
+  const core::ReleaseJudgement judged = core::judgeRelease(game_, field);
+  if (judged.correct) {
+    screen_.PaintField(field);
+    screen_.ShowCounterValues();
+    // In random order the score is part of the game: the counters show from
+    // the first correct click even when the score is otherwise kept hidden.
+    if (!game_.OrderedMode) screen_.ShowScore();
+    // Target is still the number just painted.
+    screen_.DrawNumber(game_.Target, core::clGray);
+    NextTarget();
+    return;
+  }
+  // Wrong clicks only count at first; when they pile up the child is told which
+  // number was clicked and which is wanted, and then shown where the numbers are.
+  PlayEffect(efWrong);
+  screen_.ShowCounterValues();
+  if (judged.showMessage)
+    showMessage(QStringLiteral("Falsch! Das war ") + QString::number(judged.clicked) + QStringLiteral("!"),
+                QStringLiteral("Klicke auf ") + QString::number(game_.Target) + QStringLiteral("!"));
+  if (judged.showHints) {
+    screen_.DrawNumber(std::uint8_t(judged.clicked), core::clRed);
+    revealHints();
+  } else {
+    // With hints on the board, this redraw would wipe them at once.
+    screen_.DrawPainted();
+  }
+}
+
+// X, Y: the release point relative to the board hot spot's top-left corner, in
+// pixels; outside the hot spot when the button was pressed on it and released
+// elsewhere. Any mouse button counts the same.
+void TForm1::Shape1MouseUp(int X, int Y) {
+  if (game_.GameState == core::gsChoose && game_.PatternIsEmpty()) {
+    sh_OpenMouseUp();
+    return;
+  }
+  if (game_.GameState == core::gsEnded) {
+    restartEndedRound();
+    return;
+  }
+  const std::optional<core::Field> field = core::fieldAtOffset(X, Y);
+  if (!field) return;
+  if (game_.GameState != core::gsPlay) {
+    DesignToggle(*field);
+    return;
+  }
+  judgeClick(*field);
+}
+
+}  // namespace shell

@@ -1,0 +1,141 @@
+#pragma once
+// The main window of the game. Its event handlers are the game's commands:
+// each asks the rules what happened, then has the screen draw it and the
+// sound play it. It owns the window, the game state and the screen.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/Field.h"
+#include "core/GameVariables.h"
+#include "platform/Dialogs.h"
+#include "platform/FormWindow.h"
+#include "platform/PictureFiles.h"
+#include "platform/Printer.h"
+#include "platform/Sound.h"
+#include "platform/Timer.h"
+#include "screen/Screen.h"
+#include "shell/EffectKind.h"
+
+namespace shell {
+
+// What the window gets from outside: real devices in the program, fakes in tests.
+struct Services {
+  platform::Dialogs& dialogs;
+  platform::Sound& sound;
+  platform::Printer& printer;
+  QString appDir;                  // the program's folder, with a trailing '/'
+  std::function<void()> terminate; // asks the message loop to end
+  platform::PictureFiles& pictures = platform::picturesOnDisk();
+};
+
+// The folder of the game's pictures in the program's folder `appDir` (with a trailing '/').
+QString pictureFolder(const QString& appDir);
+
+class TForm1 {
+ public:
+  explicit TForm1(Services services);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // The game state and the screen, for the program's tests to set up and look at.
+  core::GameVariables& game() { return game_; }
+  const core::GameVariables& game() const { return game_; }
+  screen::Screen& screen() { return screen_; }
+  const screen::Screen& screen() const { return screen_; }
+  platform::FormWindow& window() { return *window_; }
+
+  // ---- start-up and shut-down ----
+  // Runs the creation steps; false when start-up could not complete (a picture
+  // is missing, or "Reihen" is missing and was not created): the program must
+  // then end without showing its window.
+  bool FormCreate();
+  bool EnsureDirectory(const QString& Folder);
+  void ReadSettings();
+  void sh_EndeMouseUp();
+  void Pause(std::uint16_t ms);
+  bool terminateRequested() const { return terminateRequested_; }
+  bool isPausing() const { return pauseDepth_ > 0; }
+
+  // ---- sound ----
+  void PlayMusic(const QString& name);
+  void PlayEffect(EffectKind kind);
+  void sh_SoundMouseUp();
+
+  // ---- the rounds ----
+  void NextTarget();
+  void Shape1MouseUp(int X, int Y);
+  void ResetRound();
+  void sh_OpenMouseUp();
+  void sh_DeleteMouseUp();
+  void sh_colorMouseUp();
+  void sh_LeichtMouseUp();
+  void sh_SchwerMouseUp();
+  void Timer1Timer();
+  void FormShow();
+  void FormPaint();
+  void sh_PrinterMouseUp();
+
+  // ---- the designer ----
+  void DesignToggle(core::Field field);
+  void sh_designMouseUp();
+  void sh_ENeuMouseUp();
+  void sh_EOpenMouseUp();
+  // True when the pattern was written; false when the dialog was cancelled, the
+  // overwrite declined or the write failed (its message already shown).
+  bool sh_ESaveMouseUp();
+  void sh_EColorMouseUp();
+  void sh_EprinterMouseUp();
+  void sh_EEscMouseUp();
+  void sh_EFertigMouseUp();
+  // Asked when the window system closes the game (its close button, Alt+F4,
+  // the task bar) or the desktop's session ends (logging out, shutting down):
+  // true lets the program end. A drawing not yet saved is offered for saving
+  // first, with the question of "Fertig".
+  bool FormCloseQuery();
+  // Whether the designer holds a drawing that was neither saved nor let go.
+  bool HasUnsavedDrawing() const;
+  // Asked before a command replaces or drops the drawing ("Neu", "Öffnen",
+  // closing): true when it may go on, because nothing is unsaved, the teacher
+  // saved it now, or answered "Nein". "Abbrechen" and a save that did not
+  // happen give false: the drawing stays.
+  bool OfferToSaveTheDrawing();
+
+  // ---- the window's other components ----
+  platform::Timer Timer1;
+  platform::OpenDialog OpenDialog1;
+  platform::SaveDialog SaveDialog1;
+  platform::ColorDialog ColorDialog1;
+  platform::Sound& MediaPlayer1;
+
+ private:
+  void createComponents();
+  void bindRelease(platform::HotSpot* spot, void (TForm1::*handler)());
+  // Runs a handler for an event, showing any failure that escapes it.
+  void dispatch(const std::function<void()>& handler);
+  void requestTerminate();
+  platform::Dialogs& dialogs() { return services_.dialogs; }
+
+  // Steps several handlers share.
+  void startRoundWithCurrentPattern();
+  void drawNameLine();
+  void showMessage(const QString& line1, const QString& line2);
+  void showCongratulation();
+  void revealHints();
+  void restartEndedRound();
+  void judgeClick(core::Field field);
+  void playChosenPattern();
+  void showStartScreen();
+
+  std::unique_ptr<platform::FormWindow> window_;
+  core::GameVariables game_;
+  screen::Screen screen_;
+  Services services_;
+  int pauseDepth_ = 0;
+  bool terminateRequested_ = false;
+};
+
+}  // namespace shell
