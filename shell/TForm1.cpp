@@ -3,7 +3,6 @@
 #include "shell/TForm1.h"
 
 #include "platform/FailureReport.h"
-#include "platform/Pause.h"
 
 namespace shell {
 
@@ -118,7 +117,7 @@ void TForm1::Pause(std::uint16_t ms) {
     int& depth;
     ~Leave() { --depth; }
   } leave{pauseDepth_};
-  platform::pauseProcessingEvents(ms);
+  services_.pause(ms);
 }
 
 void TForm1::requestTerminate() {

@@ -12,6 +12,7 @@
 #include "core/GameVariables.h"
 #include "platform/Dialogs.h"
 #include "platform/FormWindow.h"
+#include "platform/Pause.h"
 #include "platform/PictureFiles.h"
 #include "platform/Printer.h"
 #include "platform/Sound.h"
@@ -29,6 +30,9 @@ struct Services {
   QString appDir;                  // the program's folder, with a trailing '/'
   std::function<void()> terminate; // asks the message loop to end
   platform::PictureFiles& pictures = platform::picturesOnDisk();
+  // Lets the window's events run for the given milliseconds; the soak's own
+  // returns at once after delivering the events it wants to arrive meanwhile.
+  std::function<void(std::uint16_t ms)> pause = platform::pauseProcessingEvents;
 };
 
 // The folder of the game's pictures in the program's folder `appDir` (with a trailing '/').

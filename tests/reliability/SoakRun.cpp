@@ -12,7 +12,6 @@
 
 #include "core/SettingsRecord.h"
 #include "tests/reliability/SoakInvariants.h"
-#include "tests/reliability/SoakPause.h"
 #include "tests/support/TestGame.h"
 
 namespace reliability {
@@ -50,7 +49,6 @@ SoakRun::SoakRun(const SoakSettings& settings) : settings_(settings), random_(se
 }
 
 SoakRun::~SoakRun() {
-  setPauseHook(nullptr);
   form_.reset();
   // The game made "Reihen" the current folder; leave it before it is removed.
   QDir::setCurrent(QDir::tempPath());
@@ -59,8 +57,10 @@ SoakRun::~SoakRun() {
 // The program as it starts from its folder: a fresh window and game state.
 void SoakRun::startGame() {
   form_.reset();
-  form_ = std::make_unique<shell::TForm1>(
-      shell::Services{*dialogs_, sound_, *printer_, folder_.path() + QLatin1Char('/'), [this] { ++counts_["terminate"]; }});
+  shell::Services services{*dialogs_, sound_, *printer_, folder_.path() + QLatin1Char('/'),
+                           [this] { ++counts_["terminate"]; }};
+  services.pause = [this](std::uint16_t) { pauseOfTheGame(); };
+  form_ = std::make_unique<shell::TForm1>(std::move(services));
   dialogs_->watch(*form_);
   if (!form_->FormCreate()) findings_.push_back("the game did not start");
   form_->window().show();
@@ -187,7 +187,17 @@ void SoakRun::repaint() {
   }
 }
 
-// The game waits: the real pause dispatches the window's events meanwhile.
+// The game's pause would really wait 10 to 200 ms, which would make a long
+// run of random events take days. This one returns at once, after delivering
+// what the real pause would deliver while the game waits: repaints, timer
+// ticks and clicks, which the dispatcher must drop.
+void SoakRun::pauseOfTheGame() {
+  ++counts_["pauses"];
+  QCoreApplication::processEvents();
+  if (running_) whileTheGameWaits();
+  QCoreApplication::processEvents();
+}
+
 // Clicks must be dropped, ticks and repaints are served.
 void SoakRun::whileTheGameWaits() {
   if (waiting_) return;
@@ -283,7 +293,7 @@ void SoakRun::checkFiles(const char* when) {
 
 void SoakRun::run() {
   guarded_ = files_->guarded();
-  setPauseHook([this](std::uint16_t) { whileTheGameWaits(); });
+  running_ = true;
   clock_.start();
   dialogs_->startEvent();
   startGame();
@@ -300,7 +310,7 @@ void SoakRun::run() {
     findings_.push_back("seed " + std::to_string(settings_.seed) + ", the last events were:");
     for (const std::string& line : recent_) findings_.push_back("  " + line);
   }
-  setPauseHook(nullptr);
+  running_ = false;
 }
 
 // "Ende" is only ever the last click: out of the designer first, then end.
@@ -365,7 +375,7 @@ std::string SoakRun::report() const {
       << " board releases, " << count(counts_, "event.anywhere") << " clicks anywhere, "
       << count(counts_, "clock.ticks") << " clock ticks, " << count(counts_, "repaints") << " repaints\n";
   out << "  game: " << count(counts_, "rounds.finished") << " rounds finished, " << count(counts_, "designer.entered")
-      << " designer sessions, " << pauseCount() << " pauses, " << count(counts_, "pause.clicks.dropped")
+      << " designer sessions, " << count(counts_, "pauses") << " pauses, " << count(counts_, "pause.clicks.dropped")
       << " clicks during pauses dropped\n";
   out << "  changed drawings: " << count(counts_, "drawings.saved.on.leaving") << " saved and "
       << count(counts_, "drawings.let.go.on.leaving") << " let go by the teacher when the designer closed, "

@@ -2,8 +2,7 @@
 # that build the game a second time with sanitizers and fuzz its file readers.
 # The fault tests (*_test.cpp here) are part of kolvex_tests like all others.
 
-# The soak runs in a binary of its own: it links its own pause in place of the
-# game's (tests/reliability/SoakPause.h says why).
+# The soak runs in a binary of its own, with a pause of its own (SoakRun.cpp says why).
 set(KOLVEX_SOAK_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_executable(kolvex_soak
   ${KOLVEX_SOAK_DIR}/SoakTest.cpp
@@ -11,8 +10,7 @@ add_executable(kolvex_soak
   ${KOLVEX_SOAK_DIR}/SoakDialogs.cpp ${KOLVEX_SOAK_DIR}/SoakDialogs.h
   ${KOLVEX_SOAK_DIR}/SoakFiles.cpp ${KOLVEX_SOAK_DIR}/SoakFiles.h
   ${KOLVEX_SOAK_DIR}/SoakInvariants.cpp ${KOLVEX_SOAK_DIR}/SoakInvariants.h
-  ${KOLVEX_SOAK_DIR}/SoakPrinter.cpp ${KOLVEX_SOAK_DIR}/SoakPrinter.h
-  ${KOLVEX_SOAK_DIR}/SoakPause.cpp ${KOLVEX_SOAK_DIR}/SoakPause.h)
+  ${KOLVEX_SOAK_DIR}/SoakPrinter.cpp ${KOLVEX_SOAK_DIR}/SoakPrinter.h)
 target_link_libraries(kolvex_soak PRIVATE kolvex_test_support GTest::gtest)
 foreach(asset_target IN ITEMS kolvex_pictures kolvex_pattern_files)
   if(TARGET ${asset_target})
