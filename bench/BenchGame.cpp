@@ -1,4 +1,3 @@
-#include "core/Color.h"
 #include "bench/BenchGame.h"
 
 #include <QCoreApplication>
@@ -7,6 +6,7 @@
 #include <QMouseEvent>
 #include <stdexcept>
 
+#include "core/Color.h"
 #include "core/Field.h"
 #include "core/PatternRecord.h"
 
@@ -40,8 +40,8 @@ BenchGame::BenchGame(platform::Sound* sound) {
   dialogs_.openAnswer = writeFullPattern(folder_.path());
   const QString appDir = folder_.path() + QLatin1Char('/');
   printer_ = std::make_unique<platform::QtPrinter>(appDir + QStringLiteral("printout.pdf"));
-  form_ = std::make_unique<shell::TForm1>(
-      shell::Services{dialogs_, sound ? *sound : silent_, *printer_, appDir, [] {}});
+  form_ =
+      std::make_unique<shell::TForm1>(shell::Services{dialogs_, sound ? *sound : silent_, *printer_, appDir, [] {}});
   if (!form_->FormCreate()) throw std::runtime_error("start-up failed: are the pictures built?");
   form_->window().show();
   flushPaints();

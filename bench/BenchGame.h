@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/TForm1.h"
 #include "platform/QtPrinter.h"
+#include "shell/TForm1.h"
 
 namespace bench {
 

@@ -2,8 +2,9 @@
 // offscreen platform unless QT_QPA_PLATFORM names another (xcb on an X server),
 // and sound through SDL's dummy driver unless SDL_AUDIODRIVER names another.
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -18,10 +18,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -90,8 +90,8 @@ std::optional<Options> parse(int argc, char** argv) {
 
 Picture grab(Display* display, int x, int y, int width, int height) {
   Picture picture;
-  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
   if (!image) return picture;
   picture.width = width;
   picture.height = height;
@@ -255,8 +255,8 @@ int main(int argc, char** argv) {
 
   if (!options->capturePath.empty()) {
     usleep(useconds_t(options->settleMs) * 1000);
-    const bool saved = savePpm(grab(display, options->x, options->y, options->width, options->height),
-                               options->capturePath);
+    const bool saved =
+        savePpm(grab(display, options->x, options->y, options->width, options->height), options->capturePath);
     endProgram();
     std::printf("captured=%s pid=%d\n", saved ? "yes" : "no", int(pid));
     return saved ? 0 : 1;
@@ -277,9 +277,9 @@ int main(int argc, char** argv) {
     usleep(2000);
   }
   // Read over the connection this time, as a check on the shared memory path.
-  const int left = firstFrame < 0 ? -1
-                                  : mismatches(grab(display, options->x, options->y, options->width, options->height),
-                                               *reference);
+  const int left = firstFrame < 0
+                       ? -1
+                       : mismatches(grab(display, options->x, options->y, options->width, options->height), *reference);
   endProgram();
   std::printf("first_frame_ms=%.1f first_map_ms=%.1f mismatched_px=%d pid=%d start_monotonic_ms=%.0f\n", firstFrame,
               firstMap, left, int(pid), start);

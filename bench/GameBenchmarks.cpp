@@ -58,8 +58,7 @@ void FourthWrongClick(benchmark::State& state) {
     BenchGame::flushPaints();
   }
   if (game.form().game().HintsShown != 1 || game.form().game().MessageShown != 1) state.SkipWithError("no hints shown");
-  state.counters["paints"] =
-      benchmark::Counter(counter.paints() - untimedPaints, benchmark::Counter::kAvgIterations);
+  state.counters["paints"] = benchmark::Counter(counter.paints() - untimedPaints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FourthWrongClick)->Unit(benchmark::kMicrosecond);
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Field.h"
-#include "core/ShortString.h"
-#include "core/PatternRecord.h"
 #include "core/Color.h"
+#include "core/Field.h"
+#include "core/PatternRecord.h"
+#include "core/ShortString.h"
 
 namespace core {
 
@@ -26,10 +26,10 @@ constexpr std::size_t kSettingsFileSize = 254;
 using SettingsBytes = std::array<std::uint8_t, kSettingsFileSize>;
 
 struct GameVariables {
-  Grid Pattern{};                 // nonzero: the field belongs to the current pattern
-  Grid Painted{};                 // nonzero: painted this round (the Pattern entry copied)
-  std::uint8_t Target = 0;        // number the child must click next, 1..100
-  std::uint8_t WrongStreak = 0;   // wrong clicks since the last correct one
+  Grid Pattern{};                // nonzero: the field belongs to the current pattern
+  Grid Painted{};                // nonzero: painted this round (the Pattern entry copied)
+  std::uint8_t Target = 0;       // number the child must click next, 1..100
+  std::uint8_t WrongStreak = 0;  // wrong clicks since the last correct one
   TColor PaintColor = 0;
   std::uint16_t Errors = 0;
   std::uint16_t Correct = 0;
@@ -37,7 +37,7 @@ struct GameVariables {
   std::uint8_t GameState = 0;
   Flag DesignDirty = 0;
   Flag RoundDone = 0;
-  Flag OrderedMode = 0;           // true: ascending ("Leicht"); false: random ("Schwer")
+  Flag OrderedMode = 0;  // true: ascending ("Leicht"); false: random ("Schwer")
   Flag SoundOn = 0;
   Flag MessageShown = 0;
   Flag HintsShown = 0;

@@ -40,8 +40,8 @@ void checkTaken(const core::GameVariables& game, const std::uint8_t* data) {
   if (game.PaintColor != colourAt(data + kColorOffset)) fuzzing::fail("the colour is not the one at offset 28");
   if (!std::equal(game.Pattern.begin(), game.Pattern.end(), data + kCellsOffset))
     fuzzing::fail("the pattern is not the cells from offset 32");
-  const auto fields = std::count_if(data + kCellsOffset, data + kCellsOffset + kCellCount,
-                                    [](std::uint8_t cell) { return cell != 0; });
+  const auto fields =
+      std::count_if(data + kCellsOffset, data + kCellsOffset + kCellCount, [](std::uint8_t cell) { return cell != 0; });
   if (game.PatternCount != fields) fuzzing::fail("the count is not the number of nonzero cells");
 }
 
@@ -62,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool read = true;
   try {
     patterns::ReadPatternFile(path, game.PatternRecord);
-  } catch (const patterns::PatternFileError&) {
-    read = false;
-  }
+  } catch (const patterns::PatternFileError&) { read = false; }
   // Any other failure escapes and ends the run as a crash.
 
   if (read != (size >= kPatternFileSize)) fuzzing::fail("read succeeded or failed against the file's length");

@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
   const bool ok = writeSeed(folder, "first-run-254.ini", firstRun) && writeSeed(folder, "chosen-254.ini", chosen) &&
                   writeSeed(folder, "umlauts-254.ini", umlauts) && writeSeed(folder, "cut-long-254.ini", cutLong) &&
                   writeSeed(folder, "latin1-254.ini", latin1) && writeSeed(folder, "length255-254.ini", length255) &&
-                  writeSeed(folder, "flags2-254.ini", flags2) &&
-                  writeSeed(folder, "short-253.ini", chosen.left(253)) &&
+                  writeSeed(folder, "flags2-254.ini", flags2) && writeSeed(folder, "short-253.ini", chosen.left(253)) &&
                   writeSeed(folder, "longer-300.ini", chosen + QByteArray(46, '\x5A')) &&
                   writeSeed(folder, "empty-0.ini", QByteArray());
   return ok ? 0 : 1;

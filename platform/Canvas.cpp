@@ -28,21 +28,35 @@ QPainter::CompositionMode compositionFor(RasterOp op) {
 bool copyPixels(QImage& target, int dx, int dy, int w, int h, const QImage& source, int sx, int sy, RasterOp op) {
   if (target.format() != QImage::Format_RGB32 || source.format() != QImage::Format_RGB32) return false;
   if (target.constBits() == source.constBits()) return false;
-  if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-  if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+  if (sx < 0) {
+    dx -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    dy -= sy;
+    h += sy;
+    sy = 0;
+  }
   w = std::min(w, source.width() - sx);
   h = std::min(h, source.height() - sy);
-  if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-  if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+  if (dx < 0) {
+    sx -= dx;
+    w += dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    sy -= dy;
+    h += dy;
+    dy = 0;
+  }
   w = std::min(w, target.width() - dx);
   h = std::min(h, target.height() - dy);
   for (int row = 0; row < h && w > 0; ++row) {
     auto* out = reinterpret_cast<QRgb*>(target.scanLine(dy + row)) + dx;
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy + row)) + sx;
     switch (op) {
-      case RasterOp::Copy:
-        std::memcpy(out, in, std::size_t(w) * sizeof(QRgb));
-        break;
+      case RasterOp::Copy: std::memcpy(out, in, std::size_t(w) * sizeof(QRgb)); break;
       case RasterOp::And:
         for (int x = 0; x < w; ++x) out[x] = (in[x] & out[x]) | 0xFF000000u;
         break;

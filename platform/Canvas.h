@@ -58,10 +58,8 @@ class Canvas {
   void ellipse(int x1, int y1, int x2, int y2);
 
   // Copies w x h pixels from (sx, sy) of `source` to (dx, dy) of this canvas.
-  void copyRect(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy,
-                RasterOp op = RasterOp::Copy);
-  void copyRect(int dx, int dy, int w, int h, const QImage& source, int sx, int sy,
-                RasterOp op = RasterOp::Copy);
+  void copyRect(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy, RasterOp op = RasterOp::Copy);
+  void copyRect(int dx, int dy, int w, int h, const QImage& source, int sx, int sy, RasterOp op = RasterOp::Copy);
 
   TColor pixel(int x, int y) const;
   const QImage& image() const { return target_; }

@@ -44,8 +44,8 @@ class Dialogs {
   // Cancel or Abort button where it has one, else Cancel; never OK, Yes or No,
   // since a closed question was not answered. Escape does the same unless
   // `escape` makes it press OK.
-  virtual ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
-                                 int helpContext, EscapeKey escape = EscapeKey::LikeClosing) = 0;
+  virtual ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons, int helpContext,
+                                 EscapeKey escape = EscapeKey::LikeClosing) = 0;
   // The plain message box: the application's title as caption and an OK button.
   virtual void showMessage(const QString& text) = 0;
 };

@@ -4,7 +4,6 @@
 
 namespace platform {
 
-FontConfigurationReadAhead::FontConfigurationReadAhead()
-    : reading_(std::async(std::launch::async, [] { FcInit(); })) {}
+FontConfigurationReadAhead::FontConfigurationReadAhead() : reading_(std::async(std::launch::async, [] { FcInit(); })) {}
 
 }  // namespace platform

@@ -27,8 +27,7 @@ LargeMemory::LargeMemory(std::size_t bytes) : size_(bytes) {
   const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
   // Mapped one huge page longer, so that an aligned start lies inside; what
   // lies before and after it is given back at once.
-  void* const mapped =
-      mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* const mapped = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) {
     size_ = 0;
     return;
@@ -88,8 +87,8 @@ QImage newLargeImage(int width, int height, QRgb fill) {
 }
 
 QImage copyToLargeImage(const QImage& picture) {
-  const QImage source = picture.format() == QImage::Format_RGB32 ? picture
-                                                                  : picture.convertToFormat(QImage::Format_RGB32);
+  const QImage source =
+      picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
   QImage copy = unsetLargeImage(source.width(), source.height());
   if (copy.isNull()) return source.copy();
   const std::size_t rowBytes = std::size_t(source.width()) * 4;

@@ -93,8 +93,7 @@ QImage decodePicture(const QByteArray& bytes, const QString& path) {
 }  // namespace
 
 PictureError::PictureError(const QString& path)
-    : std::runtime_error(QStringLiteral("Bild fehlt oder ist beschädigt: %1").arg(path).toStdString()),
-      path_(path) {}
+    : std::runtime_error(QStringLiteral("Bild fehlt oder ist beschädigt: %1").arg(path).toStdString()), path_(path) {}
 
 QImage readPictureFile(const QString& path) {
   QFile file;

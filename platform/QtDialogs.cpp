@@ -102,10 +102,14 @@ struct ButtonText {
 };
 
 constexpr ButtonText kButtons[] = {
-    {MsgDlgBtn::Yes, "&Ja", ModalResult::Yes},          {MsgDlgBtn::No, "&Nein", ModalResult::No},
-    {MsgDlgBtn::OK, "OK", ModalResult::OK},              {MsgDlgBtn::Cancel, "Abbrechen", ModalResult::Cancel},
-    {MsgDlgBtn::Abort, "&Abbrechen", ModalResult::Abort}, {MsgDlgBtn::Retry, "&Wiederholen", ModalResult::Retry},
-    {MsgDlgBtn::Ignore, "&Ignorieren", ModalResult::Ignore}, {MsgDlgBtn::Help, "&Hilfe", ModalResult::None},
+    {MsgDlgBtn::Yes, "&Ja", ModalResult::Yes},
+    {MsgDlgBtn::No, "&Nein", ModalResult::No},
+    {MsgDlgBtn::OK, "OK", ModalResult::OK},
+    {MsgDlgBtn::Cancel, "Abbrechen", ModalResult::Cancel},
+    {MsgDlgBtn::Abort, "&Abbrechen", ModalResult::Abort},
+    {MsgDlgBtn::Retry, "&Wiederholen", ModalResult::Retry},
+    {MsgDlgBtn::Ignore, "&Ignorieren", ModalResult::Ignore},
+    {MsgDlgBtn::Help, "&Hilfe", ModalResult::None},
 };
 
 const ButtonText& textOf(MsgDlgBtn button) {
@@ -143,14 +147,14 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogSetup& setup) {
 
 std::optional<TColor> QtDialogs::chooseColor(TColor initial) {
   aboutToShow();
-  const QColor chosen = QColorDialog::getColor(toQColor(initial), parent_, QStringLiteral("Farbe"),
-                                               QColorDialog::DontUseNativeDialog);
+  const QColor chosen =
+      QColorDialog::getColor(toQColor(initial), parent_, QStringLiteral("Farbe"), QColorDialog::DontUseNativeDialog);
   if (!chosen.isValid()) return std::nullopt;
   return fromQColor(chosen);
 }
 
-ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
-                                  int helpContext, EscapeKey escape) {
+ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons, int helpContext,
+                                  EscapeKey escape) {
   aboutToShow();
   QuestionBox box(iconOf(type), titleOf(type), lineBreaks(text), QMessageBox::NoButton, parent_);
   QPushButton* help = nullptr;

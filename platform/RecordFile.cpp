@@ -23,8 +23,7 @@ bool writeWhole(QFileDevice& file, std::span<const std::uint8_t> record) {
 bool overwriteInPlace(const QString& path, std::span<const std::uint8_t> record) {
   QFile file;
   if (!openRegularFile(file, path, QIODevice::WriteOnly)) return false;
-  if (!writeWhole(file, record) || ::ftruncate(file.handle(), off_t(record.size())) != 0 ||
-      ::fsync(file.handle()) != 0)
+  if (!writeWhole(file, record) || ::ftruncate(file.handle(), off_t(record.size())) != 0 || ::fsync(file.handle()) != 0)
     return false;
   file.close();
   return file.error() == QFileDevice::NoError;

@@ -35,8 +35,8 @@ int openRegularFileDescriptor(const char* name, int access) {
 
 bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode) {
   const int access = (mode & QIODevice::ReadWrite) == QIODevice::ReadWrite ? O_RDWR
-                     : mode.testFlag(QIODevice::WriteOnly)                ? O_WRONLY
-                                                                          : O_RDONLY;
+                     : mode.testFlag(QIODevice::WriteOnly)                 ? O_WRONLY
+                                                                           : O_RDONLY;
   const int descriptor = openRegularFileDescriptor(QFile::encodeName(path).constData(), access);
   if (descriptor < 0) return false;
   if (!file.open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {

@@ -1,5 +1,13 @@
 #include "platform/SingleInstance.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,15 +17,8 @@
 #include <QThread>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <poll.h>
 #include <utility>
-#include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -74,9 +75,9 @@ QString singleInstanceKey(const QString& appDir) {
 
 QString singleInstanceFolder() {
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  struct stat folder{};
-  const bool usable = runtime.startsWith('/') && ::stat(runtime.constData(), &folder) == 0 &&
-                      S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid() && (folder.st_mode & 077) == 0 &&
+  struct stat folder {};
+  const bool usable = runtime.startsWith('/') && ::stat(runtime.constData(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+                      folder.st_uid == ::geteuid() && (folder.st_mode & 077) == 0 &&
                       std::size_t(runtime.size()) + 1 + kLongestName < sizeof(sockaddr_un::sun_path);
   return usable ? QFile::decodeName(runtime) : QDir::tempPath();
 }
@@ -93,9 +94,7 @@ bool SingleInstance::claim() {
   const QDeadlineTimer patience(kKnockPatienceMs);
   for (;;) {
     switch (takeLock()) {
-      case Lock::Taken:
-        listen();
-        return true;
+      case Lock::Taken: listen(); return true;
       case Lock::HeldByAnotherGame:
         // Answered: the game came forward. Unanswered, the game may be
         // ending (it holds its lock to the last); then the lock comes free.
@@ -122,7 +121,7 @@ SingleInstance::Lock SingleInstance::takeLock() {
     if (file < 0) return Lock::Unavailable;
     // In a shared temporary folder anybody can make a file of this name and
     // lock it; a lock on a file that is not the user's own turns nobody away.
-    struct stat opened{};
+    struct stat opened {};
     if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
       ::close(file);
       return Lock::Unavailable;
@@ -132,7 +131,8 @@ SingleInstance::Lock SingleInstance::takeLock() {
       ::close(file);
       return held ? Lock::HeldByAnotherGame : Lock::Unavailable;
     }
-    struct stat locked{}, named{};
+    struct stat locked {
+    }, named{};
     if (::fstat(file, &locked) == 0 && ::stat(path.constData(), &named) == 0 && sameFile(locked, named)) {
       lockFile_ = file;
       return Lock::Taken;

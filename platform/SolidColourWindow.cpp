@@ -12,8 +12,7 @@ bool SolidColourWindow::event(QEvent* event) {
   // The native window exists now and has not been shown: the moment to hand
   // its filling to the display server.
   if (event->type() == QEvent::PlatformSurface &&
-      static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
-          QPlatformSurfaceEvent::SurfaceCreated)
+      static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
     filledByDisplayServer_ = fillByX11Server(*this, colour_);
   return QWindow::event(event);
 }

@@ -1,9 +1,10 @@
 #include "platform/TerminationSignals.h"
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <sys/signalfd.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
+#include <csignal>
 
 namespace platform {
 

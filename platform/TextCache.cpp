@@ -38,8 +38,7 @@ int TextCache::advance(const QString& text) {
 const QImage& TextCache::blackOnWhite(const QString& text, QSize size, QPoint origin) {
   FontEntry& entry = *current_;
   const auto known = entry.rendered.constFind(text);
-  if (known != entry.rendered.constEnd() && known->image.size() == size && known->origin == origin)
-    return known->image;
+  if (known != entry.rendered.constEnd() && known->image.size() == size && known->origin == origin) return known->image;
   QImage glyphs(size, QImage::Format_RGB32);
   glyphs.fill(Qt::white);
   QPainter onWhite(&glyphs);

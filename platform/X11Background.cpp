@@ -1,10 +1,11 @@
 // The X11 part of SolidColourWindow: the window's background pixel, which the
 // X server paints into every part of the window that becomes visible.
 
+#include <xcb/xcb.h>
+
 #include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 
 #include "platform/SolidColourWindow.h"
 

@@ -3,8 +3,8 @@
 
 #include <QRect>
 
-#include "screen/Screen.h"
 #include "screen/MessageArea.h"
+#include "screen/Screen.h"
 
 namespace screen {
 
@@ -23,7 +23,8 @@ void Screen::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind 
   switch (Kind) {
     case ikOpen: place = {QRect(280, 520, 46, 50), &IconOpenBmp}; break;
     case ikDelete:
-      place = ended ? IconPlace{QRect(355, 520, 48, 50), &IconNewBmp} : IconPlace{QRect(355, 520, 53, 50), &IconDeleteBmp};
+      place =
+          ended ? IconPlace{QRect(355, 520, 48, 50), &IconNewBmp} : IconPlace{QRect(355, 520, 53, 50), &IconDeleteBmp};
       break;
     case ikColor: place = {QRect(439, 520, 62, 50), &IconColorBmp}; break;
     case ikDesign: place = {QRect(624, 520, 60, 50), &IconDesignBmp}; break;

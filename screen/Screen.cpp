@@ -17,19 +17,18 @@ constexpr int kScreenHeight = 600;
 
 }  // namespace
 
-Screen::Screen(const core::GameVariables& game, platform::FormWindow& window,
-               std::function<void(std::uint16_t)> pause)
+Screen::Screen(const core::GameVariables& game, platform::FormWindow& window, std::function<void(std::uint16_t)> pause)
     : game_(game), window_(window), pause_(std::move(pause)) {}
 
 void Screen::LoadPictures(const QString& folder, platform::PictureFiles& files) {
   const std::pair<platform::Bitmap*, const char*> pictures[] = {
-      {&BackgroundBmp, "background.bmp"}, {&ScreenBmp, "background.bmp"},
-      {&IconOpenBmp, "ic_open.bmp"},      {&IconDeleteBmp, "ic_delete.bmp"},
-      {&IconColorBmp, "ic_color.bmp"},    {&IconDesignBmp, "ic_design.bmp"},
-      {&IconEndBmp, "ic_end.bmp"},        {&IconNewBmp, "ic_new.bmp"},
-      {&IconSaveBmp, "ic_save.bmp"},      {&IconEOpenBmp, "ic_open.bmp"},
-      {&IconEColorBmp, "ic_color.bmp"},   {&IconEDeleteBmp, "ic_delete.bmp"},
-      {&IconOkBmp, "ic_ok.bmp"},          {&IconPrinterBmp, "ic_printer.bmp"},
+      {&BackgroundBmp, "background.bmp"},  {&ScreenBmp, "background.bmp"},
+      {&IconOpenBmp, "ic_open.bmp"},       {&IconDeleteBmp, "ic_delete.bmp"},
+      {&IconColorBmp, "ic_color.bmp"},     {&IconDesignBmp, "ic_design.bmp"},
+      {&IconEndBmp, "ic_end.bmp"},         {&IconNewBmp, "ic_new.bmp"},
+      {&IconSaveBmp, "ic_save.bmp"},       {&IconEOpenBmp, "ic_open.bmp"},
+      {&IconEColorBmp, "ic_color.bmp"},    {&IconEDeleteBmp, "ic_delete.bmp"},
+      {&IconOkBmp, "ic_ok.bmp"},           {&IconPrinterBmp, "ic_printer.bmp"},
       {&IconSoundOnBmp, "ic_SoundOn.bmp"}, {&IconSoundOffBmp, "ic_SoundOff.bmp"},
       {&MsgScreenBmp, "msgscrn.bmp"},
   };

@@ -76,8 +76,7 @@ void Screen::DrawPatternName(const QString& title) {
   });
   // A new title means a new pattern and a freshly drawn left panel: removing a
   // message box later must bring back this panel, not the one of an older box.
-  UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft,
-                                    kMessageTop);
+  UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft, kMessageTop);
 }
 
 void Screen::DrawNameAboveBoard() {
@@ -103,8 +102,7 @@ void Screen::DrawMessageLine(int Y, const QString& text) {
 void Screen::ShowMessageBox(const QString& line1, const QString& line2) {
   // Whatever the buffer shows now is what removing the box brings back; a box
   // shown over another box saves the older box.
-  UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft,
-                                    kMessageTop);
+  UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft, kMessageTop);
   DrawIcon(false, true, true, ikMessageBox);
   DrawMessageLine(195, line1);
   DrawMessageLine(220, line2);

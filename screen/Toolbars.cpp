@@ -81,8 +81,7 @@ void Screen::DrawPlayToolbar() {
       }
       sh_color->hide();
       break;
-    default:
-      break;
+    default: break;
   }
 
   setShown({sh_Leicht, sh_Schwer}, true);

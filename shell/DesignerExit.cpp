@@ -91,8 +91,8 @@ bool TForm1::FormCloseQuery() {
 // close may have been a slip on the task bar.
 bool TForm1::OfferToSaveTheDrawing() {
   if (!HasUnsavedDrawing()) return true;
-  const platform::ModalResult answer = askToSaveTheDrawing(
-      dialogs(), {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No, platform::MsgDlgBtn::Cancel});
+  const platform::ModalResult answer =
+      askToSaveTheDrawing(dialogs(), {platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No, platform::MsgDlgBtn::Cancel});
   if (answer == platform::ModalResult::No) return true;
   return answer == platform::ModalResult::Yes && sh_ESaveMouseUp();
 }

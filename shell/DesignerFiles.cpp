@@ -53,9 +53,7 @@ bool TForm1::sh_ESaveMouseUp() {
     OpenDialog1.FileName = path;
     patterns::SetPatternNameFromPath(game_, path);
     screen_.DrawPatternName(patternTitle(path));
-  } catch (const std::exception&) {
-    showWriteError(dialogs(), path);
-  }
+  } catch (const std::exception&) { showWriteError(dialogs(), path); }
   return written;
 }
 

@@ -30,11 +30,9 @@ void showWriteError(platform::Dialogs& dialogs, const QString& path) {
 
 // Escape and closing the question answer "&Abbrechen": the file stays as it was.
 bool confirmOverwrite(platform::Dialogs& dialogs) {
-  const platform::ModalResult answer =
-      dialogs.messageDlg(QStringLiteral("Datei schon vorhanden!\r\rSoll ich sie überschreiben?"),
-                         platform::MsgDlgType::Information,
-                         {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help},
-                         kOverwriteHelp);
+  const platform::ModalResult answer = dialogs.messageDlg(
+      QStringLiteral("Datei schon vorhanden!\r\rSoll ich sie überschreiben?"), platform::MsgDlgType::Information,
+      {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help}, kOverwriteHelp);
   return answer == platform::ModalResult::OK;
 }
 

@@ -26,8 +26,8 @@ void TForm1::sh_PrinterMouseUp() {
     patterns::printBoard(game_, services_.printer);
   } catch (const platform::PrinterError& failure) {
     // The round stays as it was; the teacher can set up a printer and try again.
-    dialogs().messageDlg(QString::fromUtf8(failure.what()), platform::MsgDlgType::Warning,
-                         {platform::MsgDlgBtn::OK}, 0);
+    dialogs().messageDlg(QString::fromUtf8(failure.what()), platform::MsgDlgType::Warning, {platform::MsgDlgBtn::OK},
+                         0);
   }
 }
 

@@ -3,8 +3,8 @@
 
 #include "core/SettingsRecord.h"
 #include "platform/FileNames.h"
-#include "shell/TForm1.h"
 #include "shell/SettingsStore.h"
+#include "shell/TForm1.h"
 
 namespace shell {
 

@@ -34,8 +34,7 @@ void TForm1::sh_SoundMouseUp() {
     // silence; the switch still shows "off".
     try {
       MediaPlayer1.stop();
-    } catch (const platform::SoundError&) {
-    }
+    } catch (const platform::SoundError&) {}
     screen_.DrawIcon(false, true, true, screen::ikSoundOff);
   }
 }

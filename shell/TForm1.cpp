@@ -58,7 +58,7 @@ void TForm1::createComponents() {
   // Visible at creation as the form was designed: the play toolbar's buttons
   // but for "Drucken"; the designer's and the order switches hidden.
   for (platform::HotSpot* hidden : {view.sh_Printer, view.sh_ENeu, view.sh_ESave, view.sh_EOpen, view.sh_EColor,
-                                   view.sh_Eprinter, view.sh_EEsc, view.sh_EFertig, view.sh_Leicht, view.sh_Schwer})
+                                    view.sh_Eprinter, view.sh_EEsc, view.sh_EFertig, view.sh_Leicht, view.sh_Schwer})
     hidden->hide();
 
   view.lb_Richtige = new platform::CounterLabel(parent, 177, 325, 58, 27, core::rgb(209, 255, 196));

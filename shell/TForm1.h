@@ -27,8 +27,8 @@ struct Services {
   platform::Dialogs& dialogs;
   platform::Sound& sound;
   platform::Printer& printer;
-  QString appDir;                  // the program's folder, with a trailing '/'
-  std::function<void()> terminate; // asks the message loop to end
+  QString appDir;                   // the program's folder, with a trailing '/'
+  std::function<void()> terminate;  // asks the message loop to end
   platform::PictureFiles& pictures = platform::picturesOnDisk();
   // Lets the window's events run for the given milliseconds; the soak's own
   // returns at once after delivering the events it wants to arrive meanwhile.

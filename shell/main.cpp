@@ -11,7 +11,6 @@
 #include <QTranslator>
 #include <utility>
 
-#include "shell/TForm1.h"
 #include "platform/FontConfigurationReadAhead.h"
 #include "platform/PictureFiles.h"
 #include "platform/QtDialogs.h"
@@ -23,6 +22,7 @@
 #include "shell/Backdrop.h"
 #include "shell/HelpTexts.h"
 #include "shell/SessionEnd.h"
+#include "shell/TForm1.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ QIcon applicationIcon() {
 // The folder the program lies in, with a trailing '/', found as Qt finds it
 // for applicationDirPath() but before the application object exists.
 QString folderOfThisProgram() {
-  return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath() +
-         QLatin1Char('/');
+  return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath() + QLatin1Char('/');
 }
 
 void bringToFront(QWidget* window) {
@@ -82,7 +81,8 @@ int main(int argc, char** argv) {
   // waits for the main event loop: start-up's questions run before it.
   const auto terminationRequests = termination.watch([] {
     QCoreApplication::exit(0);
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   });
   QApplication::setApplicationName(QStringLiteral("Kolvex"));
   // Lets desktops match the window to the menu entry's icon and name.
@@ -106,8 +106,7 @@ int main(int argc, char** argv) {
   // loaded and the audio device stays closed until a sound is asked for. The
   // window icon (seven sizes to decode) waits for the first frame too, or for
   // a start-up question.
-  platform::SdlSound sound(platform::soundModuleIn(programFolder),
-                           platform::SdlSound::Opening::WhenStarted);
+  platform::SdlSound sound(platform::soundModuleIn(programFolder), platform::SdlSound::Opening::WhenStarted);
   bool iconSet = false;
   const auto setIcon = [&iconSet] {
     if (!std::exchange(iconSet, true)) QApplication::setWindowIcon(applicationIcon());
@@ -115,7 +114,7 @@ int main(int argc, char** argv) {
   dialogs.setBeforeShowing(setIcon);
   platform::QtPrinter printer;
   shell::TForm1 Form1(shell::Services{dialogs, sound, printer, programFolder,
-                                    [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }, pictures});
+                                      [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }, pictures});
   shell::Tfrm_Background frm_Background;
   // The backdrop first, so that it ends up behind the game; a question still
   // open (even the folder question before any window) comes out on top.
@@ -133,8 +132,9 @@ int main(int argc, char** argv) {
     else
       sound.openOnFirstSound();
   };
-  QObject::connect(&Form1.window(), &platform::FormWindow::painted, &Form1.window(),
-                   [startTheRest] { QTimer::singleShot(0, startTheRest); }, Qt::SingleShotConnection);
+  QObject::connect(
+      &Form1.window(), &platform::FormWindow::painted, &Form1.window(),
+      [startTheRest] { QTimer::singleShot(0, startTheRest); }, Qt::SingleShotConnection);
 
   // Start-up's questions come before any window and sit centred on the screen.
   if (!Form1.FormCreate()) return 0;

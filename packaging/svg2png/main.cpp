@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = QGuiApplication::arguments();
-  if (args.size() != 5 || args[1] != QLatin1String("--size"))
-    return fail("usage: svg2png --size N IN.svg OUT.png");
+  if (args.size() != 5 || args[1] != QLatin1String("--size")) return fail("usage: svg2png --size N IN.svg OUT.png");
   bool sizeOk = false;
   const int size = args[2].toInt(&sizeOk);
   if (!sizeOk || size < 1 || size > 4096) return fail("the size must be a number of pixels");

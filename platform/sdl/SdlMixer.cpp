@@ -430,13 +430,13 @@ class SdlMixer final : public SoundMixer {
   bool wakeWanted_ = false;  // a sound asked for while it rests
   unsigned openingAttempts_ = 0;
   Format openedFormat_;
-  Clock::time_point lastSound_;  // the last call that sounded, or the last time something sounded
-  QString pendingEffect_;        // asked for while the device rests
-  QString openPath_;   // the open tune's file, as found on disk
-  bool midiOpen_ = false;  // the open tune is a MIDI file, loaded by the loader
-  MusicPtr openTune_;  // none while loading or after being cut off midway
-  bool playWhenLoaded_ = false;  // playTune() came while the open tune was loading or the device rested
-  QString failedPath_;           // the last file the loader could not load
+  Clock::time_point lastSound_;    // the last call that sounded, or the last time something sounded
+  QString pendingEffect_;          // asked for while the device rests
+  QString openPath_;               // the open tune's file, as found on disk
+  bool midiOpen_ = false;          // the open tune is a MIDI file, loaded by the loader
+  MusicPtr openTune_;              // none while loading or after being cut off midway
+  bool playWhenLoaded_ = false;    // playTune() came while the open tune was loading or the device rested
+  QString failedPath_;             // the last file the loader could not load
   std::vector<MusicPtr> retired_;  // to be freed by the loader
   std::map<QString, std::unique_ptr<Mix_Chunk, ChunkFree>> effects_;
 

@@ -83,8 +83,8 @@ TEST(ShippedPatterns, EveryBuiltFileHoldsTheColourAndPictureOfItsSource) {
     std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
 
     for (std::size_t i = 0; i < core::kColorOffset; ++i) EXPECT_EQ(record.bytes[i], 0) << "reserved byte " << i;
-    EXPECT_EQ(record.color(), std::uint32_t(drawn.red) | std::uint32_t(drawn.green) << 8 |
-                                  std::uint32_t(drawn.blue) << 16);
+    EXPECT_EQ(record.color(),
+              std::uint32_t(drawn.red) | std::uint32_t(drawn.green) << 8 | std::uint32_t(drawn.blue) << 16);
 
     const core::Cells cells = record.cells();
     for (std::size_t row = 0; row < 10; ++row) {
@@ -110,9 +110,9 @@ TEST(PatternSourceParser, StoresTheDrawingColumnByColumnWithRedInTheLowestByte) 
   EXPECT_EQ(record.color(), 0x1E140Au);
   const auto cells = record.cells();
   EXPECT_EQ(std::count(cells.begin(), cells.end(), 1), 4);
-  EXPECT_EQ(cells[0], 1);  // row 0, column 0
-  EXPECT_EQ(cells[1], 1);  // row 1, column 0
-  EXPECT_EQ(cells[2], 1);  // row 2, column 0
+  EXPECT_EQ(cells[0], 1);   // row 0, column 0
+  EXPECT_EQ(cells[1], 1);   // row 1, column 0
+  EXPECT_EQ(cells[2], 1);   // row 2, column 0
   EXPECT_EQ(cells[99], 1);  // row 9, column 9
   EXPECT_EQ(cells[10], 0);  // row 0, column 1 would be set by a row-by-row layout
 }
@@ -145,9 +145,7 @@ TEST(PatternSourceParser, RejectsMalformedSourcesWithTheLineAtFault) {
     try {
       zrn::parsePatternSource(c.text);
       ADD_FAILURE() << c.what << " was accepted";
-    } catch (const zrn::SourceError& e) {
-      EXPECT_EQ(e.line(), c.line) << c.what << ": " << e.what();
-    }
+    } catch (const zrn::SourceError& e) { EXPECT_EQ(e.line(), c.line) << c.what << ": " << e.what(); }
   }
 }
 

@@ -17,9 +17,9 @@ TEST(ClockTick, CountsOnlyWhileARoundIsPlayedAndWrapsAfter65535) {
     bool counted;
     std::uint16_t after;
   };
-  for (const Case c : {Case{core::gsPlay, 0, true, 1}, Case{core::gsPlay, 65535, true, 0},
-                       Case{core::gsChoose, 7, false, 7}, Case{core::gsEnded, 7, false, 7},
-                       Case{core::gsDesign, 7, false, 7}}) {
+  for (const Case c :
+       {Case{core::gsPlay, 0, true, 1}, Case{core::gsPlay, 65535, true, 0}, Case{core::gsChoose, 7, false, 7},
+        Case{core::gsEnded, 7, false, 7}, Case{core::gsDesign, 7, false, 7}}) {
     SCOPED_TRACE(int(c.state));
     GameVariables game;
     game.GameState = c.state;

@@ -1,6 +1,7 @@
+#include "core/Field.h"
+
 #include <gtest/gtest.h>
 
-#include "core/Field.h"
 #include "core/GameVariables.h"
 
 using core::Field;
@@ -13,12 +14,8 @@ TEST(FieldConventions, NumbersGridIndicesAndSquaresAgree) {
     int squareLeft, squareTop, numberLeft, numberTop;
   };
   const Case cases[] = {
-      {1, {0, 0}, 0, 342, 62, 350, 70},
-      {10, {9, 0}, 90, 702, 62, 710, 70},
-      {11, {0, 1}, 1, 342, 102, 350, 110},
-      {23, {2, 2}, 22, 422, 142, 430, 150},
-      {91, {0, 9}, 9, 342, 422, 350, 430},
-      {100, {9, 9}, 99, 702, 422, 710, 430},
+      {1, {0, 0}, 0, 342, 62, 350, 70},     {10, {9, 0}, 90, 702, 62, 710, 70},  {11, {0, 1}, 1, 342, 102, 350, 110},
+      {23, {2, 2}, 22, 422, 142, 430, 150}, {91, {0, 9}, 9, 342, 422, 350, 430}, {100, {9, 9}, 99, 702, 422, 710, 430},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
@@ -38,10 +35,9 @@ TEST(FieldConventions, ReleaseOffsetsMapToCellsWithTruncationTowardZero) {
     std::optional<Field> field;
   };
   const Case cases[] = {
-      {0, 0, Field{0, 0}},       {39, 39, Field{0, 0}},    {40, 0, Field{1, 0}},
-      {399, 399, Field{9, 9}},   {-1, 5, Field{0, 0}},     {-39, -39, Field{0, 0}},
-      {-40, 5, std::nullopt},    {5, -40, std::nullopt},   {400, 5, std::nullopt},
-      {5, 400, std::nullopt},    {-10, 125, Field{0, 3}},  {1000, 1000, std::nullopt},
+      {0, 0, Field{0, 0}},    {39, 39, Field{0, 0}},   {40, 0, Field{1, 0}},    {399, 399, Field{9, 9}},
+      {-1, 5, Field{0, 0}},   {-39, -39, Field{0, 0}}, {-40, 5, std::nullopt},  {5, -40, std::nullopt},
+      {400, 5, std::nullopt}, {5, 400, std::nullopt},  {-10, 125, Field{0, 3}}, {1000, 1000, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

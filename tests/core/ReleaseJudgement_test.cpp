@@ -1,9 +1,9 @@
 // Judging a release on the board, on the game state alone: no Qt application,
 // no window, no sound.
 
-#include <gtest/gtest.h>
-
 #include "core/ReleaseJudgement.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

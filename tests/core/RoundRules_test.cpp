@@ -1,12 +1,12 @@
 // The rounds' state transitions on the game state alone: no Qt application,
 // no window.
 
+#include "core/RoundRules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
-
-#include "core/RoundRules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/SettingsRecord.h"
+
+#include <gtest/gtest.h>
 
 using core::SettingsBytes;
 
@@ -59,8 +59,7 @@ TEST_P(StoredPath, IsCutTo250BytesWithoutSplittingACharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, StoredPath,
-    testing::Values(PathCase{"empty", "", ""},
-                    PathCase{"exactly250", QString(250, 'a'), QString(250, 'a')},
+    testing::Values(PathCase{"empty", "", ""}, PathCase{"exactly250", QString(250, 'a'), QString(250, 'a')},
                     PathCase{"longer", QString(300, 'b'), QString(250, 'b')},
                     // "ä" takes two bytes: at 249 + 2 it no longer fits whole.
                     PathCase{"umlautAcrossTheEnd", QString(249, 'c') + "äx", QString(249, 'c')},

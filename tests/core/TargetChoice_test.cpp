@@ -1,13 +1,13 @@
 // The next number, decided on the game state alone: no Qt application, no
 // window, no sound.
 
+#include "core/TargetChoice.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <ostream>
 #include <vector>
-
-#include "core/TargetChoice.h"
 
 namespace {
 
@@ -69,23 +69,26 @@ TEST_P(TargetChoiceRound, AsksEveryFieldOnceInItsOrderThenFindsTheRoundComplete)
 // after the drawn one, wrapping from 100 to 1.
 INSTANTIATE_TEST_SUITE_P(
     Orders, TargetChoiceRound,
-    testing::Values(
-        RoundCase{"AscendingGoesByNumber", true,
-                  {"....#.....", "......##..", "..........", "..........", "..........", ".........#", "..........",
-                   "..........", "..........", "..#......."},
-                  {5, 17, 18, 60, 93}},
-        RoundCase{"RandomStartsAtTheDrawnFields", false,
-                  {"......#...", "..........", "..........", "..........", ".........#", "..........", "..........",
-                   "..........", "..#.......", ".........#"},
-                  {7, 83, 50, 100}},
-        RoundCase{"RandomWrapsFromTheLastFieldToTheFirst", false,
-                  {"......#...", ".........#", "..........", "..........", "..........", "..........", "..........",
-                   "..........", "..........", ".........."},
-                  {7, 20}},
-        RoundCase{"AnEmptyPatternIsCompleteAtOnce", true,
-                  {"..........", "..........", "..........", "..........", "..........", "..........", "..........",
-                   "..........", "..........", ".........."},
-                  {}}),
+    testing::Values(RoundCase{"AscendingGoesByNumber",
+                              true,
+                              {"....#.....", "......##..", "..........", "..........", "..........", ".........#",
+                               "..........", "..........", "..........", "..#......."},
+                              {5, 17, 18, 60, 93}},
+                    RoundCase{"RandomStartsAtTheDrawnFields",
+                              false,
+                              {"......#...", "..........", "..........", "..........", ".........#", "..........",
+                               "..........", "..........", "..#.......", ".........#"},
+                              {7, 83, 50, 100}},
+                    RoundCase{"RandomWrapsFromTheLastFieldToTheFirst",
+                              false,
+                              {"......#...", ".........#", "..........", "..........", "..........", "..........",
+                               "..........", "..........", "..........", ".........."},
+                              {7, 20}},
+                    RoundCase{"AnEmptyPatternIsCompleteAtOnce",
+                              true,
+                              {"..........", "..........", "..........", "..........", "..........", "..........",
+                               "..........", "..........", "..........", ".........."},
+                              {}}),
     [](const testing::TestParamInfo<RoundCase>& info) { return std::string(info.param.name); });
 
 // Files from elsewhere may mark fields with any nonzero byte: a field counts

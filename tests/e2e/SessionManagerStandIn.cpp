@@ -13,12 +13,12 @@
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -150,8 +150,7 @@ int main(int argc, char** argv) {
   while (!session.closed) {
     std::vector<pollfd> watched;
     watched.push_back({STDIN_FILENO, POLLIN, 0});
-    for (int i = 0; i < listenerCount; ++i)
-      watched.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
+    for (int i = 0; i < listenerCount; ++i) watched.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
     if (session.connection) watched.push_back({IceConnectionNumber(session.connection), POLLIN, 0});
     if (poll(watched.data(), watched.size(), -1) < 0) continue;
 
@@ -174,15 +173,16 @@ int main(int argc, char** argv) {
       IceConnectStatus status;
       while ((status = IceConnectionStatus(connection)) == IceConnectPending)
         if (IceProcessMessages(connection, nullptr, nullptr) == IceProcessMessagesIOError) break;
-      if (status == IceConnectAccepted) session.connection = connection;
-      else IceCloseConnection(connection);
+      if (status == IceConnectAccepted)
+        session.connection = connection;
+      else
+        IceCloseConnection(connection);
     }
     if (session.connection && watched.back().fd == IceConnectionNumber(session.connection) &&
         (watched.back().revents & (POLLIN | POLLHUP))) {
       // A program that says goodbye is let go in closeConnection; one that
       // just vanishes is noticed here.
-      if (IceProcessMessages(session.connection, nullptr, nullptr) == IceProcessMessagesIOError &&
-          session.connection) {
+      if (IceProcessMessages(session.connection, nullptr, nullptr) == IceProcessMessagesIOError && session.connection) {
         IceCloseConnection(session.connection);
         session.connection = nullptr;
         session.closed = true;

@@ -1,3 +1,5 @@
+#include "patterns/PatternFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -6,11 +8,10 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "patterns/PatternFile.h"
 #include "patterns/PatternFileError.h"
 #include "tests/patterns/PatternTestSupport.h"
-#include "tests/support/OrdinaryUserFileAccess.h"
 #include "tests/support/NonRegularFiles.h"
+#include "tests/support/OrdinaryUserFileAccess.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
@@ -133,9 +134,9 @@ struct BadRead {
 class PatternFileBadRead : public PatternFile, public testing::WithParamInterface<BadRead> {};
 
 TEST_P(PatternFileBadRead, IsReportedOnceAndKeepsPatternColourCountAndName) {
-  const QString good = game.writePattern("Gut.zrn", {"##........", "..........", "..........", "..........",
-                                                    "..........", "..........", "..........", "..........",
-                                                    "..........", ".........#"},
+  const QString good = game.writePattern("Gut.zrn",
+                                         {"##........", "..........", "..........", "..........", "..........",
+                                          "..........", "..........", "..........", "..........", ".........#"},
                                          core::clGreen);
   openInDesigner(good);
   const Grid patternBefore = form().game().Pattern;
@@ -164,30 +165,30 @@ TEST_P(PatternFileBadRead, IsReportedOnceAndKeepsPatternColourCountAndName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatternFileBadRead,
-    testing::Values(
-        BadRead{"ShorterThanOneRecord",
-                [](testing_support::TestGame& g) {
-                  const QString path = g.patternDir() + "Kurz.zrn";
-                  writeFileBytes(path, fixtureFile().left(131));
-                  return path;
-                }},
-        BadRead{"Empty",
-                [](testing_support::TestGame& g) {
-                  const QString path = g.patternDir() + "Leer.zrn";
-                  writeFileBytes(path, {});
-                  return path;
-                }},
-        BadRead{"Missing", [](testing_support::TestGame& g) { return g.patternDir() + "Fehlt.zrn"; }},
-        BadRead{"AFolder",
-                [](testing_support::TestGame& g) {
-                  const QString path = g.patternDir() + "Ordner.zrn";
-                  QDir().mkdir(path);
-                  return path;
-                }},
-        BadRead{"APipe", [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::Pipe); }},
-        BadRead{"ASocket", [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::Socket); }},
-        BadRead{"ALinkToAnEndlessDevice",
-                [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::EndlessDevice); }}),
+    testing::Values(BadRead{"ShorterThanOneRecord",
+                            [](testing_support::TestGame& g) {
+                              const QString path = g.patternDir() + "Kurz.zrn";
+                              writeFileBytes(path, fixtureFile().left(131));
+                              return path;
+                            }},
+                    BadRead{"Empty",
+                            [](testing_support::TestGame& g) {
+                              const QString path = g.patternDir() + "Leer.zrn";
+                              writeFileBytes(path, {});
+                              return path;
+                            }},
+                    BadRead{"Missing", [](testing_support::TestGame& g) { return g.patternDir() + "Fehlt.zrn"; }},
+                    BadRead{"AFolder",
+                            [](testing_support::TestGame& g) {
+                              const QString path = g.patternDir() + "Ordner.zrn";
+                              QDir().mkdir(path);
+                              return path;
+                            }},
+                    BadRead{"APipe", [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::Pipe); }},
+                    BadRead{"ASocket",
+                            [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::Socket); }},
+                    BadRead{"ALinkToAnEndlessDevice",
+                            [](testing_support::TestGame& g) { return specialFile(g, SpecialFile::EndlessDevice); }}),
     [](const testing::TestParamInfo<BadRead>& info) { return std::string(info.param.name); });
 
 TEST_F(PatternFile, AShortFileLeavesTheRecordAsItWas) {
@@ -280,8 +281,7 @@ TEST_P(PatternFileBadWrite, IsReportedAndKeepsTheDrawingUnsaved) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatternFileBadWrite,
     testing::Values(
-        BadWrite{"InAMissingFolder",
-                 [](testing_support::TestGame& g) { return g.patternDir() + "Fehlt/Neu.zrn"; }},
+        BadWrite{"InAMissingFolder", [](testing_support::TestGame& g) { return g.patternDir() + "Fehlt/Neu.zrn"; }},
         BadWrite{"OntoAFolder",
                  [](testing_support::TestGame& g) {
                    const QString path = g.patternDir() + "Ordner.zrn";
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
 // written: a save writes into the file itself.
 struct ReadOnlyFolderSave {
   const char* name;
-  int oldSize;           // bytes in the old file
+  int oldSize;  // bytes in the old file
   mode_t filePermissions;
   bool saved;
 };
@@ -325,8 +325,8 @@ TEST_P(PatternFileInAReadOnlyFolder, IsSavedIntoTheFileItselfWhereTheFileMayBeWr
   game.dialogs.messageAnswers.push_back(platform::ModalResult::OK);  // overwrite: yes
   OrdinaryUserFileAccess::handOver(path, c.filePermissions);
   OrdinaryUserFileAccess::handOver(game.patternDir(), 0555);
-  ASSERT_TRUE(QFile::setPermissions(game.appDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                       QFile::ExeGroup | QFile::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      game.appDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
 
   bool written = false;
   {
@@ -357,13 +357,14 @@ TEST_P(PatternFileInAReadOnlyFolder, IsSavedIntoTheFileItselfWhereTheFileMayBeWr
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PatternFileInAReadOnlyFolder,
-    testing::Values(ReadOnlyFolderSave{"OldFileOfOneRecord", 132, 0644, true},
-                    ReadOnlyFolderSave{"LongerOldFileIsCut", 300, 0644, true},
-                    ReadOnlyFolderSave{"ShorterOldFileGrows", 20, 0644, true},
-                    ReadOnlyFolderSave{"WriteProtectedFileStaysAndSays", 132, 0444, false}),
-    [](const testing::TestParamInfo<ReadOnlyFolderSave>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PatternFileInAReadOnlyFolder,
+                         testing::Values(ReadOnlyFolderSave{"OldFileOfOneRecord", 132, 0644, true},
+                                         ReadOnlyFolderSave{"LongerOldFileIsCut", 300, 0644, true},
+                                         ReadOnlyFolderSave{"ShorterOldFileGrows", 20, 0644, true},
+                                         ReadOnlyFolderSave{"WriteProtectedFileStaysAndSays", 132, 0444, false}),
+                         [](const testing::TestParamInfo<ReadOnlyFolderSave>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(PatternFile, ReservedBytesOfTheLastFileReadCarryIntoLaterSaves) {
   const QString source = game.patternDir() + "Fixture.zrn";

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -7,8 +9,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 
@@ -333,7 +333,8 @@ TEST(PrintedPdf, ShowsTheDatedHeadingAndTheFinishedBoardAtTheirScaledPlaces) {
   const int dpi = 300;
   const QTemporaryDir renders;
   const QString stem = renders.path() + "/page";
-  ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", game.printedPdf(), stem}), 0);
+  ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", game.printedPdf(), stem}),
+            0);
   const QImage page(stem + ".png");
   ASSERT_FALSE(page.isNull());
   const double scale = double(dpi) / resolution;

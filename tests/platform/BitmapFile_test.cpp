@@ -2,10 +2,12 @@
 // and leave every other file to Qt's reader; the check before Qt's reader must
 // find every file that holds fewer rows than the reader reads.
 
-#include <QtEndian>
+#include "platform/BitmapFile.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/BitmapFile.h"
+#include <QtEndian>
+
 #include "tests/support/TestFiles.h"
 
 namespace platform {
@@ -15,13 +17,12 @@ using testing_support::bitmapFile;
 
 // Three by two pixels, 24 bits: each row of 9 bytes padded to 12.
 QByteArray threeByTwoRows() {
-  return QByteArray::fromHex("0000ff 00ff00 ff0000 000000"    // red, green, blue
-                             "ffffff 808080 204060 000000");  // white, grey, a mixed colour
+  return QByteArray::fromHex(
+      "0000ff 00ff00 ff0000 000000"    // red, green, blue
+      "ffffff 808080 204060 000000");  // white, grey, a mixed colour
 }
 
-QImage qtPicture(const QByteArray& file) {
-  return QImage::fromData(file, "BMP").convertToFormat(QImage::Format_RGB32);
-}
+QImage qtPicture(const QByteArray& file) { return QImage::fromData(file, "BMP").convertToFormat(QImage::Format_RGB32); }
 
 // `file` (with the 40-byte header) with a header of `size` bytes: zeros
 // added after the 40 bytes, the pixels moved behind them.

@@ -3,8 +3,8 @@
 #include "core/Color.h"
 #include "platform/Bitmap.h"
 
-using platform::BrushStyle;
 using core::rgb;
+using platform::BrushStyle;
 
 namespace {
 

@@ -1,13 +1,15 @@
 // When the window's handlers run: what the first frame on screen shows depends on it.
 
+#include "platform/FormWindow.h"
+
+#include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QShowEvent>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
-#include <gtest/gtest.h>
 
-#include "platform/FormWindow.h"
 #include "tests/support/TestGame.h"
 
 namespace platform {

@@ -2,14 +2,14 @@
 // copied on write, converted when copied, and their memory given back with
 // the last copy.
 
+#include "platform/LargeImage.h"
+
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 
 #include <QPainter>
 #include <cerrno>
 #include <cstdint>
-#include <gtest/gtest.h>
-
-#include "platform/LargeImage.h"
 
 namespace platform {
 namespace {

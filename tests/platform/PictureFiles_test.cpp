@@ -1,13 +1,15 @@
 // The pictures read ahead are the pictures on disk, handed out once; what was
 // not read ahead fails as it would on disk.
 
+#include "platform/PictureFiles.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/Bitmap.h"
-#include "platform/PictureFiles.h"
 #include "tests/support/NonRegularFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
@@ -39,9 +41,7 @@ class PictureFolder {
 QString failureFor(PictureFiles& pictures, const QString& path) {
   try {
     pictures.read(path);
-  } catch (const PictureError& failure) {
-    return QString::fromStdString(failure.what());
-  }
+  } catch (const PictureError& failure) { return QString::fromStdString(failure.what()); }
   return QStringLiteral("no failure");
 }
 

@@ -1,6 +1,10 @@
 // The file dialog as a teacher sees it: the pattern files named as such and
 // every column of the file list readable in full.
 
+#include "platform/QtDialogs.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,11 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include <gtest/gtest.h>
 #include <map>
 #include <string>
-
-#include "platform/QtDialogs.h"
 
 namespace platform {
 namespace {

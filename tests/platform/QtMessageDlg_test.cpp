@@ -2,6 +2,8 @@
 // window system or with Escape is not taken for OK, Yes or No, the buttons
 // answer as labelled, and "&Hilfe" shows help and brings the question back.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,7 +12,6 @@
 #include <QWindow>
 #include <QtTest/QTest>
 #include <functional>
-#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -169,8 +170,8 @@ TEST(QtMessageDlg, HelpIsShownAndTheQuestionComesBackUnanswered) {
   });
 
   Dialogs& asTheGameAsks = dialogs;  // with Escape and closing left as they come
-  const ModalResult answer = asTheGameAsks.messageDlg(QStringLiteral("Datei schon vorhanden!"),
-                                                      MsgDlgType::Information, kOkAbortHelp, 909);
+  const ModalResult answer =
+      asTheGameAsks.messageDlg(QStringLiteral("Datei schon vorhanden!"), MsgDlgType::Information, kOkAbortHelp, 909);
 
   EXPECT_EQ(script.failures(), std::vector<std::string>{});
   EXPECT_EQ(script.stepsPlayed(), 3u);

@@ -4,10 +4,11 @@
 // windows and timers would belong to the wrong thread. Runs as a program of
 // its own, since the application object must not exist yet when it starts.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QThread>
 #include <chrono>
-#include <gtest/gtest.h>
 #include <thread>
 
 #include "platform/FontConfigurationReadAhead.h"

@@ -1,8 +1,9 @@
 // The real-sound tests need a QApplication: an effect that cannot be played
 // sounds QApplication::beep().
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

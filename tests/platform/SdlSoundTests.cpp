@@ -4,9 +4,8 @@
 // buffer or two of its mark; waits count written audio, not wall-clock time,
 // so a busy machine that starves the audio thread only makes a test slower.
 
-#include "platform/SdlSound.h"
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +13,12 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <thread>
 
 #include "SdlSoundAudio.h"
+#include "platform/SdlSound.h"
 #include "platform/SoundMixer.h"
 #include "tests/support/NonRegularFiles.h"
 
@@ -46,9 +45,7 @@ void expectStopThrowsNoTuneOpen(SdlSound& sound) {
   try {
     sound.stop();
     ADD_FAILURE() << "stop() did not throw";
-  } catch (const SoundError& error) {
-    EXPECT_STREQ(error.what(), "Kein MCI-Gerät geöffnet");
-  }
+  } catch (const SoundError& error) { EXPECT_STREQ(error.what(), "Kein MCI-Gerät geöffnet"); }
 }
 
 class SdlSoundOnDisk : public ::testing::Test {
@@ -60,9 +57,7 @@ class SdlSoundOnDisk : public ::testing::Test {
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(rawPath_));
     qunsetenv("SDL_DISKAUDIODELAY");  // real-time pacing, so that marks match the audio
     sound_ = std::make_unique<SdlSound>(builtModule(), opening(), restAfter());
-    if (waitsForDevice()) {
-      ASSERT_TRUE(sound_->hasDevice()) << "SDL's disk audio driver did not open";
-    }
+    if (waitsForDevice()) { ASSERT_TRUE(sound_->hasDevice()) << "SDL's disk audio driver did not open"; }
   }
 
   // Most tests start once the mixer is open; those of a sound just made do not.
@@ -94,8 +89,7 @@ class SdlSoundOnDisk : public ::testing::Test {
       ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "no sound after " << from << " s";
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       // The file comes with the device, which may still be opening.
-      if (onset < 0 && QFileInfo::exists(rawPath_))
-        onset = DiskAudio::read(rawPath_).firstSoundAfter(from, kSounding);
+      if (onset < 0 && QFileInfo::exists(rawPath_)) onset = DiskAudio::read(rawPath_).firstSoundAfter(from, kSounding);
     }
   }
 
@@ -192,8 +186,8 @@ TEST_P(SdlSoundRestart, TunePlayedAgainSoundsFromItsBeginningAsTheFirstTime) {
   ASSERT_GE(firstStart, 0);
   ASSERT_GE(secondStart, 0);
   EXPECT_GT(audio.likeness(firstStart - 0.01, secondStart - 0.01, 0.5), 0.9)
-      << "the second play does not begin as the first one did; plays marked at " << firstPlay << " s and "
-      << secondPlay << " s began at " << firstStart << " s and " << secondStart << " s";
+      << "the second play does not begin as the first one did; plays marked at " << firstPlay << " s and " << secondPlay
+      << " s began at " << firstStart << " s and " << secondStart << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterStopOrOpen, SdlSoundRestart,
@@ -261,8 +255,9 @@ TEST_P(SdlSoundWithNoRegularFile, IsTakenAsAMissingFile) {
     sound_->open();
     ADD_FAILURE() << "open() did not throw";
   } catch (const SoundError& error) {
-    EXPECT_STREQ(error.what(), "Die angegebene Datei wurde nicht gefunden. Stellen Sie sicher, dass Pfad und "
-                               "Dateiname richtig sind");
+    EXPECT_STREQ(error.what(),
+                 "Die angegebene Datei wurde nicht gefunden. Stellen Sie sicher, dass Pfad und "
+                 "Dateiname richtig sind");
   }
   expectStopThrowsNoTuneOpen(*sound_);
   sound_->playEffect(effect);
@@ -387,7 +382,8 @@ class SdlSoundResting : public SdlSoundOnDisk {
   std::chrono::milliseconds restAfter() const override { return std::chrono::milliseconds(300); }
 
   static bool audioThreadRunning() {
-    for (const QFileInfo& thread : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& thread :
+         QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       QFile name(thread.filePath() + QStringLiteral("/comm"));
       if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio")) return true;
     }

@@ -1,15 +1,16 @@
 // A window of one colour that paints itself where the display server cannot
 // fill it (here: Qt's offscreen window system, which has no X server).
 
+#include "platform/SolidColourWindow.h"
+
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
-
-#include "platform/SolidColourWindow.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
+#include "platform/WindowSystemChoice.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/WindowSystemChoice.h"
 
 namespace {
 
@@ -22,16 +22,15 @@ TEST_P(WindowSystemChoice, RunsOnX11WhereverItCanUnlessTheUserChose) {
             c.chosen ? std::string(c.chosen) : std::string("(Qt's choice)"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowSystemChoice,
-    testing::Values(ChoiceCase{"X11Desktop", nullptr, ":0", "xcb;wayland"},
-                    // A Wayland session with XWayland has DISPLAY set as well.
-                    ChoiceCase{"WaylandDesktopWithXWayland", nullptr, ":1", "xcb;wayland"},
-                    ChoiceCase{"WaylandOnly", nullptr, nullptr, nullptr},
-                    ChoiceCase{"EmptyDisplay", nullptr, "", nullptr},
-                    ChoiceCase{"UserAskedForWayland", "wayland", ":1", nullptr},
-                    ChoiceCase{"UserAskedForOffscreen", "offscreen", nullptr, nullptr},
-                    ChoiceCase{"EmptyRequestCountsAsNone", "", ":0", "xcb;wayland"}),
-    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindowSystemChoice,
+                         testing::Values(ChoiceCase{"X11Desktop", nullptr, ":0", "xcb;wayland"},
+                                         // A Wayland session with XWayland has DISPLAY set as well.
+                                         ChoiceCase{"WaylandDesktopWithXWayland", nullptr, ":1", "xcb;wayland"},
+                                         ChoiceCase{"WaylandOnly", nullptr, nullptr, nullptr},
+                                         ChoiceCase{"EmptyDisplay", nullptr, "", nullptr},
+                                         ChoiceCase{"UserAskedForWayland", "wayland", ":1", nullptr},
+                                         ChoiceCase{"UserAskedForOffscreen", "offscreen", nullptr, nullptr},
+                                         ChoiceCase{"EmptyRequestCountsAsNone", "", ":0", "xcb;wayland"}),
+                         [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,7 +49,7 @@ QStringList filesIn(const QString& folder) {
 struct SettingsWriteFault {
   const char* name;
   std::function<std::unique_ptr<FileSizeLimit>(TestGame&)> inject;  // may hold the fault until "Ende" is done
-  bool oldFileStays;                                            // false: the folder itself is gone
+  bool oldFileStays;                                                // false: the folder itself is gone
 };
 
 class SettingsWriteFaults : public testing::TestWithParam<SettingsWriteFault> {};
@@ -70,9 +70,7 @@ TEST_P(SettingsWriteFaults, EndTheProgramSilentlyAndLeaveNoBrokenSettings) {
 
   {
     const std::unique_ptr<FileSizeLimit> fault = GetParam().inject(game);
-    if (fault) {
-      ASSERT_TRUE(fault->active());
-    }
+    if (fault) { ASSERT_TRUE(fault->active()); }
     game.form().sh_EndeMouseUp();
   }
 
@@ -89,17 +87,16 @@ TEST_P(SettingsWriteFaults, EndTheProgramSilentlyAndLeaveNoBrokenSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsWriteFaults,
-    testing::Values(
-        SettingsWriteFault{"DiskFullAfter100Bytes",
-                           [](TestGame&) { return std::make_unique<FileSizeLimit>(100); }, true},
-        SettingsWriteFault{"DiskFullFromTheFirstByte",
-                           [](TestGame&) { return std::make_unique<FileSizeLimit>(0); }, true},
-        SettingsWriteFault{"ProgramFolderRemoved",
-                           [](TestGame& game) {
-                             QDir(game.appDir()).removeRecursively();
-                             return std::unique_ptr<FileSizeLimit>();
-                           },
-                           false}),
+    testing::Values(SettingsWriteFault{"DiskFullAfter100Bytes",
+                                       [](TestGame&) { return std::make_unique<FileSizeLimit>(100); }, true},
+                    SettingsWriteFault{"DiskFullFromTheFirstByte",
+                                       [](TestGame&) { return std::make_unique<FileSizeLimit>(0); }, true},
+                    SettingsWriteFault{"ProgramFolderRemoved",
+                                       [](TestGame& game) {
+                                         QDir(game.appDir()).removeRecursively();
+                                         return std::unique_ptr<FileSizeLimit>();
+                                       },
+                                       false}),
     [](const testing::TestParamInfo<SettingsWriteFault>& info) { return std::string(info.param.name); });
 
 // ---- the pattern folder disappears while the game runs ------------------------------------------
@@ -205,21 +202,21 @@ TEST_P(DamagedPictures, AreNamedAndStartUpFailsSoNoWindowShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPictures,
-    testing::Values(
-        DamagedPicture{"CutInHalf", "background.bmp", [](const QByteArray& real) { return real.left(real.size() / 2); }},
-        DamagedPicture{"OnlyItsHeader", "ic_ok.bmp", [](const QByteArray& real) { return real.left(54); }},
-        DamagedPicture{"HeaderOfAHugePicture", "msgscrn.bmp",
-                       [](const QByteArray&) { return bmpClaiming(60000, 60000); }},
-        DamagedPicture{"APngUnderABmpName", "ic_open.bmp",
-                       [](const QByteArray&) {
-                         QImage image(46, 50, QImage::Format_RGB32);
-                         image.fill(Qt::red);
-                         QByteArray png;
-                         QBuffer buffer(&png);
-                         buffer.open(QIODevice::WriteOnly);
-                         image.save(&buffer, "PNG");
-                         return png;
-                       }}),
+    testing::Values(DamagedPicture{"CutInHalf", "background.bmp",
+                                   [](const QByteArray& real) { return real.left(real.size() / 2); }},
+                    DamagedPicture{"OnlyItsHeader", "ic_ok.bmp", [](const QByteArray& real) { return real.left(54); }},
+                    DamagedPicture{"HeaderOfAHugePicture", "msgscrn.bmp",
+                                   [](const QByteArray&) { return bmpClaiming(60000, 60000); }},
+                    DamagedPicture{"APngUnderABmpName", "ic_open.bmp",
+                                   [](const QByteArray&) {
+                                     QImage image(46, 50, QImage::Format_RGB32);
+                                     image.fill(Qt::red);
+                                     QByteArray png;
+                                     QBuffer buffer(&png);
+                                     buffer.open(QIODevice::WriteOnly);
+                                     image.save(&buffer, "PNG");
+                                     return png;
+                                   }}),
     [](const testing::TestParamInfo<DamagedPicture>& info) { return std::string(info.param.name); });
 
 // ---- no audio device -----------------------------------------------------------------------------
@@ -283,12 +280,12 @@ TEST_F(WithoutAudioDevice, TheGameIsPlayedSilentlyFromStartToEnde) {
     pattern.close();
   }
   dialogs_.openAnswers.push_back(pattern.fileName());
-  form_->sh_OpenMouseUp();                      // the effect of the first number
-  form_->Shape1MouseUp(0, 0);                    // a wrong click: its effect
-  EXPECT_TRUE(playToTheEnd(*form_));             // the right effects and the closing tune
-  form_->sh_SoundMouseUp();                      // off: stops the tune
-  form_->sh_SoundMouseUp();                      // on again: the start tune
-  form_->sh_DeleteMouseUp();                     // "Noch einmal": the start tune again
+  form_->sh_OpenMouseUp();            // the effect of the first number
+  form_->Shape1MouseUp(0, 0);         // a wrong click: its effect
+  EXPECT_TRUE(playToTheEnd(*form_));  // the right effects and the closing tune
+  form_->sh_SoundMouseUp();           // off: stops the tune
+  form_->sh_SoundMouseUp();           // on again: the start tune
+  form_->sh_DeleteMouseUp();          // "Noch einmal": the start tune again
   EXPECT_TRUE(playToTheEnd(*form_));
   form_->sh_EndeMouseUp();
 

@@ -153,8 +153,8 @@ SoakFiles::Snapshot SoakFiles::guarded() const {
       const QString path = walk.next();
       if (isScratch(path)) continue;
       const QFileInfo info(path);
-      snapshot[path] = info.isDir() ? QByteArray("<folder>")
-                                    : QCryptographicHash::hash(contentOf(path), QCryptographicHash::Sha1);
+      snapshot[path] =
+          info.isDir() ? QByteArray("<folder>") : QCryptographicHash::hash(contentOf(path), QCryptographicHash::Sha1);
     }
   }
   return snapshot;

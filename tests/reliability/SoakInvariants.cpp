@@ -39,22 +39,28 @@ void checkRound(const shell::TForm1& form, std::vector<std::string>& broken) {
 void checkToolbar(shell::TForm1& form, std::vector<std::string>& broken) {
   const bool designing = form.game().GameState == gsDesign;
   if (designing) {
-    if (anyShown(form, {form.screen().sh_Sound, form.screen().sh_Open, form.screen().sh_Delete, form.screen().sh_color, form.screen().sh_Printer,
-                        form.screen().sh_design, form.screen().sh_Ende, form.screen().sh_Leicht, form.screen().sh_Schwer}))
+    if (anyShown(form, {form.screen().sh_Sound, form.screen().sh_Open, form.screen().sh_Delete, form.screen().sh_color,
+                        form.screen().sh_Printer, form.screen().sh_design, form.screen().sh_Ende,
+                        form.screen().sh_Leicht, form.screen().sh_Schwer}))
       broken.push_back("a play button can be clicked in the designer");
-    if (!allShown(form, {form.screen().sh_ENeu, form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor, form.screen().sh_EEsc, form.screen().sh_EFertig}))
+    if (!allShown(form, {form.screen().sh_ENeu, form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor,
+                         form.screen().sh_EEsc, form.screen().sh_EFertig}))
       broken.push_back("a designer button cannot be clicked in the designer");
     return;
   }
-  if (anyShown(form, {form.screen().sh_ENeu, form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor, form.screen().sh_Eprinter, form.screen().sh_EEsc,
-                      form.screen().sh_EFertig}))
+  if (anyShown(form, {form.screen().sh_ENeu, form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor,
+                      form.screen().sh_Eprinter, form.screen().sh_EEsc, form.screen().sh_EFertig}))
     broken.push_back("a designer button can be clicked outside the designer");
-  if (!allShown(form, {form.screen().sh_Sound, form.screen().sh_Ende})) broken.push_back("sound or end cannot be clicked");
-  if (form.game().GameState == gsPlay && anyShown(form, {form.screen().sh_Open, form.screen().sh_design, form.screen().sh_Printer}))
+  if (!allShown(form, {form.screen().sh_Sound, form.screen().sh_Ende}))
+    broken.push_back("sound or end cannot be clicked");
+  if (form.game().GameState == gsPlay &&
+      anyShown(form, {form.screen().sh_Open, form.screen().sh_design, form.screen().sh_Printer}))
     broken.push_back("open, design or print can be clicked during a round");
-  if (form.game().GameState == gsChoose && anyShown(form, {form.screen().sh_Delete, form.screen().sh_color, form.screen().sh_Printer}))
+  if (form.game().GameState == gsChoose &&
+      anyShown(form, {form.screen().sh_Delete, form.screen().sh_color, form.screen().sh_Printer}))
     broken.push_back("stop, colour or print can be clicked without a round");
-  if (form.game().GameState == gsEnded && form.screen().sh_Printer->isVisibleTo(&form.window()) && !form.game().RoundDone)
+  if (form.game().GameState == gsEnded && form.screen().sh_Printer->isVisibleTo(&form.window()) &&
+      !form.game().RoundDone)
     broken.push_back("print can be clicked although the picture is not finished");
 }
 
@@ -69,7 +75,8 @@ std::vector<std::string> brokenInvariants(shell::TForm1& form) {
   }
   if (state == gsChoose && !form.game().PatternIsEmpty()) broken.push_back("the start screen has a pattern");
   if (state == gsPlay) checkRound(form, broken);
-  if ((state == gsPlay || (state == gsEnded && form.game().RoundDone)) && form.game().Correct != paintedFields(form.game()))
+  if ((state == gsPlay || (state == gsEnded && form.game().RoundDone)) &&
+      form.game().Correct != paintedFields(form.game()))
     broken.push_back("correct clicks " + std::to_string(form.game().Correct) + " but " +
                      std::to_string(paintedFields(form.game())) + " fields painted");
   if (!form.screen().Shape1->isVisibleTo(&form.window())) broken.push_back("the board cannot be clicked");

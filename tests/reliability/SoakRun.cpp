@@ -101,9 +101,10 @@ std::vector<platform::HotSpot*> SoakRun::clickableHotSpots(bool includingEnde) {
   shell::TForm1& form = *form_;
   std::vector<platform::HotSpot*> spots;
   for (platform::HotSpot* spot :
-       {form.screen().sh_Sound, form.screen().sh_Open, form.screen().sh_Delete, form.screen().sh_color, form.screen().sh_Printer, form.screen().sh_design, form.screen().sh_Ende,
-        form.screen().sh_ENeu, form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor, form.screen().sh_Eprinter, form.screen().sh_EEsc, form.screen().sh_EFertig,
-        form.screen().sh_Leicht, form.screen().sh_Schwer}) {
+       {form.screen().sh_Sound, form.screen().sh_Open, form.screen().sh_Delete, form.screen().sh_color,
+        form.screen().sh_Printer, form.screen().sh_design, form.screen().sh_Ende, form.screen().sh_ENeu,
+        form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor, form.screen().sh_Eprinter,
+        form.screen().sh_EEsc, form.screen().sh_EFertig, form.screen().sh_Leicht, form.screen().sh_Schwer}) {
     if (spot == form.screen().sh_Ende && !includingEnde) continue;
     if (spot->isVisibleTo(&form.window())) spots.push_back(spot);
   }
@@ -142,7 +143,8 @@ void SoakRun::releaseOnBoard() {
   if (form.game().GameState == gsPlay && form.game().Target >= 1 && form.game().Target <= 100 && chance(0.6)) {
     // A child who found the number.
     const Field field = fieldOfNumber(form.game().Target);
-    at = QPoint(kCellSize * field.column + between(0, kCellSize - 1), kCellSize * field.row + between(0, kCellSize - 1));
+    at =
+        QPoint(kCellSize * field.column + between(0, kCellSize - 1), kCellSize * field.row + between(0, kCellSize - 1));
   } else if (form.game().GameState == gsDesign && chance(0.7)) {
     at = QPoint(between(0, kBoardSize - 1), between(0, kBoardSize - 1));
   } else {
@@ -211,8 +213,9 @@ void SoakRun::whileTheGameWaits() {
         platform::HotSpot* spot = spots[std::size_t(between(0, int(spots.size()) - 1))];
         // Everything a click can change, the switches ("Sound", "Leicht", "Schwer") included.
         const auto game = [&form] {
-          return std::make_tuple(form.game().GameState, form.game().Pattern, form.game().Painted, form.game().Target, form.game().WrongStreak,
-                                 form.game().PaintColor, form.game().Errors, form.game().Correct, form.game().DesignDirty, form.game().OrderedMode,
+          return std::make_tuple(form.game().GameState, form.game().Pattern, form.game().Painted, form.game().Target,
+                                 form.game().WrongStreak, form.game().PaintColor, form.game().Errors,
+                                 form.game().Correct, form.game().DesignDirty, form.game().OrderedMode,
                                  form.game().SoundOn, form.game().RandSeed);
         };
         const auto before = game();
@@ -247,8 +250,14 @@ void SoakRun::oneEvent(long number) {
     case 0: releaseOnHotSpot(); break;
     case 1: releaseOnBoard(); break;
     case 2: releaseAnywhereOnTheWindow(); break;
-    case 3: note("clock tick"); tickTheClock(); break;
-    case 4: note("repaint"); repaint(); break;
+    case 3:
+      note("clock tick");
+      tickTheClock();
+      break;
+    case 4:
+      note("repaint");
+      repaint();
+      break;
     case 5: closeTheWindow(); break;
     default:
       note(files_->vanishingFolderPresent() ? "the folder Reihen/Weg vanishes" : "the folder Reihen/Weg comes back");
@@ -271,7 +280,8 @@ void SoakRun::checkAfterEvent(long number, bool designDirtyBefore, const Grid& d
   // A drawing leaves the designer, or is replaced on the board by "Neu" or
   // "Öffnen", only saved or let go by the teacher.
   const bool left = form_->game().GameState != gsDesign;
-  const bool replaced = !left && (lastReleased_ == form_->screen().sh_ENeu || lastReleased_ == form_->screen().sh_EOpen) &&
+  const bool replaced = !left &&
+                        (lastReleased_ == form_->screen().sh_ENeu || lastReleased_ == form_->screen().sh_EOpen) &&
                         form_->game().Pattern != drawingBefore;
   if (designDirtyBefore && (left || replaced)) {
     const std::vector<Grid>& saved = dialogs_->drawingsSaved();
@@ -345,7 +355,8 @@ void SoakRun::finish() {
     SettingsBytes record{};
     std::copy(written.begin(), written.end(), record.begin());
     const core::SettingsFlags flags = core::flagsOf(record);
-    if (flags.soundOn != form.game().SoundOn || flags.orderedMode != form.game().OrderedMode || flags.hideScore != form.game().HideScore)
+    if (flags.soundOn != form.game().SoundOn || flags.orderedMode != form.game().OrderedMode ||
+        flags.hideScore != form.game().HideScore)
       findings_.push_back("\"Ende\" did not store the flags as they were");
     // The whole path, or as much of it as fits (a UTF-8 character takes at most 4 bytes).
     const QString chosen = form.OpenDialog1.FileName;

@@ -83,7 +83,7 @@ class SoakRun {
   std::unique_ptr<shell::TForm1> form_;
   SoakFiles::Snapshot guarded_;
   bool waiting_ = false;
-  bool running_ = false;  // events are being fed: pauses deliver some too
+  bool running_ = false;                       // events are being fed: pauses deliver some too
   platform::HotSpot* lastReleased_ = nullptr;  // by the event itself, not while the game waited
 };
 

@@ -104,8 +104,7 @@ TEST_P(NumberColours, ANumberIsWrittenInItsColourAndTheFontTurnsBlackAgain) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, NumberColours,
-                         testing::Values(core::clRed, core::clGreen, core::clGray));
+INSTANTIATE_TEST_SUITE_P(Colours, NumberColours, testing::Values(core::clRed, core::clGreen, core::clGray));
 
 TEST_F(FieldDrawing, HintsWriteEveryNumberUpToTheWantedOneInSilverAndTheWantedOneInGreen) {
   form().game().PaintColor = kOrange;

@@ -4,11 +4,12 @@
 // the game shows on purpose replaces them and says so; to write them anew:
 //   KOLVEX_WRITE_GOLDEN=1 build/tests/kolvex_tests --gtest_filter='GoldenScreens.*'
 
-#include <QDir>
-#include <algorithm>
-#include <QImage>
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <algorithm>
+#include <functional>
 
 #include "core/Field.h"
 #include "tests/support/TestGame.h"

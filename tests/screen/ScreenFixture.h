@@ -26,9 +26,7 @@ class ScreenFixture : public testing::Test {
   testing_support::TestGame game;
 };
 
-inline bool sameArea(const QImage& a, const QImage& b, const QRect& area) {
-  return a.copy(area) == b.copy(area);
-}
+inline bool sameArea(const QImage& a, const QImage& b, const QRect& area) { return a.copy(area) == b.copy(area); }
 
 inline int countColour(const QImage& image, const QRect& area, core::TColor colour) {
   int count = 0;

@@ -57,9 +57,8 @@ TEST_P(ProgressBar, FillsWholePixelsPerFieldTimesTheCorrectClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ProgressBar,
-                         testing::Values(ProgressCase{7, 7, 245}, ProgressCase{100, 100, 200},
-                                         ProgressCase{7, 3, 105}, ProgressCase{3, 1, 81},
-                                         ProgressCase{0, 5, 0}, ProgressCase{10, 0, 0}));
+                         testing::Values(ProgressCase{7, 7, 245}, ProgressCase{100, 100, 200}, ProgressCase{7, 3, 105},
+                                         ProgressCase{3, 1, 81}, ProgressCase{0, 5, 0}, ProgressCase{10, 0, 0}));
 
 TEST_F(SidePanels, TheTargetPanelIsComposedInTheBufferAndCopiedToTheWindow) {
   // Stale ink in the number box must go; the window's own canvas state must stay.
@@ -104,7 +103,8 @@ TEST_P(ModeLamps, LightTheChosenOrderAndShowTheCountersOnlyInRandomOrder) {
   // Text routines leave clear brushes; the lamps must be filled anyway.
   form().screen().ScreenBmp.canvas().setBrushStyle(platform::BrushStyle::Clear);
   form().screen().Canvas().setBrushStyle(platform::BrushStyle::Clear);
-  for (auto* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit}) label->setVisible(!c.labelsShown);
+  for (auto* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit})
+    label->setVisible(!c.labelsShown);
 
   form().screen().DrawModeIndicators();
 

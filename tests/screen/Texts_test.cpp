@@ -108,7 +108,8 @@ TEST_F(Texts, ThePatternNameRenewsWhatAMessageBoxWillBeRemovedTo) {
 }
 
 TEST_F(Texts, CaptionsAndBigTextsAreArialWithoutBackgroundOnBothSurfaces) {
-  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) surface->setBrushColor(rgb(1, 2, 3));
+  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()})
+    surface->setBrushColor(rgb(1, 2, 3));
 
   form().screen().DrawCaption(100, 100, QStringLiteral("Sound"));
   for (const platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {

@@ -21,11 +21,12 @@ class Toolbars : public screen_testing::ScreenFixture {
   Names visibleHotSpots() {
     shell::TForm1& f = form();
     const std::pair<platform::HotSpot*, const char*> spots[] = {
-        {f.screen().sh_Sound, "Sound"},   {f.screen().sh_Open, "Open"},         {f.screen().sh_Delete, "Delete"}, {f.screen().sh_color, "color"},
-        {f.screen().sh_Printer, "Printer"}, {f.screen().sh_design, "design"},   {f.screen().sh_Ende, "Ende"},     {f.screen().sh_ENeu, "ENeu"},
-        {f.screen().sh_ESave, "ESave"},   {f.screen().sh_EOpen, "EOpen"},       {f.screen().sh_EColor, "EColor"}, {f.screen().sh_Eprinter, "Eprinter"},
-        {f.screen().sh_EEsc, "EEsc"},     {f.screen().sh_EFertig, "EFertig"},   {f.screen().sh_Leicht, "Leicht"}, {f.screen().sh_Schwer, "Schwer"},
-        {f.screen().Shape1, "Shape1"},
+        {f.screen().sh_Sound, "Sound"},   {f.screen().sh_Open, "Open"},       {f.screen().sh_Delete, "Delete"},
+        {f.screen().sh_color, "color"},   {f.screen().sh_Printer, "Printer"}, {f.screen().sh_design, "design"},
+        {f.screen().sh_Ende, "Ende"},     {f.screen().sh_ENeu, "ENeu"},       {f.screen().sh_ESave, "ESave"},
+        {f.screen().sh_EOpen, "EOpen"},   {f.screen().sh_EColor, "EColor"},   {f.screen().sh_Eprinter, "Eprinter"},
+        {f.screen().sh_EEsc, "EEsc"},     {f.screen().sh_EFertig, "EFertig"}, {f.screen().sh_Leicht, "Leicht"},
+        {f.screen().sh_Schwer, "Schwer"}, {f.screen().Shape1, "Shape1"},
     };
     Names names;
     for (const auto& [spot, name] : spots)
@@ -40,7 +41,8 @@ class Toolbars : public screen_testing::ScreenFixture {
     return shown;
   }
   void setLabelsVisible(bool shown) {
-    for (auto* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit}) label->setVisible(shown);
+    for (auto* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit})
+      label->setVisible(shown);
   }
 };
 
@@ -100,29 +102,29 @@ TEST_P(PlayToolbar, ShowsExactlyTheButtonsOfTheStateAndTheCountersOfARound) {
   EXPECT_TRUE(sameArea(buffer(), window(), kStrip));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, PlayToolbar,
-    testing::Values(
-        PlayCase{"ChooseWithoutPattern", gsChoose, false, 0, 0, 0, 0, false, false,
-                 with({"Open", "design"}), false, false, true},
-        PlayCase{"ChooseWithPattern", gsChoose, true, 0, 0, 0, 0, true, false, with({"Open", "design"}), false,
-                 false, false},
-        PlayCase{"ChooseAfterARoundKeepsTheCountersAsTheyWere", gsChoose, true, 0, 0, 0, 0, false, true,
-                 with({"Open", "design"}), true, false, false},
-        PlayCase{"Play", gsPlay, true, 0, 5, 0, 0, true, false, with({"color", "Delete"}), true, true, false},
-        PlayCase{"PlayWithHiddenScore", gsPlay, true, 0, 5, 1, 0, false, false, with({"color", "Delete"}), false,
-                 true, false},
-        PlayCase{"PlayUnderAMessageBox", gsPlay, true, 0, 5, 0, 1, false, false, with({"color", "Delete"}), true,
-                 false, false},
-        PlayCase{"PlayBeforeTheFirstNumber", gsPlay, true, 0, 0, 0, 0, false, false, with({"color", "Delete"}),
-                 false, false, false},
-        PlayCase{"EndedFinished", gsEnded, true, 1, 7, 0, 0, false, false,
-                 with({"Open", "Delete", "design", "Printer"}), true, true, false},
-        PlayCase{"EndedStoppedWithoutPrinterBefore", gsEnded, true, 0, 7, 0, 0, false, false,
-                 with({"Open", "Delete", "design"}), true, true, false},
-        PlayCase{"EndedStoppedLeavesAShownPrinter", gsEnded, true, 0, 7, 0, 0, true, false,
-                 with({"Open", "Delete", "design", "Printer"}), true, true, false}),
-    [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, PlayToolbar,
+                         testing::Values(PlayCase{"ChooseWithoutPattern", gsChoose, false, 0, 0, 0, 0, false, false,
+                                                  with({"Open", "design"}), false, false, true},
+                                         PlayCase{"ChooseWithPattern", gsChoose, true, 0, 0, 0, 0, true, false,
+                                                  with({"Open", "design"}), false, false, false},
+                                         PlayCase{"ChooseAfterARoundKeepsTheCountersAsTheyWere", gsChoose, true, 0, 0,
+                                                  0, 0, false, true, with({"Open", "design"}), true, false, false},
+                                         PlayCase{"Play", gsPlay, true, 0, 5, 0, 0, true, false,
+                                                  with({"color", "Delete"}), true, true, false},
+                                         PlayCase{"PlayWithHiddenScore", gsPlay, true, 0, 5, 1, 0, false, false,
+                                                  with({"color", "Delete"}), false, true, false},
+                                         PlayCase{"PlayUnderAMessageBox", gsPlay, true, 0, 5, 0, 1, false, false,
+                                                  with({"color", "Delete"}), true, false, false},
+                                         PlayCase{"PlayBeforeTheFirstNumber", gsPlay, true, 0, 0, 0, 0, false, false,
+                                                  with({"color", "Delete"}), false, false, false},
+                                         PlayCase{"EndedFinished", gsEnded, true, 1, 7, 0, 0, false, false,
+                                                  with({"Open", "Delete", "design", "Printer"}), true, true, false},
+                                         PlayCase{"EndedStoppedWithoutPrinterBefore", gsEnded, true, 0, 7, 0, 0, false,
+                                                  false, with({"Open", "Delete", "design"}), true, true, false},
+                                         PlayCase{"EndedStoppedLeavesAShownPrinter", gsEnded, true, 0, 7, 0, 0, true,
+                                                  false, with({"Open", "Delete", "design", "Printer"}), true, true,
+                                                  false}),
+                         [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Toolbars, TheDesignToolbarShowsExactlyTheDesignerButtonsAndHidesTheCounters) {
   form().game().GameState = gsEnded;

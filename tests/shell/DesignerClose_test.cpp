@@ -102,17 +102,16 @@ std::function<void(testing_support::TestGame&)> answers(std::vector<ModalResult>
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignerClose,
-    testing::Values(CloseCase{"WhilePlaying", Before::Playing, noAnswers, false, true, false},
-                    CloseCase{"DesignerWithoutChanges", Before::DesignerUntouched, noAnswers, false, true, false},
-                    CloseCase{"DrawingDeclined", Before::DesignerDrawn, answers({ModalResult::No}), true, true, false},
-                    CloseCase{"DrawingSaved", Before::DesignerDrawn, answers({ModalResult::Yes}, QString(kNewFile)),
-                              true, true, true},
-                    CloseCase{"SaveDialogCancelled", Before::DesignerDrawn, answers({ModalResult::Yes}), true, false,
-                              false},
-                    CloseCase{"SaveFailed", Before::DesignerDrawn,
-                              answers({ModalResult::Yes}, QString("Fehlt/Neu.zrn")), true, false, false},
-                    CloseCase{"CloseTakenBack", Before::DesignerDrawn, answers({ModalResult::Cancel}), true, false,
-                              false}),
+    testing::Values(
+        CloseCase{"WhilePlaying", Before::Playing, noAnswers, false, true, false},
+        CloseCase{"DesignerWithoutChanges", Before::DesignerUntouched, noAnswers, false, true, false},
+        CloseCase{"DrawingDeclined", Before::DesignerDrawn, answers({ModalResult::No}), true, true, false},
+        CloseCase{"DrawingSaved", Before::DesignerDrawn, answers({ModalResult::Yes}, QString(kNewFile)), true, true,
+                  true},
+        CloseCase{"SaveDialogCancelled", Before::DesignerDrawn, answers({ModalResult::Yes}), true, false, false},
+        CloseCase{"SaveFailed", Before::DesignerDrawn, answers({ModalResult::Yes}, QString("Fehlt/Neu.zrn")), true,
+                  false, false},
+        CloseCase{"CloseTakenBack", Before::DesignerDrawn, answers({ModalResult::Cancel}), true, false, false}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 using namespace core;
 using namespace pattern_tests;
+using platform::ModalResult;
 using platform::MsgDlgBtn;
 using platform::MsgDlgType;
-using platform::ModalResult;
 using testing_support::ShownDialog;
 
 namespace {
@@ -66,12 +66,8 @@ TEST_P(DesignerLeaving, GoesWhereTheRestoredPatternLeads) {
   if (c.leave != Leave::FinishClean) form().DesignToggle({8, 8});
 
   switch (c.leave) {
-    case Leave::Cancel:
-      form().sh_EEscMouseUp();
-      break;
-    case Leave::FinishClean:
-      form().sh_EFertigMouseUp();
-      break;
+    case Leave::Cancel: form().sh_EEscMouseUp(); break;
+    case Leave::FinishClean: form().sh_EFertigMouseUp(); break;
     case Leave::FinishAnsweredNo:
       game.dialogs.messageAnswers.push_back(ModalResult::No);
       form().sh_EFertigMouseUp();
@@ -203,22 +199,21 @@ TEST_P(DesignerFinishUnsaved, KeepsTheDesignerOpenWithTheDrawing) {
   EXPECT_EQ(fileBytes(existing), existingBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DesignerFinishUnsaved,
-    testing::Values(
-        UnsavedCase{"SaveDialogCancelled", [](testing_support::TestGame&) {}, 0},
-        UnsavedCase{"OverwriteDeclined",
-                    [](testing_support::TestGame& g) {
-                      g.dialogs.saveAnswers.push_back(g.patternDir() + "Ecke.zrn");
-                      g.dialogs.messageAnswers.push_back(ModalResult::Abort);
-                    },
-                    1},
-        UnsavedCase{"WriteFailed",
-                    [](testing_support::TestGame& g) {
-                      g.dialogs.saveAnswers.push_back(g.patternDir() + "Fehlt/Neu.zrn");
-                    },
-                    1}),
-    [](const testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DesignerFinishUnsaved,
+                         testing::Values(UnsavedCase{"SaveDialogCancelled", [](testing_support::TestGame&) {}, 0},
+                                         UnsavedCase{"OverwriteDeclined",
+                                                     [](testing_support::TestGame& g) {
+                                                       g.dialogs.saveAnswers.push_back(g.patternDir() + "Ecke.zrn");
+                                                       g.dialogs.messageAnswers.push_back(ModalResult::Abort);
+                                                     },
+                                                     1},
+                                         UnsavedCase{"WriteFailed",
+                                                     [](testing_support::TestGame& g) {
+                                                       g.dialogs.saveAnswers.push_back(g.patternDir() +
+                                                                                       "Fehlt/Neu.zrn");
+                                                     },
+                                                     1}),
+                         [](const testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DesignerExit, FinishWithASuccessfulSaveStartsARoundWithTheDrawing) {
   form().game().Errors = 3;
@@ -243,7 +238,8 @@ TEST_F(DesignerExit, FinishWithASuccessfulSaveStartsARoundWithTheDrawing) {
   EXPECT_EQ(fieldsOf(form().game().Pattern), (std::set<int>{23, 24, 33}));
   EXPECT_FALSE(form().game().DesignDirty);
   EXPECT_EQ(form().game().PatternName.str(), QString("Neu.zrn"));
-  EXPECT_TRUE(std::all_of(form().game().Painted.begin(), form().game().Painted.end(), [](std::uint8_t v) { return v == 0; }));
+  EXPECT_TRUE(
+      std::all_of(form().game().Painted.begin(), form().game().Painted.end(), [](std::uint8_t v) { return v == 0; }));
   EXPECT_EQ(form().game().Errors, 0);
   EXPECT_FALSE(form().game().RoundDone) << "never the congratulation branch";
   EXPECT_EQ(form().game().Target, 23) << "the first number of the new round is announced";

@@ -25,10 +25,10 @@ enum class Board { Drawing, Empty, Heart };
 struct ReplaceCase {
   const char* name;
   Command command;
-  bool drawn;                      // fields were clicked since the designer opened
+  bool drawn;  // fields were clicked since the designer opened
   std::vector<ModalResult> answers;
-  std::optional<QString> saveAs;   // answer of the save dialog, in the pattern folder
-  std::optional<QString> openAs;   // answer of the open dialog, in the pattern folder
+  std::optional<QString> saveAs;  // answer of the save dialog, in the pattern folder
+  std::optional<QString> openAs;  // answer of the open dialog, in the pattern folder
   bool asked;
   Board board;
   bool dirty;
@@ -64,14 +64,15 @@ TEST_P(DesignerReplace, ReplacesTheDrawingOnlyWhenSavedOrLetGo) {
   const bool asked = !shown.empty() && shown.front().text == kQuestion;
   EXPECT_EQ(asked, c.asked);
   if (asked) {
-    EXPECT_EQ(shown.front().buttons,
-              (platform::MsgDlgButtons{platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No, platform::MsgDlgBtn::Cancel}));
+    EXPECT_EQ(shown.front().buttons, (platform::MsgDlgButtons{platform::MsgDlgBtn::Yes, platform::MsgDlgBtn::No,
+                                                              platform::MsgDlgBtn::Cancel}));
   }
   if (c.answers == std::vector<ModalResult>{ModalResult::Cancel}) {
     EXPECT_EQ(shown.size(), 1u) << "a command taken back shows no further dialog";
   }
-  const std::set<int> expected =
-      c.board == Board::Drawing ? kDrawing : c.board == Board::Heart ? fieldsOfRows(kHeartRows) : std::set<int>{};
+  const std::set<int> expected = c.board == Board::Drawing ? kDrawing
+                                 : c.board == Board::Heart ? fieldsOfRows(kHeartRows)
+                                                           : std::set<int>{};
   EXPECT_EQ(fieldsOf(form().game().Pattern), expected);
   EXPECT_EQ(bool(form().game().DesignDirty), c.dirty);
   EXPECT_EQ(form().game().GameState, gsDesign);
@@ -92,27 +93,83 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReplaceCase{"NewWithNothingDrawn", Command::New, false, {}, {}, {}, false, Board::Empty, false, false},
         ReplaceCase{"NewDrawingLetGo", Command::New, true, {ModalResult::No}, {}, {}, true, Board::Empty, false, false},
-        ReplaceCase{"NewDrawingSaved", Command::New, true, {ModalResult::Yes}, "Neu.zrn", {}, true, Board::Empty,
-                    false, true},
-        ReplaceCase{"NewSaveDialogCancelled", Command::New, true, {ModalResult::Yes}, {}, {}, true, Board::Drawing,
-                    true, false},
-        ReplaceCase{"NewSaveFailed", Command::New, true, {ModalResult::Yes}, "Fehlt/Neu.zrn", {}, true,
-                    Board::Drawing, true, false},
-        ReplaceCase{"NewTakenBack", Command::New, true, {ModalResult::Cancel}, {}, {}, true, Board::Drawing, true,
+        ReplaceCase{
+            "NewDrawingSaved", Command::New, true, {ModalResult::Yes}, "Neu.zrn", {}, true, Board::Empty, false, true},
+        ReplaceCase{"NewSaveDialogCancelled",
+                    Command::New,
+                    true,
+                    {ModalResult::Yes},
+                    {},
+                    {},
+                    true,
+                    Board::Drawing,
+                    true,
                     false},
-        ReplaceCase{"OpenWithNothingDrawn", Command::Open, false, {}, {}, "Herz.zrn", false, Board::Heart, false,
+        ReplaceCase{"NewSaveFailed",
+                    Command::New,
+                    true,
+                    {ModalResult::Yes},
+                    "Fehlt/Neu.zrn",
+                    {},
+                    true,
+                    Board::Drawing,
+                    true,
                     false},
-        ReplaceCase{"OpenDrawingLetGo", Command::Open, true, {ModalResult::No}, {}, "Herz.zrn", true, Board::Heart,
-                    false, false},
-        ReplaceCase{"OpenDrawingSaved", Command::Open, true, {ModalResult::Yes}, "Neu.zrn", "Herz.zrn", true,
-                    Board::Heart, false, true},
-        ReplaceCase{"OpenTakenBack", Command::Open, true, {ModalResult::Cancel}, {}, "Herz.zrn", true,
-                    Board::Drawing, true, false},
+        ReplaceCase{
+            "NewTakenBack", Command::New, true, {ModalResult::Cancel}, {}, {}, true, Board::Drawing, true, false},
+        ReplaceCase{
+            "OpenWithNothingDrawn", Command::Open, false, {}, {}, "Herz.zrn", false, Board::Heart, false, false},
+        ReplaceCase{"OpenDrawingLetGo",
+                    Command::Open,
+                    true,
+                    {ModalResult::No},
+                    {},
+                    "Herz.zrn",
+                    true,
+                    Board::Heart,
+                    false,
+                    false},
+        ReplaceCase{"OpenDrawingSaved",
+                    Command::Open,
+                    true,
+                    {ModalResult::Yes},
+                    "Neu.zrn",
+                    "Herz.zrn",
+                    true,
+                    Board::Heart,
+                    false,
+                    true},
+        ReplaceCase{"OpenTakenBack",
+                    Command::Open,
+                    true,
+                    {ModalResult::Cancel},
+                    {},
+                    "Herz.zrn",
+                    true,
+                    Board::Drawing,
+                    true,
+                    false},
         // Let go for a file that then never came: the drawing is still there and still unsaved.
-        ReplaceCase{"OpenDialogCancelledAfterNo", Command::Open, true, {ModalResult::No}, {}, {}, true,
-                    Board::Drawing, true, false},
-        ReplaceCase{"OpenBadFileAfterNo", Command::Open, true, {ModalResult::No, ModalResult::OK}, {}, "Kaputt.zrn",
-                    true, Board::Drawing, true, false}),
+        ReplaceCase{"OpenDialogCancelledAfterNo",
+                    Command::Open,
+                    true,
+                    {ModalResult::No},
+                    {},
+                    {},
+                    true,
+                    Board::Drawing,
+                    true,
+                    false},
+        ReplaceCase{"OpenBadFileAfterNo",
+                    Command::Open,
+                    true,
+                    {ModalResult::No, ModalResult::OK},
+                    {},
+                    "Kaputt.zrn",
+                    true,
+                    Board::Drawing,
+                    true,
+                    false}),
     [](const testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
 
 // After "Neu" the board holds nothing to save, so "Fertig" leaves without the

@@ -8,10 +8,10 @@
 
 using namespace core;
 using namespace pattern_tests;
-using platform::MsgDlgBtn;
-using platform::MsgDlgType;
 using core::rgb;
 using core::TColor;
+using platform::MsgDlgBtn;
+using platform::MsgDlgType;
 using testing_support::ShownDialog;
 
 namespace {
@@ -168,14 +168,13 @@ TEST_P(DesignerStays, InDesignAndLeavesTheDirtyFlagAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignerStays,
-    testing::Values(
-        StayCase{"SaveCancelled", [](testing_support::TestGame& g) { g.form().sh_ESaveMouseUp(); }},
-        StayCase{"ColourChosen",
-                 [](testing_support::TestGame& g) {
-                   g.dialogs.colorAnswers.push_back(core::clGreen);
-                   g.form().sh_EColorMouseUp();
-                 }},
-        StayCase{"ColourCancelled", [](testing_support::TestGame& g) { g.form().sh_EColorMouseUp(); }}),
+    testing::Values(StayCase{"SaveCancelled", [](testing_support::TestGame& g) { g.form().sh_ESaveMouseUp(); }},
+                    StayCase{"ColourChosen",
+                             [](testing_support::TestGame& g) {
+                               g.dialogs.colorAnswers.push_back(core::clGreen);
+                               g.form().sh_EColorMouseUp();
+                             }},
+                    StayCase{"ColourCancelled", [](testing_support::TestGame& g) { g.form().sh_EColorMouseUp(); }}),
     [](const testing::TestParamInfo<StayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Designer, NewEmptiesTheGridButKeepsTheStoredName) {
@@ -275,12 +274,13 @@ TEST_P(DesignerOverwrite, OnlyOkReplacesAnExistingFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DesignerOverwrite,
-    testing::Values(OverwriteCase{"Ok", platform::ModalResult::OK, true},
-                    OverwriteCase{"Abort", platform::ModalResult::Abort, false},
-                    OverwriteCase{"Closed", platform::ModalResult::Cancel, false}),
-    [](const testing::TestParamInfo<OverwriteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DesignerOverwrite,
+                         testing::Values(OverwriteCase{"Ok", platform::ModalResult::OK, true},
+                                         OverwriteCase{"Abort", platform::ModalResult::Abort, false},
+                                         OverwriteCase{"Closed", platform::ModalResult::Cancel, false}),
+                         [](const testing::TestParamInfo<OverwriteCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(Designer, ANameTypedWithoutExtensionIsSavedAsZrn) {
   form().sh_designMouseUp();

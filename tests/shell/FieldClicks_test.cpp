@@ -2,7 +2,6 @@
 #include <QTest>
 
 #include "core/PatternRecord.h"
-
 #include "tests/shell/RoundFixture.h"
 
 using namespace core;
@@ -16,8 +15,9 @@ class FieldClicks : public core_testing::RoundFixture {
  protected:
   // Opens a pattern of the fields 12 and 40, so that 12 is asked first.
   void openTwelve() {
-    openPattern("Zwoelf.zrn", {"..........", ".#........", "..........", ".........#", "..........",
-                               "..........", "..........", "..........", "..........", ".........."},
+    openPattern("Zwoelf.zrn",
+                {"..........", ".#........", "..........", ".........#", "..........", "..........", "..........",
+                 "..........", "..........", ".........."},
                 core::clBlue);
     ASSERT_EQ(form().game().Target, 12);
   }
@@ -102,10 +102,11 @@ TEST_F(FieldClicks, EveryWrongClickFromTheFourthBringsBoxRedNumberAndHintsAndThe
   // that had no wrong click at all.
   testing_support::TestGame reference;
   ASSERT_TRUE(reference.start());
-  reference.dialogs.openAnswers.push_back(reference.writePattern(
-      "Zwoelf.zrn", {"..........", ".#........", "..........", ".........#", "..........", "..........",
-                     "..........", "..........", "..........", ".........."},
-      core::clBlue));
+  reference.dialogs.openAnswers.push_back(
+      reference.writePattern("Zwoelf.zrn",
+                             {"..........", ".#........", "..........", ".........#", "..........", "..........",
+                              "..........", "..........", "..........", ".........."},
+                             core::clBlue));
   reference.form().sh_OpenMouseUp();
   const core::Field twelve = fieldOfNumber(12);
   reference.form().Shape1MouseUp(twelve.column * kCellSize + 20, twelve.row * kCellSize + 20);
@@ -162,16 +163,16 @@ TEST_F(FieldClicks, ReleasesOutsideTheBoardAreIgnoredAndJustLeftOfItCountForColu
   // Target 31 (column 0, row 3): the board is 400 x 400, offsets from its corner.
   const Case cases[] = {
       {-10, 125, 1, 0},  // pressed on field 31, released 10 pixels left of the board
-      {-39, 139, 1, 0},  {5, 125, 1, 0},    {45, 125, 0, 1},   {-40, 125, 0, 0},
-      {400, 125, 0, 0},  {5, 400, 0, 0},    {5, -40, 0, 0},    {-500, -500, 0, 0},
+      {-39, 139, 1, 0}, {5, 125, 1, 0}, {45, 125, 0, 1}, {-40, 125, 0, 0},
+      {400, 125, 0, 0}, {5, 400, 0, 0}, {5, -40, 0, 0},  {-500, -500, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     testing_support::TestGame fresh;
     ASSERT_TRUE(fresh.start());
-    fresh.dialogs.openAnswers.push_back(fresh.writePattern(
-        "Rand.zrn", {"..........", "..........", "..........", "#.........", "..........", "..........",
-                     "..........", "..........", "..........", "#........."}));
+    fresh.dialogs.openAnswers.push_back(
+        fresh.writePattern("Rand.zrn", {"..........", "..........", "..........", "#.........", "..........",
+                                        "..........", "..........", "..........", "..........", "#........."}));
     fresh.form().sh_OpenMouseUp();
     ASSERT_EQ(fresh.form().game().Target, 31);
 
@@ -241,9 +242,9 @@ TEST_F(FieldClicks, InRandomOrderTheScoreCaptionsComeWithTheFirstCorrectClickEve
     shell::TForm1& game = fresh.form();
     game.game().HideScore = 1;
     game.game().OrderedMode = ascending ? 1 : 0;
-    fresh.dialogs.openAnswers.push_back(fresh.writePattern(
-        "Zwei.zrn", {"#........#", "..........", "..........", "..........", "..........", "..........",
-                     "..........", "..........", "..........", ".........."}));
+    fresh.dialogs.openAnswers.push_back(
+        fresh.writePattern("Zwei.zrn", {"#........#", "..........", "..........", "..........", "..........",
+                                        "..........", "..........", "..........", "..........", ".........."}));
     game.sh_OpenMouseUp();
     const QRect captions(95, 325, 80, 90);
     const QImage& window = game.screen().Canvas().image();

@@ -2,11 +2,13 @@
 // so each case here takes its message from the game's own dialog, as shown:
 // a reworded message that would leave its help button empty fails here.
 
-#include <QFile>
-#include <functional>
+#include "shell/HelpTexts.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/HelpTexts.h"
+#include <QFile>
+#include <functional>
+
 #include "tests/support/TestGame.h"
 
 using platform::ModalResult;
@@ -75,9 +77,9 @@ ShownDialog saveFailed(TestGame& game) {
 
 ShownDialog saveOverExisting(TestGame& game) {
   EXPECT_TRUE(game.start());
-  const QString existing = game.writePattern(
-      "Alt.zrn", {"#.........", "..........", "..........", "..........", "..........", "..........",
-                  "..........", "..........", "..........", ".........."});
+  const QString existing =
+      game.writePattern("Alt.zrn", {"#.........", "..........", "..........", "..........", "..........", "..........",
+                                    "..........", "..........", "..........", ".........."});
   game.form().sh_designMouseUp();
   game.dialogs.saveAnswers = {existing};
   game.dialogs.messageAnswers = {ModalResult::Abort};
@@ -103,20 +105,23 @@ TEST_P(HelpForTheGamesDialogs, ExplainsTheSituationForTheTeacher) {
   const QString help = shell::helpText(dialog.helpContext, dialog.text);
   for (const char* phrase : GetParam().mustExplain)
     EXPECT_TRUE(help.contains(QString::fromUtf8(phrase))) << "missing \"" << phrase << "\" for the dialog\n"
-                                                           << dialog.text.toStdString();
+                                                          << dialog.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, HelpForTheGamesDialogs,
     testing::Values(
-        HelpCase{"FolderQuestion", folderQuestion, 909,
-                 {"„Reihen“", "Muster", "neben dem Programm", "„OK“ legt"}},
-        HelpCase{"FolderCreationFailed", folderCreationFailed, 900,
+        HelpCase{"FolderQuestion", folderQuestion, 909, {"„Reihen“", "Muster", "neben dem Programm", "„OK“ legt"}},
+        HelpCase{"FolderCreationFailed",
+                 folderCreationFailed,
+                 900,
                  {"nicht angelegt", "Schreibrechte", "schreibgeschützt", "Administrator"}},
         HelpCase{"ReadFailedWhilePlaying", playOpenFailed, 900, {"kein Muster", "132 Bytes", "keine Rechte"}},
         HelpCase{"ReadFailedWhileDesigning", designOpenFailed, 900, {"kein Muster", "132 Bytes", "keine Rechte"}},
         HelpCase{"WriteFailed", saveFailed, 900, {"voll", "schreibgeschützt", "anderen Ordner"}},
-        HelpCase{"OverwriteQuestion", saveOverExisting, 909,
+        HelpCase{"OverwriteQuestion",
+                 saveOverExisting,
+                 909,
                  {"überschreibt", "ersetzt", "„Abbrechen“ lässt das alte Muster", "anderen Namen"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 

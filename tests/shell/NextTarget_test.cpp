@@ -9,16 +9,12 @@ namespace {
 class TargetChoice : public core_testing::RoundFixture {};
 
 TEST_F(TargetChoice, AWholeRoundInAscendingOrderAsksTheFieldsInNumberOrderAndCongratulatesAtTheEnd) {
-  openPattern("Treppe.zrn", {"....#.....",   // 5
-                             "......##..",   // 17, 18
-                             "..........",
-                             "..........",
-                             "..........",
-                             ".........#",   // 60
-                             "..........",
-                             "..........",
-                             "..........",
-                             "..#......."},  // 93
+  openPattern("Treppe.zrn",
+              {"....#.....",  // 5
+               "......##..",  // 17, 18
+               "..........", "..........", "..........",
+               ".........#",                                             // 60
+               "..........", "..........", "..........", "..#......."},  // 93
               core::clRed);
   ASSERT_EQ(form().game().GameState, gsPlay);
   // Opening plays no tune; announcing the first number sounds "right".
@@ -44,9 +40,9 @@ TEST_F(TargetChoice, AWholeRoundInAscendingOrderAsksTheFieldsInNumberOrderAndCon
   EXPECT_FALSE(form().Timer1.enabled());
   EXPECT_EQ(form().game().Target, 93);  // the last number stays
   // Five announcements, then the tune of success instead of a sixth "right".
-  EXPECT_EQ(game.sound.events, (QStringList{"effect right.wav", "effect right.wav", "effect right.wav",
-                                            "effect right.wav", "effect right.wav", "open geschafft.mid",
-                                            "play geschafft.mid"}));
+  EXPECT_EQ(game.sound.events,
+            (QStringList{"effect right.wav", "effect right.wav", "effect right.wav", "effect right.wav",
+                         "effect right.wav", "open geschafft.mid", "play geschafft.mid"}));
   EXPECT_TRUE(visible(form().screen().sh_Printer));
   EXPECT_FALSE(visible(form().screen().sh_color));
   EXPECT_EQ(form().game().MessageShown, 1);
@@ -57,15 +53,12 @@ TEST_F(TargetChoice, InRandomOrderTheWalksStartAtTheDrawnFieldsOfAnUnseededGener
   form().sh_SchwerMouseUp();
   // Draws after start-up, row before column: 0,0 (field 1), 8,2 (field 83),
   // 2,6 (field 27), 3,1 (field 32).
-  openPattern("Vier.zrn", {"......#...",   // 7
-                           ".........#",   // 20
-                           "..........",
-                           "..........",
-                           ".........#",   // 50
-                           "..........",
-                           "..........",
-                           "..........",
-                           ".........#",   // 90
+  openPattern("Vier.zrn", {"......#...",  // 7
+                           ".........#",  // 20
+                           "..........", "..........",
+                           ".........#",  // 50
+                           "..........", "..........", "..........",
+                           ".........#",  // 90
                            ".........."});
   // From field 1 the walk finds the lowest field, from 83 the next one after
   // it, from 27 the next unpainted one, and from 32 it wraps past 100.
@@ -91,9 +84,9 @@ TEST_F(TargetChoice, APatternWithoutFieldsIsCompletedAtOnceInEitherOrder) {
     ASSERT_TRUE(fresh.start());
     fresh.form().game().OrderedMode = ascending ? 1 : 0;
     fresh.sound.events.clear();
-    const QString path = fresh.writePattern("Leer.zrn", {"..........", "..........", "..........", "..........",
-                                                         "..........", "..........", "..........", "..........",
-                                                         "..........", ".........."});
+    const QString path =
+        fresh.writePattern("Leer.zrn", {"..........", "..........", "..........", "..........", "..........",
+                                        "..........", "..........", "..........", "..........", ".........."});
     fresh.dialogs.openAnswers.push_back(path);
 
     fresh.form().sh_OpenMouseUp();
@@ -110,15 +103,12 @@ TEST_F(TargetChoice, APatternWithoutFieldsIsCompletedAtOnceInEitherOrder) {
 
 TEST_F(TargetChoice, SwitchingTheOrderDuringARoundTakesEffectWithTheNextNumber) {
   form().sh_SchwerMouseUp();
-  openPattern("Vier.zrn", {"..#.......",   // 3
-                           "..........",
-                           "..........",
-                           "..........",
-                           ".........#",   // 50
-                           ".........#",   // 60
-                           "..........",
-                           "..........",
-                           "...#......",   // 84
+  openPattern("Vier.zrn", {"..#.......",  // 3
+                           "..........", "..........", "..........",
+                           ".........#",  // 50
+                           ".........#",  // 60
+                           "..........", "..........",
+                           "...#......",  // 84
                            ".........."});
   ASSERT_EQ(form().game().Target, 3);  // random walk from field 1
 
@@ -138,8 +128,8 @@ TEST_F(TargetChoice, SwitchingTheOrderDuringARoundTakesEffectWithTheNextNumber) 
 }
 
 TEST_F(TargetChoice, TheLampsSwitchTheCountersAndPressingTheLitLampChangesNothing) {
-  openPattern("Eins.zrn", {"#.........", "..........", "..........", "..........", "..........",
-                           "..........", "..........", "..........", "..........", ".........#"});
+  openPattern("Eins.zrn", {"#.........", "..........", "..........", "..........", "..........", "..........",
+                           "..........", "..........", "..........", ".........#"});
   const QPoint leicht(85, 465), schwer(185, 465);
   auto lamps = [&] {
     return std::pair{platform::fromQRgb(window().pixel(leicht)), platform::fromQRgb(window().pixel(schwer))};

@@ -1,7 +1,7 @@
 #include <QFile>
 
-#include "tests/shell/RoundFixture.h"
 #include "tests/patterns/PatternTestSupport.h"
+#include "tests/shell/RoundFixture.h"
 
 using namespace core;
 using core_testing::squareInside;
@@ -63,7 +63,8 @@ TEST_F(RoundCommands, StoppingKeepsTheCountersAndTheClockAndRepeatingStartsAfres
   EXPECT_EQ(form().game().Correct, 0);
   EXPECT_EQ(form().game().Errors, 0);
   EXPECT_EQ(form().game().Seconds, 0);
-  for (platform::CounterLabel* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit})
+  for (platform::CounterLabel* label :
+       {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit})
     EXPECT_EQ(label->text(), "0");
   EXPECT_EQ(form().game().Target, 1);
   EXPECT_EQ(game.sound.events, (QStringList{"open start.mid", "play start.mid", "effect right.wav"}));
@@ -96,8 +97,8 @@ TEST_F(RoundCommands, CancellingTheOpenDialogOnTheStartScreenStaysThereWithThePr
 // cancelling "Öffnen" then must leave the start screen, also in the buffer
 // that every repaint copies.
 TEST_F(RoundCommands, AfterAPatternWithoutFieldsCancellingOpenShowsTheStartScreenAlsoAfterARepaint) {
-  openPattern("Leer.zrn", {"..........", "..........", "..........", "..........", "..........",
-                           "..........", "..........", "..........", "..........", ".........."});
+  openPattern("Leer.zrn", {"..........", "..........", "..........", "..........", "..........", "..........",
+                           "..........", "..........", "..........", ".........."});
   ASSERT_EQ(form().game().GameState, gsEnded);
   ASSERT_EQ(form().game().MessageShown, 1);
 

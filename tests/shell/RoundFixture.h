@@ -21,9 +21,7 @@ inline QPoint squareInside(int number) {
 }
 
 // Where the number of a field is written, generously: 19-pixel digits, up to three.
-inline QRect numberArea(int number) {
-  return QRect(core::numberLeft(number), core::numberTop(number), 30, 22);
-}
+inline QRect numberArea(int number) { return QRect(core::numberLeft(number), core::numberTop(number), 30, 22); }
 
 inline int countColour(const QImage& image, const QRect& area, core::TColor colour) {
   int count = 0;
@@ -48,8 +46,7 @@ class RoundFixture : public testing::Test {
   bool visible(QWidget* widget) { return widget->isVisibleTo(&form().window()); }
 
   // Writes the pattern into "Reihen" and chooses it with "Öffnen".
-  QString openPattern(const QString& name, const std::array<const char*, 10>& rows,
-                      core::TColor colour = core::clRed) {
+  QString openPattern(const QString& name, const std::array<const char*, 10>& rows, core::TColor colour = core::clRed) {
     const QString path = game.writePattern(name, rows, colour);
     game.dialogs.openAnswers.push_back(path);
     form().sh_OpenMouseUp();

@@ -1,12 +1,13 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "tests/support/OrdinaryUserFileAccess.h"
 #include "tests/support/NonRegularFiles.h"
+#include "tests/support/OrdinaryUserFileAccess.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
@@ -296,15 +297,9 @@ TEST_P(SettingsFileThatIsNoRegularFile, GivesTheReadErrorAtOnceAndIsLeftAloneByE
   EXPECT_EQ(game.terminateCalls, 1);
   EXPECT_EQ(game.dialogs.messages().size(), 1u);
   switch (GetParam()) {
-    case SpecialFile::Pipe:
-      EXPECT_TRUE(testing_support::isPipe(settingsFile(game)));
-      break;
-    case SpecialFile::Socket:
-      EXPECT_TRUE(testing_support::isSocket(settingsFile(game)));
-      break;
-    case SpecialFile::EndlessDevice:
-      EXPECT_EQ(QFileInfo(settingsFile(game)).symLinkTarget(), "/dev/zero");
-      break;
+    case SpecialFile::Pipe: EXPECT_TRUE(testing_support::isPipe(settingsFile(game))); break;
+    case SpecialFile::Socket: EXPECT_TRUE(testing_support::isSocket(settingsFile(game))); break;
+    case SpecialFile::EndlessDevice: EXPECT_EQ(QFileInfo(settingsFile(game)).symLinkTarget(), "/dev/zero"); break;
   }
   EXPECT_EQ(everythingIn(game.appDir()), entriesBefore) << "a file was left beside it";
 }

@@ -1,6 +1,15 @@
 // One game per program folder: the key that names a folder, the claim inside
 // one process, and the built program started twice from one folder.
 
+#include "platform/SingleInstance.h"
+
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -13,15 +22,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <optional>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include "platform/SingleInstance.h"
 
 using platform::SingleInstance;
 using platform::singleInstanceKey;
@@ -82,8 +83,8 @@ TEST(SingleInstanceKey, IsTheSameForEverySpellingOfOneFolder) {
   ASSERT_TRUE(QFile::link(folder, root.path() + "/Verknuepfung"));
 
   const QString key = singleInstanceKey(folder);
-  for (const QString& spelling : {folder + "/", folder + "/Reihen/..", root.path() + "/./Kolvex",
-                                  root.path() + "/Verknuepfung/"})
+  for (const QString& spelling :
+       {folder + "/", folder + "/Reihen/..", root.path() + "/./Kolvex", root.path() + "/Verknuepfung/"})
     EXPECT_EQ(singleInstanceKey(spelling), key) << spelling.toStdString();
 }
 

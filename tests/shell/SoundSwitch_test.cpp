@@ -1,5 +1,6 @@
-#include <QFile>
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include "tests/support/TestGame.h"
 

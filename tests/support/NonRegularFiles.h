@@ -54,9 +54,7 @@ inline bool isSocket(const QString& path) {
 inline void makeSpecialFile(SpecialFile kind, const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   switch (kind) {
-    case SpecialFile::Pipe:
-      ASSERT_EQ(::mkfifo(name.constData(), 0644), 0) << std::strerror(errno);
-      return;
+    case SpecialFile::Pipe: ASSERT_EQ(::mkfifo(name.constData(), 0644), 0) << std::strerror(errno); return;
     case SpecialFile::Socket: {
       sockaddr_un address{};
       address.sun_family = AF_UNIX;
@@ -71,9 +69,7 @@ inline void makeSpecialFile(SpecialFile kind, const QString& path) {
       ASSERT_EQ(bound, 0) << std::strerror(error);
       return;
     }
-    case SpecialFile::EndlessDevice:
-      ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
-      return;
+    case SpecialFile::EndlessDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); return;
   }
 }
 

@@ -36,9 +36,7 @@ class OrdinaryUserFileAccess {
   // OrdinaryUserFileAccess lives. Call before making one.
   static void handOver(const QString& path, mode_t permissions) {
     const QByteArray name = QFile::encodeName(path);
-    if (asRoot()) {
-      ASSERT_EQ(::chown(name.constData(), kNobody, kNobody), 0) << name.constData();
-    }
+    if (asRoot()) { ASSERT_EQ(::chown(name.constData(), kNobody, kNobody), 0) << name.constData(); }
     ASSERT_EQ(::chmod(name.constData(), permissions), 0) << name.constData();
   }
 

@@ -18,7 +18,7 @@ struct ShownDialog {
   platform::MsgDlgType type{};  // for messages
   platform::MsgDlgButtons buttons;
   int helpContext = 0;
-  QString initialDir;           // for file dialogs
+  QString initialDir;  // for file dialogs
   core::TColor initialColor = 0;
   platform::EscapeKey escape = platform::EscapeKey::LikeClosing;  // for messages
 };

@@ -6,8 +6,8 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QtEndian>
 #include <QString>
+#include <QtEndian>
 #include <csignal>
 
 namespace testing_support {

@@ -26,9 +26,9 @@ TestGame::TestGame(Options options) {
   printer_ = std::make_unique<platform::QtPrinter>(printedPdf());
   if (options.readPicturesAhead)
     picturesAhead_ = std::make_unique<platform::PicturesReadAhead>(shell::pictureFolder(appDir()));
-  form_ = std::make_unique<shell::TForm1>(
-      shell::Services{dialogs, sound, *printer_, appDir(), [this] { ++terminateCalls; },
-                     picturesAhead_ ? *picturesAhead_ : platform::picturesOnDisk()});
+  form_ =
+      std::make_unique<shell::TForm1>(shell::Services{dialogs, sound, *printer_, appDir(), [this] { ++terminateCalls; },
+                                                      picturesAhead_ ? *picturesAhead_ : platform::picturesOnDisk()});
 }
 
 TestGame::~TestGame() {
@@ -50,8 +50,7 @@ bool TestGame::startAndShow() {
 
 void TestGame::endProgram() { form_.reset(); }
 
-QString TestGame::writePattern(const QString& name, const std::array<const char*, 10>& rows,
-                               core::TColor color) {
+QString TestGame::writePattern(const QString& name, const std::array<const char*, 10>& rows, core::TColor color) {
   core::PatternRecord record;
   record.setColor(color);
   core::Cells cells{};

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/TForm1.h"
 #include "platform/QtPrinter.h"
+#include "shell/TForm1.h"
 #include "tests/support/RecordingSound.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -17,9 +17,9 @@ namespace testing_support {
 class TestGame {
  public:
   struct Options {
-    bool withPatternFolder = true;  // create "Reihen" beside the program
-    bool withPictures = true;       // copy the built "Bilder"
-    bool readPicturesAhead = false; // as the program does, from its start
+    bool withPatternFolder = true;   // create "Reihen" beside the program
+    bool withPictures = true;        // copy the built "Bilder"
+    bool readPicturesAhead = false;  // as the program does, from its start
   };
 
   TestGame();
@@ -43,8 +43,7 @@ class TestGame {
 
   // Writes a pattern file drawn as ten lines of ten characters ('#' = field)
   // into "Reihen" and returns its full path.
-  QString writePattern(const QString& name, const std::array<const char*, 10>& rows,
-                       core::TColor color = core::clRed);
+  QString writePattern(const QString& name, const std::array<const char*, 10>& rows, core::TColor color = core::clRed);
 
   shell::TForm1& form() { return *form_; }
   platform::Printer& printer() { return *printer_; }

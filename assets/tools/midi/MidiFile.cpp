@@ -15,7 +15,8 @@ struct Event {
 };
 
 void appendBigEndian(Bytes& out, std::uint32_t value, int byteCount) {
-  for (int shift = 8 * (byteCount - 1); shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 8 * (byteCount - 1); shift >= 0; shift -= 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void appendVariableLength(Bytes& out, std::uint32_t value) {
@@ -34,8 +35,9 @@ Event metaEvent(int tick, std::uint8_t type, const Bytes& payload) {
 Event nameEvent(const std::string& name) { return metaEvent(0, 0x03, Bytes(name.begin(), name.end())); }
 
 Bytes trackChunk(std::vector<Event> events, int endTick) {
-  std::stable_sort(events.begin(), events.end(),
-                   [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+    return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+  });
   events.push_back(metaEvent(endTick, 0x2F, {}));
   Bytes body;
   int previous = 0;
@@ -61,7 +63,8 @@ Bytes conductorTrack(const Tune& tune, int endTick) {
 
 Bytes noteTrack(const Track& track, int endTick) {
   const auto channelMessage = [&](int tick, int order, std::uint8_t status, int first, int second) {
-    return Event{tick, order,
+    return Event{tick,
+                 order,
                  {static_cast<std::uint8_t>(status | track.channel), static_cast<std::uint8_t>(first),
                   static_cast<std::uint8_t>(second)}};
   };
@@ -69,7 +72,8 @@ Bytes noteTrack(const Track& track, int endTick) {
   events.push_back(channelMessage(0, 0, 0xB0, 7, track.volume));
   events.push_back(channelMessage(0, 0, 0xB0, 10, track.pan));
   events.push_back(channelMessage(0, 0, 0xB0, 91, track.reverb));
-  events.push_back(Event{0, 0, {static_cast<std::uint8_t>(0xC0 | track.channel), static_cast<std::uint8_t>(track.program)}});
+  events.push_back(
+      Event{0, 0, {static_cast<std::uint8_t>(0xC0 | track.channel), static_cast<std::uint8_t>(track.program)}});
   for (const Note& note : track.notes) {
     events.push_back(channelMessage(note.start, 2, 0x90, note.key, note.velocity));
     events.push_back(channelMessage(note.start + note.length, 1, 0x80, note.key, 0));

@@ -10,20 +10,20 @@ namespace tune {
 inline constexpr int kTicksPerQuarter = 480;
 
 struct Note {
-  int start = 0;     // ticks from the beginning of the tune
-  int length = 0;    // ticks the key is held down
-  int key = 60;      // MIDI key number, 60 is middle C (C4)
-  int velocity = 90; // 1..127
+  int start = 0;      // ticks from the beginning of the tune
+  int length = 0;     // ticks the key is held down
+  int key = 60;       // MIDI key number, 60 is middle C (C4)
+  int velocity = 90;  // 1..127
 };
 
 struct Track {
   std::string name;
-  int channel = 0;  // 0..15; 9 is the General MIDI drum channel
-  int program = 0;  // 0..127, the General MIDI instrument number minus one
-  int volume = 100; // channel volume controller, 0..127
-  int pan = 64;     // 0 left, 64 centre, 127 right
-  int reverb = 40;  // reverb send, 0..127
-  int end = 0;      // ticks where the track's last note or rest ends
+  int channel = 0;   // 0..15; 9 is the General MIDI drum channel
+  int program = 0;   // 0..127, the General MIDI instrument number minus one
+  int volume = 100;  // channel volume controller, 0..127
+  int pan = 64;      // 0 left, 64 centre, 127 right
+  int reverb = 40;   // reverb send, 0..127
+  int end = 0;       // ticks where the track's last note or rest ends
   std::vector<Note> notes;
 };
 

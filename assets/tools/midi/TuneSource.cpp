@@ -13,10 +13,10 @@ namespace {
 
 // What the lines below a "track" line change, besides the track itself.
 struct TrackCursor {
-  int position = 0;               // ticks where the next note starts
+  int position = 0;  // ticks where the next note starts
   int velocity = 90;
   int gatePercent = 90;
-  std::optional<int> barStart;    // ticks of the last '|', none before the first
+  std::optional<int> barStart;  // ticks of the last '|', none before the first
 };
 
 std::vector<std::string> wordsOf(const std::string& line) {
@@ -36,8 +36,8 @@ int parseNumber(std::string_view word, int low, int high, const char* what) {
   const char* end = word.data() + word.size();
   const auto [stop, error] = std::from_chars(word.data(), end, value);
   if (word.empty() || error != std::errc{} || stop != end || value < low || value > high) {
-    throw SourceError(std::string(what) + " must be a whole number from " + std::to_string(low) +
-                      " to " + std::to_string(high) + ", not \"" + std::string(word) + "\"");
+    throw SourceError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
+                      std::to_string(high) + ", not \"" + std::string(word) + "\"");
   }
   return value;
 }
@@ -200,9 +200,7 @@ Tune parseTune(std::string_view text) {
     if (words.empty()) continue;
     try {
       readLine(words, tune, cursors);
-    } catch (const SourceError& error) {
-      throw SourceError("line " + std::to_string(number) + ": " + error.what());
-    }
+    } catch (const SourceError& error) { throw SourceError("line " + std::to_string(number) + ": " + error.what()); }
   }
   bool anyNote = false;
   for (const Track& track : tune.tracks) anyNote = anyNote || !track.notes.empty();

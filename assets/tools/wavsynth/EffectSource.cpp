@@ -36,7 +36,8 @@ std::vector<Partial> parsePartials(std::string_view list) {
     const std::size_t comma = std::min(list.find(',', from), list.size());
     const std::string_view pair = list.substr(from, comma - from);
     const std::size_t colon = pair.find(':');
-    if (colon == std::string_view::npos) throw SourceError("a partial is ratio:level, not \"" + std::string(pair) + "\"");
+    if (colon == std::string_view::npos)
+      throw SourceError("a partial is ratio:level, not \"" + std::string(pair) + "\"");
     partials.push_back(Partial{parseValue(pair.substr(0, colon), 0.01, 64, "a partial's ratio"),
                                parseValue(pair.substr(colon + 1), 0, 1000, "a partial's level")});
     from = comma + 1;
@@ -105,9 +106,7 @@ Effect parseEffect(std::string_view text) {
     if (words.empty()) continue;
     try {
       readLine(words, effect);
-    } catch (const SourceError& error) {
-      throw SourceError("line " + std::to_string(number) + ": " + error.what());
-    }
+    } catch (const SourceError& error) { throw SourceError("line " + std::to_string(number) + ": " + error.what()); }
   }
   if (effect.tones.empty()) throw SourceError("the effect has no tone");
   if (effect.fade > effect.length) throw SourceError("the fade is longer than the effect");

@@ -26,8 +26,8 @@ void addTone(const Tone& tone, int sampleRate, std::vector<double>& mix) {
     for (std::size_t p = 0; p < tone.partials.size(); ++p) {
       const Partial& partial = tone.partials[p];
       sample += partial.level * std::exp(-sinceAttack * partial.ratio / tone.decay) * std::sin(phases[p]);
-      phases[p] = std::fmod(phases[p] + 2 * std::numbers::pi * frequency * partial.ratio / sampleRate,
-                            2 * std::numbers::pi);
+      phases[p] =
+          std::fmod(phases[p] + 2 * std::numbers::pi * frequency * partial.ratio / sampleRate, 2 * std::numbers::pi);
     }
     mix[i] += tone.level * onset * sample;
   }

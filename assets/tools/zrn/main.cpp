@@ -27,9 +27,7 @@ int main(int argc, char** argv) {
   std::string text;
   try {
     text = tools::readSourceFile(source);
-  } catch (const std::exception&) {
-    return fail("cannot read " + source.string());
-  }
+  } catch (const std::exception&) { return fail("cannot read " + source.string()); }
 
   core::PatternRecord record;
   try {
@@ -41,8 +39,6 @@ int main(int argc, char** argv) {
 
   try {
     tools::writeFileReplacing(output, record.bytes.data(), record.bytes.size());
-  } catch (const std::exception& e) {
-    return fail(output.string() + ": " + e.what());
-  }
+  } catch (const std::exception& e) { return fail(output.string() + ": " + e.what()); }
   return 0;
 }
