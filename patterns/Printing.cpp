@@ -14,28 +14,23 @@ namespace patterns {
 
 namespace {
 
-// The page mirrors the 800-pixel-wide window: every place is a window place
-// times s, in device pixels from the printable area's top-left corner.
-constexpr int kWindowWidth = 800;
+// The page mirrors the window: every place is a window place times s, in
+// device pixels from the printable area's top-left corner. The board's
+// squares take the whole cell of each field, frame included.
 constexpr int kHeadingLeft = 130;
 constexpr int kHeadingTop = 10;
-constexpr int kBoardLeft = 340;
-constexpr int kBoardTop = 60;
-constexpr int kSquareSize = 40;
 constexpr int kHeadingPoints = 14;
 
 // Teachers date their worksheets in full: "05.12.2026", whatever the system's locale says.
-QString heading() {
-  return QStringLiteral("Kolvexspiel - ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-}
+QString heading(const QString& title) { return title + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
-void printHeading(QPainter& page, int s) {
+void printHeading(QPainter& page, int s, const QString& title) {
   QFont font(QStringLiteral("Arial"));
   // Points, not pixels: the heading has the same size on paper on every printer.
   font.setPointSize(kHeadingPoints);
   page.setFont(font);
   const QFontMetrics metrics(font, page.device());
-  const QString text = heading();
+  const QString text = heading(title);
   const int x = kHeadingLeft * s;
   const int y = kHeadingTop * s;
   page.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
@@ -57,18 +52,18 @@ void printSquare(QPainter& page, int left, int top, int size, int frame, const Q
 
 }  // namespace
 
-void printBoard(const core::GameVariables& game, platform::Printer& printer) {
+void printBoard(const core::GameVariables& game, platform::Printer& printer, const Page& page) {
   printer.beginDoc();
-  QPainter& page = printer.canvas();
-  const int s = printer.pageWidth() / kWindowWidth;
-  printHeading(page, s);
+  QPainter& sheet = printer.canvas();
+  const int s = printer.pageWidth() / page.windowWidth;
+  printHeading(sheet, s, page.headingTitle);
   // The designer prints the pattern being drawn; after a round the painted board.
   const core::Grid& board = game.GameState == core::gsDesign ? game.Pattern : game.Painted;
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 10; ++c) {
-      const bool filled = board[std::size_t(c * 10 + r)] != 0;
-      printSquare(page, (kBoardLeft + kSquareSize * c) * s, (kBoardTop + kSquareSize * r) * s, kSquareSize * s,
-                  frameWidth(s), filled ? platform::toQColor(game.PaintColor) : QColor(Qt::white));
+      const bool filled = board[std::size_t(core::gridIndex(core::Field{c, r}))] != 0;
+      printSquare(sheet, (core::kBoardLeft + core::kCellSize * c) * s, (core::kBoardTop + core::kCellSize * r) * s,
+                  core::kCellSize * s, frameWidth(s), filled ? platform::toQColor(game.PaintColor) : QColor(Qt::white));
     }
   printer.endDoc();
 }

@@ -3,7 +3,7 @@
 
 #include <QRect>
 
-#include "screen/MessageArea.h"
+#include "screen/Layout.h"
 #include "screen/Screen.h"
 
 namespace screen {
@@ -15,32 +15,26 @@ struct IconPlace {
   platform::Bitmap* source;
 };
 
+// An icon of the toolbars stands at its button's top-left corner, the message
+// box on its area; a kind without a place paints one pixel of background.
+QPoint iconCorner(IconKind kind) {
+  if (kind == ikMessageBox) return kMessageArea.topLeft();
+  for (const Button& button : kButtons)
+    if (button.icon == kind || button.iconWhenSoundOff == kind) return button.hotSpot.topLeft();
+  return {};
+}
+
 }  // namespace
 
 void Screen::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind Kind) {
   const bool ended = game_.GameState == core::gsEnded;
   IconPlace place{QRect(0, 0, 1, 1), nullptr};
-  switch (Kind) {
-    case ikOpen: place = {QRect(280, 520, 46, 50), &IconOpenBmp}; break;
-    case ikDelete:
-      place =
-          ended ? IconPlace{QRect(355, 520, 48, 50), &IconNewBmp} : IconPlace{QRect(355, 520, 53, 50), &IconDeleteBmp};
-      break;
-    case ikColor: place = {QRect(439, 520, 62, 50), &IconColorBmp}; break;
-    case ikDesign: place = {QRect(624, 520, 60, 50), &IconDesignBmp}; break;
-    case ikEnde: place = {QRect(722, 520, 54, 50), &IconEndBmp}; break;
-    case ikENeu: place = {QRect(30, 520, 48, 50), &IconNewBmp}; break;
-    case ikESave: place = {QRect(107, 520, 54, 50), &IconSaveBmp}; break;
-    case ikEOpen: place = {QRect(192, 520, 46, 50), &IconEOpenBmp}; break;
-    case ikEColor: place = {QRect(267, 520, 62, 50), &IconEColorBmp}; break;
-    case ikEEsc: place = {QRect(600, 520, 48, 50), &IconEDeleteBmp}; break;
-    case ikEFertig: place = {QRect(677, 520, 64, 50), &IconOkBmp}; break;
-    case ikEPrinter: place = {QRect(367, 520, 52, 50), &IconPrinterBmp}; break;
-    case ikPrinter: place = {QRect(439, 520, 52, 50), &IconPrinterBmp}; break;
-    case ikSoundOn: place = {QRect(40, 520, 43, 43), &IconSoundOnBmp}; break;
-    case ikSoundOff: place = {QRect(40, 520, 40, 40), &IconSoundOffBmp}; break;
-    case ikMessageBox: place = {kMessageArea, &MsgScreenBmp}; break;
-    default: break;
+  for (const IconLook& look : kIconLooks) {
+    if (look.kind != Kind) continue;
+    if (ended && look.pictureWhenEnded)
+      place = {QRect(iconCorner(Kind), look.sizeWhenEnded), &(this->*look.pictureWhenEnded)};
+    else
+      place = {QRect(iconCorner(Kind), look.size), &(this->*look.picture)};
   }
   const int x = place.rect.x(), y = place.rect.y(), w = place.rect.width(), h = place.rect.height();
 

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <utility>
 
-#include "screen/MessageArea.h"
+#include "screen/Layout.h"
 
 namespace screen {
 
 namespace {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
+constexpr int kScreenWidth = kWindowSize.width();
+constexpr int kScreenHeight = kWindowSize.height();
 
 }  // namespace
 

@@ -23,6 +23,8 @@
 
 namespace screen {
 
+struct Button;
+
 class Screen {
  public:
   // `pause` lets the window events run for the given milliseconds; the
@@ -138,6 +140,9 @@ class Screen {
     draw(Canvas());
   }
   void composeBoard(const core::Grid& grid, bool withNumbers);
+  void eraseToolbarStrip();
+  // Draws a button's icon and caption and lets its hot spot be clicked.
+  void presentButton(const Button& button);
 
   const core::GameVariables& game_;
   platform::FormWindow& window_;

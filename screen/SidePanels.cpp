@@ -1,7 +1,8 @@
 // The left panel: the number to click in large print with the progress bar
 // under it, the order lamps, the score captions and their counter labels.
 
-#include "screen/MessageArea.h"
+#include "screen/Layout.h"
+#include "screen/PlayerTexts.h"
 #include "screen/Screen.h"
 
 namespace screen {
@@ -12,7 +13,17 @@ constexpr core::TColor kProgressColor = core::rgb(165, 248, 129);
 
 // The bar's 245 pixels are shared out among the pattern's fields in whole pixels
 // with the remainder dropped: a finished pattern of 100 fields fills only 200.
-constexpr int kProgressSpan = 245;
+constexpr int kProgressSpan = kProgressTrack.width();
+
+// An ellipse fills its rectangle up to the right and bottom edges, exclusive.
+void drawLamp(platform::Canvas& surface, const QRect& lamp, core::TColor colour) {
+  surface.setBrushColor(colour);
+  surface.ellipse(lamp.left(), lamp.top(), lamp.left() + lamp.width(), lamp.top() + lamp.height());
+}
+
+void drawScoreCaption(Screen& screen, const Counter& counter, const QString& caption) {
+  screen.DrawBigText(counter.caption.x(), counter.caption.y(), caption);
+}
 
 }  // namespace
 
@@ -21,14 +32,8 @@ void Screen::DrawModeIndicators() {
   const core::TColor schwer = game_.OrderedMode ? core::clGray : core::clRed;
   // Setting the colour makes the brush solid, so the lamps are filled whatever
   // brush a text routine left behind.
-  onBufferAndWindow([&](platform::Canvas& surface) {
-    surface.setBrushColor(leicht);
-    surface.ellipse(75, 455, 95, 475);
-  });
-  onBufferAndWindow([&](platform::Canvas& surface) {
-    surface.setBrushColor(schwer);
-    surface.ellipse(175, 455, 195, 475);
-  });
+  onBufferAndWindow([&](platform::Canvas& surface) { drawLamp(surface, kLeichtLamp, leicht); });
+  onBufferAndWindow([&](platform::Canvas& surface) { drawLamp(surface, kSchwerLamp, schwer); });
   // In ascending order the counters would only distract: they show in "Schwer".
   for (platform::CounterLabel* label : {lb_Richtige, lb_Fehler, lb_zeit}) label->setVisible(!game_.OrderedMode);
 }
@@ -40,19 +45,22 @@ void Screen::DrawTargetPanel() {
   // The face stays the one the text routines left ("Arial").
   buffer.setFontSize(72);
   buffer.setBrushStyle(platform::BrushStyle::Clear);
-  buffer.copyRect(87, 185, 165, 100, BackgroundBmp.canvas(), 87, 185);
+  const QRect box = kNumberBox;
+  buffer.copyRect(box.x(), box.y(), box.width(), box.height(), BackgroundBmp.canvas(), box.x(), box.y());
   const QString number = QString::number(int(game_.Target));
-  buffer.textOut(87 + (165 - buffer.textWidth(number)) / 2, 185, number);
+  buffer.textOut(box.x() + (box.width() - buffer.textWidth(number)) / 2, box.y(), number);
 
   buffer.setBrushStyle(platform::BrushStyle::Solid);
   buffer.setBrushColor(core::clGray);
-  buffer.rectangle(40, 290, 285, 300);
+  const QRect track = kProgressTrack;
+  buffer.rectangle(track.x(), track.y(), track.x() + track.width(), track.y() + track.height());
   buffer.setBrushColor(kProgressColor);
   const unsigned int fill =
       game_.PatternCount == 0 ? 0u : (unsigned(kProgressSpan) / unsigned(game_.PatternCount)) * unsigned(game_.Correct);
-  buffer.rectangle(41, 291, 41 + int(fill), 299);
+  buffer.rectangle(track.x() + 1, track.y() + 1, track.x() + 1 + int(fill), track.y() + track.height() - 1);
 
-  Canvas().copyRect(25, 185, 300, 145, buffer, 25, 185);
+  const QRect panel = kTargetPanel;
+  Canvas().copyRect(panel.x(), panel.y(), panel.width(), panel.height(), buffer, panel.x(), panel.y());
 }
 
 void Screen::DrawScorePanel() {
@@ -66,15 +74,16 @@ void Screen::DrawScorePanel() {
     messageBox.setSize(box.width(), box.height());
     messageBox.canvas().copyRect(0, 0, box.width(), box.height(), ScreenBmp.canvas(), box.left(), box.top());
   }
-  ScreenBmp.canvas().copyRect(0, 0, 310, 400, BackgroundBmp.canvas(), 0, 0);
+  ScreenBmp.canvas().copyRect(kLeftPanel.x(), kLeftPanel.y(), kLeftPanel.width(), kLeftPanel.height(),
+                              BackgroundBmp.canvas(), kLeftPanel.x(), kLeftPanel.y());
   if (game_.MessageShown)
     ScreenBmp.canvas().copyRect(box.left(), box.top(), box.width(), box.height(), messageBox.canvas(), 0, 0);
   // While a message box covers the panel, the number would be drawn over it.
   if (game_.GameState == core::gsPlay && !game_.MessageShown) {
     DrawTargetPanel();
-    DrawBigText(90, 150, QStringLiteral("Klicke auf das Feld"));
+    DrawBigText(kClickPrompt.x(), kClickPrompt.y(), QString::fromUtf8(texts::kClickPrompt));
   }
-  DrawBigText(75, 455, QStringLiteral("     Leicht          Schwer"));
+  DrawBigText(kLampCaptions.x(), kLampCaptions.y(), QString::fromUtf8(texts::kLampCaptions));
   DrawModeIndicators();
   if (game_.HideScore) return;
 
@@ -83,9 +92,9 @@ void Screen::DrawScorePanel() {
 
 void Screen::ShowScore() {
   // The spaces leave room for the counter labels right of the words.
-  DrawBigText(95, 325, QStringLiteral("Richtige:              "));
-  DrawBigText(95, 360, QStringLiteral("Fehler:                 "));
-  DrawBigText(95, 395, QStringLiteral("Zeit:                   "));
+  drawScoreCaption(*this, kRightCounter, QString::fromUtf8(texts::kRightCaption));
+  drawScoreCaption(*this, kWrongCounter, QString::fromUtf8(texts::kWrongCaption));
+  drawScoreCaption(*this, kTimeCounter, QString::fromUtf8(texts::kTimeCaption));
   DrawNameAboveBoard();
   lb_Richtige->setVisible(true);
   lb_Richtige->setText(QString::number(game_.Correct));

@@ -3,7 +3,8 @@
 // screen buffer and on the window alike, so a repaint from the buffer shows
 // what the child saw.
 
-#include "screen/MessageArea.h"
+#include "screen/Layout.h"
+#include "screen/PlayerTexts.h"
 #include "screen/Screen.h"
 
 namespace screen {
@@ -17,18 +18,6 @@ constexpr int kMessageLeft = kMessageArea.left();
 constexpr int kMessageTop = kMessageArea.top();
 constexpr int kMessageWidth = kMessageArea.width();
 constexpr int kMessageHeight = kMessageArea.height();
-
-// The title line is centred on this x; 340..800 x 475..495 is erased, as wide
-// on both sides of the centre, from the board's left edge to the window's right.
-constexpr int kTitleCentre = 570;
-constexpr int kTitleTop = 475;
-constexpr int kTitleLeft = 340;
-constexpr int kTitleWidth = 800 - kTitleLeft;
-
-// The name above the board: a caption at (340, 46), on a strip down to the board.
-constexpr int kBoardNameLeft = 340;
-constexpr int kBoardNameTop = 44;
-constexpr int kBoardNameHeight = core::kBoardTop - kBoardNameTop;
 
 // Text without a background, so the picture behind shows between the letters.
 void writeTransparent(platform::Canvas& canvas, int x, int y, int points, const QString& text) {
@@ -50,8 +39,9 @@ void Screen::DrawBigText(int X, int Y, const QString& text) {
 
 // Without a pattern the child needs to know where to start.
 void Screen::DrawPrompt() {
-  DrawBigText(60, 200, QStringLiteral("Klicke auf ÖFFNEN und"));
-  DrawBigText(90, 225, QStringLiteral("wähle ein Muster!"));
+  for (int line = 0; line < 2; ++line)
+    DrawBigText(kChoosePromptLines[line].x(), kChoosePromptLines[line].y(),
+                QString::fromUtf8(texts::kChoosePrompt[line]));
 }
 
 void Screen::DrawPatternName(const QString& title) {
@@ -61,7 +51,7 @@ void Screen::DrawPatternName(const QString& title) {
   // erased, and with it the whole cell of the title drawn last: a name wider
   // than that strip reaches left of the board, and its underscores and
   // descenders reach below the strip.
-  const QRect titleStrip(kTitleLeft, kTitleTop, kTitleWidth, 20);
+  const QRect titleStrip = kTitleStrip;
   const QRect lastCell = titleCell_;
   onBufferAndWindow([&](platform::Canvas& surface) {
     for (const QRect& old : {titleStrip, lastCell})
@@ -71,7 +61,7 @@ void Screen::DrawPatternName(const QString& title) {
     surface.setFontName(QStringLiteral("Arial"));
     surface.setFontSize(kBigTextPoints);
     const int width = surface.textWidth(title);
-    titleCell_ = QRect(kTitleCentre - width / 2, kTitleTop, width, surface.textHeight(title));
+    titleCell_ = QRect(kTitleCentre - width / 2, kTitleStrip.top(), width, surface.textHeight(title));
     surface.textOut(titleCell_.x(), titleCell_.y(), title);
   });
   // A new title means a new pattern and a freshly drawn left panel: removing a
@@ -81,10 +71,10 @@ void Screen::DrawPatternName(const QString& title) {
 
 void Screen::DrawNameAboveBoard() {
   onBufferAndWindow([&](platform::Canvas& surface) {
-    surface.copyRect(kBoardNameLeft, kBoardNameTop, 800 - kBoardNameLeft, kBoardNameHeight, BackgroundBmp.canvas(),
-                     kBoardNameLeft, kBoardNameTop);
+    const QRect strip = kBoardNameStrip;
+    surface.copyRect(strip.x(), strip.y(), strip.width(), strip.height(), BackgroundBmp.canvas(), strip.x(), strip.y());
   });
-  DrawCaption(kBoardNameLeft, 46, game_.PatternName);
+  DrawCaption(kBoardName.x(), kBoardName.y(), game_.PatternName);
 }
 
 void Screen::DrawMessageLine(int Y, const QString& text) {
@@ -104,8 +94,8 @@ void Screen::ShowMessageBox(const QString& line1, const QString& line2) {
   // shown over another box saves the older box.
   UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft, kMessageTop);
   DrawIcon(false, true, true, ikMessageBox);
-  DrawMessageLine(195, line1);
-  DrawMessageLine(220, line2);
+  DrawMessageLine(kMessageLineTops[0], line1);
+  DrawMessageLine(kMessageLineTops[1], line2);
 }
 
 void Screen::RemoveMessageBox() {

@@ -35,28 +35,22 @@ BENCH_REPETITIONS=${BENCH_REPETITIONS:-5}
 SCREEN=${SCREEN:-1024x768}
 [[ "$SCREEN" =~ ^([0-9]+)x([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 800 && BASH_REMATCH[2] >= 600)) ||
   { echo "SCREEN must be WIDTHxHEIGHT, at least 800x600, not '$SCREEN'" >&2; exit 1; }
-screen_width=${BASH_REMATCH[1]}
-screen_height=${BASH_REMATCH[2]}
-game_dir="$build/game"
 probe="$build/bench/kolvex_frame_probe"
 empty="$build/bench/kolvex_empty_window"
 bench="$build/bench/kolvex_bench"
-for needed in "$game_dir/kolvex" "$probe" "$empty" "$bench"; do
+for needed in "$build/game/kolvex" "$probe" "$empty" "$bench"; do
   [ -x "$needed" ] || { echo "missing $needed: build the project first (cmake --build $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/packages.txt)" >&2; exit 1; }
 done
 
-work=$(mktemp -d /tmp/kolvex-measure.XXXXXX)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The X server, the program's folders, the layout's places and the clicks are
+# the end-to-end tests' own.
+export GAME_DIR="$build/game" LAYOUT="$build/layout.txt" ZRNC="$build/assets/patterns/zrnc/zrnc" SCREEN
+source "$root/tests/e2e/lib.sh"
+work=$WORK
+game_dir=$GAME_DIR
 
 log() { echo "$*" | tee -a "$work/summary.txt" >&2; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -64,25 +58,10 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 median() { sort -g | awk '{v[NR]=$1} END {if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR+1)/2]; else printf "%.2f\n", (v[NR/2]+v[NR/2+1])/2}'; }
 spread() { sort -g | awk 'NR==1{lo=$1} {hi=$1} END {if (NR) printf "%s..%s", lo, hi}'; }
 
-# An X server that survives its clients, on a display it picks itself (two
-# measurements started together must not share one).
-Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  if [ -s "$work/display" ]; then
-    export DISPLAY=":$(head -n 1 "$work/display")"
-    xdpyinfo >/dev/null 2>&1 && break
-  fi
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "no X server could be started" >&2; exit 1; }
+start_x
 unset QT_QPA_PLATFORM
 xdotool mousemove 0 0
-
-# The game's 800 x 600 window (and the empty one) sits centred on the screen.
-WX=$(((screen_width - 800) / 2))
-WY=$(((screen_height - 600) / 2))
-region="$WX,$WY,800,600"
+region="$WX,$WY,$WINDOW_WIDTH,$WINDOW_HEIGHT"
 
 # A fresh copy of the program folder for every run: default settings, and no
 # game of an earlier run in the same folder.
@@ -144,59 +123,36 @@ log "  the empty window with one word on it median $caption_start ($(spread <"$w
 log "  load after: $(load)"
 
 # ---- waiting for a click with the clock running, and memory ----------------------
-# Waits until a window whose title matches $1 shows; prints its id (empty when none came).
-wait_window() {
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
-
 # Opens a pattern through the real dialog and releases the mouse on the board.
 start_round() {
   local dir=$1
   (cd "$work" && exec "$dir/kolvex" >"$work/game.log" 2>&1) &
-  game_pid=$!
-  wait_window '^Kolvex$' >/dev/null
+  GAME_PID=$!
+  wait_window '^Kolvex$' >/dev/null || { echo "no game window" >&2; return 1; }
   sleep 1.5
-  xdotool mousemove $((WX + 303)) $((WY + 545)) click 1
-  local dialog
-  dialog=$(wait_window '^Öffnen$')
-  [ -n "$dialog" ] || { echo "no open dialog" >&2; return 1; }
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog" 2>/dev/null || true
-  sleep 0.5
-  xdotool type --delay 10 "$dir/Reihen/Apfel.zrn"
-  xdotool key Return
+  open_pattern "$dir/Reihen/Apfel.zrn"
   sleep 1.5
   # Any field: right or wrong, the first release starts the clock.
-  xdotool mousemove $((WX + 560)) $((WY + 280)) click 1
+  click_window "$(field_x 56)" "$(field_y 56)"
   xdotool mousemove 0 0
-}
-
-# The fields of a pattern file in the order the round asks for them in
-# ascending order: "number column row" lines. Cells start at byte 32, column
-# by column (cell k is column k / 10, row k % 10); a field's number is
-# row * 10 + column + 1.
-round_fields() {
-  od -An -tu1 -j32 -N100 -v "$1" | tr -s ' ' '\n' | grep -v '^$' |
-    awk '{k = NR - 1; if ($1 != 0) {c = int(k / 10); r = k % 10; print r * 10 + c + 1, c, r}}' | sort -n
 }
 
 # Paints the whole pattern, so that the round ends (congratulation and tune).
 finish_round() {
   local number column row
   while read -r number column row; do
-    xdotool mousemove $((WX + 360 + 40 * column)) $((WY + 80 + 40 * row)) click 1
+    click_window "$(field_x "$number")" "$(field_y "$number")"
     sleep 0.05
-  done < <(round_fields "$1")
+  done < <(pattern_fields "$1")
   xdotool mousemove 0 0
 }
 
 # The clock label's pixels, to show that the clock runs while we measure.
-clock_label() { import -window root -crop 58x27+$((WX + 178))+$((WY + 395)) -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-12; }
+clock_label() {
+  local left top width height
+  read -r left top width height <<<"$(place lb_zeit)"
+  import -window root -crop "${width}x${height}+$((WX + left))+$((WY + top))" -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-12
+}
 
 # Processor time of each thread so far (ns), one "id name ns" line per thread.
 thread_times() {
@@ -222,24 +178,24 @@ measure_waiting() {
   while [ $(($(date +%s) - started)) -lt "$QUIET_AFTER" ]; do sleep 0.5; done
   local before_label before after after_label
   before_label=$(clock_label)
-  before=$(ticks "$game_pid")
-  thread_times "$game_pid" >"$work/threads-before.txt"
+  before=$(ticks "$GAME_PID")
+  thread_times "$GAME_PID" >"$work/threads-before.txt"
   sleep "$CPU_SECONDS"
-  after=$(ticks "$game_pid")
-  thread_times "$game_pid" >"$work/threads-after.txt"
+  after=$(ticks "$GAME_PID")
+  thread_times "$GAME_PID" >"$work/threads-after.txt"
   after_label=$(clock_label)
   # Then the round to its end (the end tune is loaded too) and "Noch einmal"
   # (the start tune again), for the peak memory of a whole round.
   finish_round "$dir/Reihen/Apfel.zrn"
   sleep 2
-  xdotool mousemove $((WX + 378)) $((WY + 545)) click 1
+  click_button sh_Delete
   xdotool mousemove 0 0
   sleep 2
   local hwm
-  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
-  kill "$game_pid"
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
+  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$GAME_PID/status")
+  kill "$GAME_PID"
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
   rm -f "$work/disk-audio.raw"
   # Per thread, in microseconds over the interval (threads that came or went
   # are left out), and their sum: nanosecond run times from schedstat, finer
@@ -286,17 +242,17 @@ measure_silent_start() {
   rm -f "$work/silent-audio.raw"
   (cd "$work" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/silent-audio.raw" exec "$dir/kolvex" \
     >"$work/game.log" 2>&1) &
-  game_pid=$!
-  wait_window '^Kolvex$' >/dev/null
+  GAME_PID=$!
+  wait_window '^Kolvex$' >/dev/null || true
   sleep 1
-  before=$(ticks "$game_pid")
+  before=$(ticks "$GAME_PID")
   sleep "$SILENT_SECONDS"
-  after=$(ticks "$game_pid")
+  after=$(ticks "$GAME_PID")
   local written=0
   [ -f "$work/silent-audio.raw" ] && written=$(stat -c %s "$work/silent-audio.raw")
-  kill "$game_pid"
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
+  kill "$GAME_PID"
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
   awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$SILENT_SECONDS" -v w="$written" \
     'BEGIN {printf "%.3f %d\n", 100 * t / hz / s, w}'
 }

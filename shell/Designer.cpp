@@ -2,6 +2,7 @@
 
 #include "core/DesignStroke.h"
 #include "core/RoundRules.h"
+#include "screen/PlayerTexts.h"
 #include "shell/TForm1.h"
 
 namespace shell {
@@ -25,7 +26,7 @@ void TForm1::sh_ENeuMouseUp() {
   if (!OfferToSaveTheDrawing()) return;
   game_.ClearPattern();
   screen_.DrawPattern();
-  screen_.DrawPatternName(QStringLiteral("Muster: unbenannt"));
+  screen_.DrawPatternName(QString::fromUtf8(screen::texts::kUnnamedPatternTitle));
   game_.DesignDirty = 0;  // an empty grid holds nothing to save
 }
 

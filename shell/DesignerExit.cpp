@@ -2,6 +2,7 @@
 
 #include "core/RoundRules.h"
 #include "platform/Dialogs.h"
+#include "screen/PlayerTexts.h"
 #include "shell/TForm1.h"
 
 namespace shell {
@@ -9,8 +10,8 @@ namespace shell {
 namespace {
 
 platform::ModalResult askToSaveTheDrawing(platform::Dialogs& dialogs, const platform::MsgDlgButtons& buttons) {
-  return dialogs.messageDlg(QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?"),
-                            platform::MsgDlgType::Warning, buttons, 0);
+  return dialogs.messageDlg(QString::fromUtf8(screen::texts::kUnsavedDrawingQuestion), platform::MsgDlgType::Warning,
+                            buttons, 0);
 }
 
 }  // namespace

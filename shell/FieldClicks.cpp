@@ -4,9 +4,17 @@
 
 #include "core/ReleaseJudgement.h"
 #include "core/RoundRules.h"
+#include "screen/PlayerTexts.h"
 #include "shell/TForm1.h"
 
 namespace shell {
+
+namespace {
+
+using namespace screen::texts;
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
 
 // A finished or stopped round starts over with the same pattern, wherever the
 // button was released.
@@ -57,8 +65,8 @@ void TForm1::judgeClick(core::Field field) {
   PlayEffect(efWrong);
   screen_.ShowCounterValues();
   if (judged.showMessage)
-    showMessage(QStringLiteral("Falsch! Das war ") + QString::number(judged.clicked) + QStringLiteral("!"),
-                QStringLiteral("Klicke auf ") + QString::number(game_.Target) + QStringLiteral("!"));
+    showMessage(text(kWrongClickBefore) + QString::number(judged.clicked) + text(kExclamation),
+                text(kWantedBefore) + QString::number(game_.Target) + text(kExclamation));
   if (judged.showHints) {
     screen_.DrawNumber(std::uint8_t(judged.clicked), core::clRed);
     revealHints();

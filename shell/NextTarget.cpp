@@ -3,6 +3,7 @@
 // pattern is painted and congratulate.
 
 #include "core/RoundRules.h"
+#include "screen/PlayerTexts.h"
 #include "shell/TForm1.h"
 
 namespace shell {
@@ -14,7 +15,8 @@ void TForm1::showMessage(const QString& line1, const QString& line2) {
 }
 
 void TForm1::showCongratulation() {
-  showMessage(QStringLiteral("Prima! Alle Zahlen"), QStringLiteral("richtig angemalt!"));
+  showMessage(QString::fromUtf8(screen::texts::kCongratulation[0]),
+              QString::fromUtf8(screen::texts::kCongratulation[1]));
 }
 
 // The sound, then the number. At the end, ascending order ("Leicht") plays

@@ -1,6 +1,7 @@
 #include "shell/PatternFileTexts.h"
 
 #include "platform/FileNames.h"
+#include "screen/PlayerTexts.h"
 
 namespace shell {
 
@@ -12,26 +13,28 @@ constexpr int kOverwriteHelp = 909;
 
 void showFileError(platform::Dialogs& dialogs, const QString& lead, const QString& path) {
   // The path on its own line, indented by five spaces.
-  dialogs.messageDlg(lead + QStringLiteral("\r\r     ") + path, platform::MsgDlgType::Warning,
+  dialogs.messageDlg(lead + QString::fromUtf8(screen::texts::kBeforePath) + path, platform::MsgDlgType::Warning,
                      {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}, kFileErrorHelp);
 }
 
 }  // namespace
 
-QString patternTitle(const QString& path) { return QStringLiteral("Muster: ") + platform::fileNamePart(path); }
+QString patternTitle(const QString& path) {
+  return QString::fromUtf8(screen::texts::kPatternTitleBefore) + platform::fileNamePart(path);
+}
 
 void showReadError(platform::Dialogs& dialogs, const QString& path) {
-  showFileError(dialogs, QStringLiteral("Fehler beim Lesen der Datei "), path);
+  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotRead), path);
 }
 
 void showWriteError(platform::Dialogs& dialogs, const QString& path) {
-  showFileError(dialogs, QStringLiteral("Fehler beim Schreiben der Datei "), path);
+  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotWritten), path);
 }
 
 // Escape and closing the question answer "&Abbrechen": the file stays as it was.
 bool confirmOverwrite(platform::Dialogs& dialogs) {
   const platform::ModalResult answer = dialogs.messageDlg(
-      QStringLiteral("Datei schon vorhanden!\r\rSoll ich sie überschreiben?"), platform::MsgDlgType::Information,
+      QString::fromUtf8(screen::texts::kOverwriteQuestion), platform::MsgDlgType::Information,
       {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help}, kOverwriteHelp);
   return answer == platform::ModalResult::OK;
 }

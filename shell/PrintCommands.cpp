@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "patterns/Printing.h"
+#include "screen/Layout.h"
+#include "screen/PlayerTexts.h"
 #include "shell/TForm1.h"
 
 namespace shell {
@@ -23,7 +25,8 @@ class WaitCursor {
 void TForm1::sh_PrinterMouseUp() {
   try {
     const WaitCursor hourglass;
-    patterns::printBoard(game_, services_.printer);
+    patterns::printBoard(game_, services_.printer,
+                         {screen::kWindowSize.width(), QString::fromUtf8(screen::texts::kPrintoutHeading)});
   } catch (const platform::PrinterError& failure) {
     // The round stays as it was; the teacher can set up a printer and try again.
     dialogs().messageDlg(QString::fromUtf8(failure.what()), platform::MsgDlgType::Warning, {platform::MsgDlgBtn::OK},

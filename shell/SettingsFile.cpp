@@ -3,6 +3,7 @@
 
 #include "core/SettingsRecord.h"
 #include "platform/FileNames.h"
+#include "screen/PlayerTexts.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 
@@ -25,7 +26,8 @@ void TForm1::ReadSettings() {
       // Without a file the window's first show draws the toolbar.
       return;
     case SettingsFileState::Short:
-      dialogs().showMessage(QStringLiteral("Fehler beim Lesen von ") + game_.ProgName.str() + QStringLiteral(".INI"));
+      dialogs().showMessage(QString::fromUtf8(screen::texts::kSettingsNotReadBefore) + game_.ProgName.str() +
+                            QString::fromUtf8(screen::texts::kSettingsNotReadAfter));
       screen_.DrawPlayToolbar();
       break;
     case SettingsFileState::Whole: {

@@ -3,15 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "screen/Layout.h"
+#include "screen/PlayerTexts.h"
 #include "shell/TForm1.h"
 
 namespace shell {
-
-namespace {
-
-constexpr const char* kPatternFilter = "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*";
-
-}  // namespace
 
 QString pictureFolder(const QString& appDir) { return appDir + QStringLiteral("Bilder/"); }
 
@@ -26,7 +22,7 @@ bool TForm1::FormCreate() {
   game_.PictureDir = pictureFolder(game_.AppDir);
   SaveDialog1.InitialDir = game_.PatternDir;
   SaveDialog1.DefaultExt = QStringLiteral("zrn");
-  SaveDialog1.Filter = QString::fromUtf8(kPatternFilter);
+  SaveDialog1.Filter = QString::fromUtf8(screen::texts::kPatternFilter);
   OpenDialog1.InitialDir = game_.PatternDir;
   screen_.PlaceHotSpots();
 
@@ -44,7 +40,7 @@ bool TForm1::FormCreate() {
     requestTerminate();
     return false;
   }
-  screen_.Shape1->setBounds(340, 60, 400, 400);
+  screen_.Shape1->setBounds(screen::kBoard.x(), screen::kBoard.y(), screen::kBoard.width(), screen::kBoard.height());
   game_.PaintColor = core::clBlue;
   screen_.Canvas().setBrushColor(game_.PaintColor);
   game_.GameState = core::gsChoose;
@@ -60,18 +56,19 @@ bool TForm1::FormCreate() {
 // the program.
 bool TForm1::EnsureDirectory(const QString& Folder) {
   if (QDir::setCurrent(Folder)) return true;
-  const platform::ModalResult answer = services_.dialogs.messageDlg(
-      QStringLiteral("Verzeichnis ") + Folder + QStringLiteral("\r\rnoch nicht vorhanden. Lege es neu an!"),
-      platform::MsgDlgType::Information,
-      {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help}, 909,
-      platform::EscapeKey::PressesOK);
+  const platform::ModalResult answer =
+      services_.dialogs.messageDlg(QString::fromUtf8(screen::texts::kPatternFolderMissingBefore) + Folder +
+                                       QString::fromUtf8(screen::texts::kPatternFolderMissingAfter),
+                                   platform::MsgDlgType::Information,
+                                   {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help},
+                                   909, platform::EscapeKey::PressesOK);
   if (answer != platform::ModalResult::OK) {
     requestTerminate();
     return false;
   }
   if (QDir().mkdir(Folder)) return true;
-  services_.dialogs.messageDlg(QStringLiteral("Fehler beim Erzeugen von \r\r     ") + Folder +
-                                   QStringLiteral("\r\rEventuell Rechte im Netz prüfen."),
+  services_.dialogs.messageDlg(QString::fromUtf8(screen::texts::kPatternFolderNotMadeBefore) + Folder +
+                                   QString::fromUtf8(screen::texts::kPatternFolderNotMadeAfter),
                                platform::MsgDlgType::Warning, {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help},
                                900);
   return false;

@@ -3,13 +3,14 @@
 #include "shell/TForm1.h"
 
 #include "platform/FailureReport.h"
+#include "screen/Layout.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
+constexpr int kWindowWidth = screen::kWindowSize.width();
+constexpr int kWindowHeight = screen::kWindowSize.height();
 
 }  // namespace
 
@@ -32,38 +33,26 @@ TForm1::~TForm1() {
 void TForm1::createComponents() {
   QWidget* parent = window_.get();
   window_->setWindowTitle(QStringLiteral("Kolvex"));
-  auto spot = [parent](bool handCursor) { return new platform::HotSpot(parent, handCursor); };
   screen::Screen& view = screen_;
-  view.sh_Sound = spot(true);
-  view.sh_Open = spot(true);
-  view.sh_Delete = spot(true);
-  view.sh_color = spot(true);
-  view.sh_Printer = spot(true);
-  view.sh_design = spot(true);
-  view.sh_Ende = spot(true);
-  view.sh_ENeu = spot(true);
-  view.sh_ESave = spot(true);
-  view.sh_EOpen = spot(true);
-  view.sh_EColor = spot(true);
-  view.sh_Eprinter = spot(true);
-  view.sh_EEsc = spot(true);
-  view.sh_EFertig = spot(true);
-  view.sh_Leicht = spot(true);
-  view.sh_Schwer = spot(true);
-  // The board's hot spot keeps the arrow cursor; its form resource puts it small
-  // in the corner until start-up moves it over the hundred-field.
-  view.Shape1 = spot(false);
-  view.Shape1->setBounds(0, 0, 89, 73);
-
   // Visible at creation as the form was designed: the play toolbar's buttons
   // but for "Drucken"; the designer's and the order switches hidden.
-  for (platform::HotSpot* hidden : {view.sh_Printer, view.sh_ENeu, view.sh_ESave, view.sh_EOpen, view.sh_EColor,
-                                    view.sh_Eprinter, view.sh_EEsc, view.sh_EFertig, view.sh_Leicht, view.sh_Schwer})
-    hidden->hide();
+  for (const screen::Button& button : screen::kButtons) {
+    platform::HotSpot* spot = new platform::HotSpot(parent, true);
+    if (!button.visibleAtCreation) spot->hide();
+    view.*button.spot = spot;
+  }
+  // The board's hot spot keeps the arrow cursor; its form resource puts it small
+  // in the corner until start-up moves it over the hundred-field.
+  view.Shape1 = new platform::HotSpot(parent, false);
+  view.Shape1->setBounds(0, 0, 89, 73);
 
-  view.lb_Richtige = new platform::CounterLabel(parent, 177, 325, 58, 27, core::rgb(209, 255, 196));
-  view.lb_Fehler = new platform::CounterLabel(parent, 178, 360, 58, 27, core::rgb(252, 201, 150));
-  view.lb_zeit = new platform::CounterLabel(parent, 178, 395, 58, 27, core::rgb(191, 191, 255));
+  const auto counter = [parent](const screen::Counter& place, core::TColor colour) {
+    const QRect label = place.label;
+    return new platform::CounterLabel(parent, label.x(), label.y(), label.width(), label.height(), colour);
+  };
+  view.lb_Richtige = counter(screen::kRightCounter, core::rgb(209, 255, 196));
+  view.lb_Fehler = counter(screen::kWrongCounter, core::rgb(252, 201, 150));
+  view.lb_zeit = counter(screen::kTimeCounter, core::rgb(191, 191, 255));
 
   bindRelease(view.sh_Sound, &TForm1::sh_SoundMouseUp);
   bindRelease(view.sh_Open, &TForm1::sh_OpenMouseUp);

@@ -5,6 +5,15 @@
 set -euo pipefail
 
 GAME_DIR=${GAME_DIR:?GAME_DIR must name the built game folder}
+# The screen's places as the game's layout table states them, written by the
+# build (kolvex_layout), and the project's pattern tool.
+LAYOUT=${LAYOUT:-$GAME_DIR/../layout.txt}
+ZRNC=${ZRNC:-$GAME_DIR/../assets/patterns/zrnc/zrnc}
+for needed in "$LAYOUT" "$ZRNC"; do
+  [ -e "$needed" ] || { echo "missing $needed: build the project first" >&2; exit 1; }
+done
+# The X server's screen; the game's window sits centred on it.
+SCREEN=${SCREEN:-1024x768}
 WORK=$(mktemp -d /tmp/kolvex-e2e.XXXXXX)
 # Qt's file dialogs remember folders and column widths per user: every run
 # meets them as a new user does, and leaves the tester's own alone.
@@ -24,7 +33,7 @@ trap cleanup EXIT
 # An X server that survives its clients, on a display it picks itself, so
 # that tests running side by side never share one.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$WORK/display" ]; then
@@ -73,26 +82,22 @@ wait_loud() {
   return 1
 }
 
-# A pattern of four fields (1, 2, 12, 100) in red, written byte by byte into
-# $1: 28 reserved bytes, the colour (red in the lowest byte), then 100 cells
-# column by column (cell = column * 10 + row). In ascending order the game
-# asks 1, 2, 12, 100.
+# A pattern of four fields (1, 2, 12, 100) in red, made into $1 by the
+# project's pattern tool. In ascending order the game asks 1, 2, 12, 100.
 write_four_field_pattern() {
-  local file=$1 cells
-  cells=$(printf '0%.0s ' $(seq 100))
-  read -r -a cell <<<"$cells"
-  for index in 0 10 11 99; do cell[$index]=1; done
-  {
-    head -c 28 /dev/zero
-    printf '\377\000\000\000'
-    for value in "${cell[@]}"; do printf "\\$(printf '%03o' "$value")"; done
-  } >"$file"
+  printf '%s\n' "color: 255 0 0" "##........" ".#........" ".........." ".........." ".........." \
+    ".........." ".........." ".........." ".........." ".........#" >"$WORK/four-fields.txt"
+  "$ZRNC" "$WORK/four-fields.txt" "$1"
 }
+
+# The fields of the pattern file $1 in the order an ascending round asks for
+# them: "number column row" lines.
+pattern_fields() { "$ZRNC" --fields "$1"; }
 
 # "Öffnen" and the file name $1 typed into the real file dialog.
 open_pattern() {
   local dialog
-  click_window 300 545
+  click_button sh_Open
   dialog=$(wait_window '^Öffnen$') || { echo "FAIL - no open dialog"; exit 1; }
   focus_window "$dialog"
   xdotool type --delay 30 "$1"
@@ -163,16 +168,47 @@ check_true() {
   if "$@"; then echo "ok   - $what"; else echo "FAIL - $what"; FAILURES=$((FAILURES + 1)); fi
 }
 
-# Window coordinates: the game's 800 x 600 window sits centred on 1024 x 768.
-WX=112
-WY=84
+# A place of the layout: "left top width height" in window pixels, for
+# "window", "board", "message", "toolbar", a hot spot's name ("sh_Open") or
+# a counter label's ("lb_zeit"); "cell" and "square" give one number.
+place() {
+  awk -v name="$1" '$1 == "button" && $2 == name { print $3, $4, $5, $6; found = 1; exit }
+    $1 == name { $1 = ""; sub(/^ /, ""); print; found = 1; exit }
+    END { exit !found }' "$LAYOUT" || { echo "no place '$1' in $LAYOUT" >&2; return 1; }
+}
+
+# Where the window's top-left corner lies on the screen: centred on it.
+read -r _ _ WINDOW_WIDTH WINDOW_HEIGHT <<<"$(place window)"
+WX=$(((${SCREEN%x*} - WINDOW_WIDTH) / 2))
+WY=$(((${SCREEN#*x} - WINDOW_HEIGHT) / 2))
+read -r BOARD_LEFT BOARD_TOP _ _ <<<"$(place board)"
+CELL=$(place cell)
+
 click_window() {
   xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
 }
 
+# The middle of a button's hot spot in window pixels, "x y".
+button_point() {
+  local left top width height
+  read -r left top width height <<<"$(place "$1")"
+  echo "$((left + width / 2)) $((top + height / 2))"
+}
+click_button() {
+  local x y
+  read -r x y <<<"$(button_point "$1")"
+  click_window "$x" "$y"
+}
+# Rests the pointer on a button, as a hand does before a click.
+hover_button() {
+  local x y
+  read -r x y <<<"$(button_point "$1")"
+  xdotool mousemove $((WX + x)) $((WY + y))
+}
+
 # Window coordinates of a field's square, away from its number.
-field_x() { echo $((342 + 40 * (($1 - 1) % 10) + 8)); }
-field_y() { echo $((62 + 40 * (($1 - 1) / 10) + 30)); }
+field_x() { echo $((BOARD_LEFT + CELL * (($1 - 1) % 10) + 10)); }
+field_y() { echo $((BOARD_TOP + CELL * (($1 - 1) / 10) + 32)); }
 click_field() { click_window "$(field_x "$1")" "$(field_y "$1")"; sleep 0.4; }
 
 finish() {

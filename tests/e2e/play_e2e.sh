@@ -19,13 +19,17 @@ BG="$WORK/game/Bilder/background.bmp"
 xdotool mousemove $((WX + 150)) $((WY + 300))
 sleep 0.5
 shot before_hover
-xdotool mousemove $((WX + 300)) $((WY + 540))
+hover_button sh_Open
 sleep 0.3
-xdotool mousemove $((WX + 302)) $((WY + 542))
+xdotool mousemove_relative 2 2
 sleep 1.5
 shot hover
+# The tooltip opens below and right of the pointer.
+read -r hover_x hover_y <<<"$(button_point sh_Open)"
+tip_x=$((WX + hover_x + 40))
+tip_y=$((WY + hover_y + 27))
 check_true "hovering over Öffnen shows its hint" \
-  test "$(pixel before_hover $((WX + 340)) $((WY + 570)))" != "$(pixel hover $((WX + 340)) $((WY + 570)))"
+  test "$(pixel before_hover "$tip_x" "$tip_y")" != "$(pixel hover "$tip_x" "$tip_y")"
 
 # "Öffnen" and the pattern typed into the real file dialog.
 open_pattern "Vier.zrn"
@@ -67,7 +71,7 @@ check "the printer button takes the colour button's place" \
   "$(picture_pixel "$WORK/game/Bilder/ic_printer.bmp" 26 25)" "$(pixel finished $((WX + 439 + 26)) $((WY + 520 + 25)))"
 
 # "Drucken" on a machine without a printer says so and the game goes on.
-click_window 465 545
+click_button sh_Printer
 warning=$(wait_window '^Warnung$') || true
 check_true "printing without a printer gives a warning" test -n "$warning"
 press_in "$warning" Return
@@ -75,13 +79,13 @@ sleep 0.5
 check_true "the game goes on after the warning" game_running
 
 # The designer: two fields drawn, saved through the real save dialog.
-click_window 650 545
+click_button sh_design
 sleep 1
 click_field 5
 click_field 23
 shot designed
 check "a designer click fills field 5" "255,0,0" "$(pixel designed $((WX + $(field_x 5))) $((WY + $(field_y 5))))"
-click_window 130 545
+click_button sh_ESave
 dialog=$(wait_window '^Speichern unter$') || { echo "FAIL - no save dialog"; exit 1; }
 focus_window "$dialog"
 xdotool type --delay 30 "Entwurf"
@@ -97,14 +101,14 @@ check "the saved cells are fields 5 and 23" "$expected" "$cells"
 # "Neu" over a drawing not yet saved asks first: Escape keeps the drawing,
 # "Nein" lets it go and leaves an empty grid.
 click_field 34
-click_window 58 545
+click_button sh_ENeu
 question=$(wait_window '^Warnung$') || true
 check_true "Neu over an unsaved drawing asks to save it" test -n "$question"
 press_in "$question" Escape
 sleep 0.5
 shot kept
 check "Escape on the question keeps the drawing" "255,0,0" "$(pixel kept $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
-click_window 58 545
+click_button sh_ENeu
 question=$(wait_window '^Warnung$') || true
 press_in "$question" alt+n
 sleep 0.5
@@ -115,9 +119,9 @@ for field in 5 34; do
 done
 
 # "Fertig" leaves the designer; the new pattern opens and plays like any other.
-click_window 715 545
+click_button sh_EFertig
 sleep 1
-click_window 300 545
+click_button sh_Open
 dialog=$(wait_window '^Öffnen$') || { echo "FAIL - no open dialog after the designer"; exit 1; }
 focus_window "$dialog"
 xdotool type --delay 30 "Entwurf.zrn"
@@ -129,7 +133,7 @@ check "the saved drawing plays: field 5 is painted" "255,0,0" \
   "$(pixel playing_design $((WX + $(field_x 5))) $((WY + $(field_y 5))))"
 
 # "Ende" writes the settings beside the program.
-click_window 750 545
+click_button sh_Ende
 check_true "Ende ends the program" wait_exit
 ini="$WORK/game/Kolvex.ini"
 check "Kolvex.ini has 254 bytes" "254" "$(stat -c %s "$ini" 2>/dev/null || echo missing)"

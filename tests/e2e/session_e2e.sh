@@ -49,7 +49,7 @@ start_in_session() {
 
 start_drawing() {
   start_in_session
-  click_window 650 545
+  click_button sh_design
   sleep 1
   click_field 34
   click_field 35

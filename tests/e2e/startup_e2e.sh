@@ -63,7 +63,7 @@ GAME_AUDIO="$WORK/silent.raw" start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
 sleep 3
 check "with the sound off no sample is written" "0" "$(stat -c %s "$WORK/silent.raw" 2>/dev/null || echo 0)"
-click_window 70 545
+click_button sh_Sound
 check_true "switched on, the start tune sounds" wait_loud "$WORK/silent.raw"
 kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 

@@ -11,7 +11,7 @@ foreach(script IN LISTS KOLVEX_E2E_SCRIPTS)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME ${name} COMMAND bash ${script})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "GAME_DIR=${KOLVEX_GAME_DIR};SESSION_MANAGER_STANDIN=$<TARGET_FILE:kolvex_session_manager_standin>"
+    ENVIRONMENT "GAME_DIR=${KOLVEX_GAME_DIR};LAYOUT=${CMAKE_BINARY_DIR}/layout.txt;ZRNC=$<TARGET_FILE:zrnc>;SESSION_MANAGER_STANDIN=$<TARGET_FILE:kolvex_session_manager_standin>"
     LABELS e2e
     TIMEOUT 300)
 endforeach()

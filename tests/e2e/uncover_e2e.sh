@@ -58,9 +58,9 @@ check_true "the fourth wrong click writes 50 in red" test "$red_number" -gt 0
 check_true "the wrong clicks changed the board" different_board before_wrong hints
 
 # The pointer rests on "Sound" until its tooltip shows, then moves away.
-xdotool mousemove $((WX + 70)) $((WY + 560))
+hover_button sh_Sound
 sleep 0.3
-xdotool mousemove $((WX + 72)) $((WY + 562))
+xdotool mousemove_relative 2 2
 tooltip_shown=no
 wait_screen $((WX + 90)) $((WY + 590)) hints && tooltip_shown=yes
 check "the Sound button's tooltip shows" yes "$tooltip_shown"

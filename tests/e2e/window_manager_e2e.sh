@@ -67,7 +67,7 @@ check_true "still no settings" test ! -e "$WORK/game/Kolvex.ini"
 # A teacher's drawing is not lost to the close command: the game asks first.
 patterns_before=$(ls "$WORK/game/Reihen" | wc -l)
 start_up
-click_window 650 545
+click_button sh_design
 sleep 1
 click_field 34
 click_field 35
@@ -92,7 +92,7 @@ check_true "Escape on the question takes the close back" game_running
 
 # "Fertig" asks as well; that question closed by the window manager was not
 # answered, and the drawing stays in the designer.
-click_window 715 545
+click_button sh_EFertig
 question=$(wait_window '^Warnung$') || true
 check_true "Fertig over an unsaved drawing asks to save it" test -n "$question"
 [ -z "$question" ] || wmctrl -i -c "$question"

@@ -1,0 +1,143 @@
+#pragma once
+// The screen's layout, stated once: the window, the places of the left panel,
+// the title lines and the message box, and every button with its icon, hot
+// spot, hint, caption and the screens it shows on. Drawing, hot spot
+// placement, the visibility at start-up and the scripts that click the real
+// program (through kolvex_layout) take their numbers from here; the board's
+// own geometry is the rules' (core/Field.h).
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <array>
+#include <cstdint>
+
+#include "core/Field.h"
+#include "screen/IconKind.h"
+#include "screen/PlayerTexts.h"
+#include "screen/Screen.h"
+
+namespace screen {
+
+inline constexpr QSize kWindowSize(800, 600);
+inline constexpr QRect kBoard(core::kBoardLeft, core::kBoardTop, core::kBoardSize, core::kBoardSize);
+
+// The toolbar strip at the bottom, and the line its captions start on.
+inline constexpr QRect kToolbarStrip(0, 520, 800, 80);
+inline constexpr int kCaptionTop = 570;
+
+// The left panel: the number to click and its progress bar, the order lamps,
+// and the score captions with the counter labels right of them.
+inline constexpr QRect kLeftPanel(0, 0, 310, 400);
+inline constexpr QRect kNumberBox(87, 185, 165, 100);
+inline constexpr QRect kProgressTrack(40, 290, 245, 10);
+inline constexpr QRect kTargetPanel(25, 185, 300, 145);  // number box and bar, copied to the window at once
+inline constexpr QPoint kClickPrompt(90, 150);
+inline constexpr QRect kLeichtLamp(75, 455, 20, 20);
+inline constexpr QRect kSchwerLamp(175, 455, 20, 20);
+inline constexpr QPoint kLampCaptions(75, 455);
+struct Counter {
+  QPoint caption;
+  QRect label;
+};
+inline constexpr Counter kRightCounter{{95, 325}, {177, 325, 58, 27}};
+inline constexpr Counter kWrongCounter{{95, 360}, {178, 360, 58, 27}};
+inline constexpr Counter kTimeCounter{{95, 395}, {178, 395, 58, 27}};
+
+// Where the message box lies over the left panel; its picture covers it exactly.
+inline constexpr QRect kMessageArea(20, 135, 280, 170);
+inline constexpr int kMessageLineTops[] = {195, 220};
+
+// The prompts of the start screen and of the designer, line by line.
+inline constexpr QPoint kChoosePromptLines[] = {{60, 200}, {90, 225}};
+inline constexpr QPoint kDesignPromptLines[] = {{50, 250}, {50, 280}, {50, 330}};
+
+// The title line under the board is centred on x 570 and erased from the
+// board's left edge to the window's right; the pattern's name above the board
+// stands on a strip down to the board.
+inline constexpr QRect kTitleStrip(340, 475, 460, 20);
+inline constexpr int kTitleCentre = 570;
+inline constexpr QRect kBoardNameStrip(340, 44, 460, core::kBoardTop - 44);
+inline constexpr QPoint kBoardName(340, 46);
+
+// The screens a button shows on.
+enum ShownOn : std::uint8_t {
+  kOnChoose = 1,
+  kOnPlay = 2,
+  kOnEnded = 4,
+  kOnDesign = 8,
+  kOnEveryPlayToolbar = 16,  // whatever the state, whenever the play toolbar is drawn
+};
+
+struct Button {
+  const char* name;  // the hot spot's name, as the scripts click it
+  platform::HotSpot* Screen::*spot;
+  QRect hotSpot;
+  const char* hint;
+  bool visibleAtCreation;
+  std::uint8_t shownOn;
+  // The icon is drawn at the hot spot's top-left corner; none for the lamps.
+  IconKind icon = 0;
+  const char* caption = nullptr;
+  int captionLeft = 0;
+  // The special cases.
+  IconKind iconWhenSoundOff = 0;
+  const char* captionWhenEnded = nullptr;
+  bool onTheEndedScreenOnlyWhenFinished = false;  // and left as it was after a stopped round
+};
+
+// The play toolbar's buttons in the order they are drawn, the order lamps, and
+// the designer's buttons in the order of their icon kinds. One button a line:
+// name, hot spot, hint, visible at creation, screens, icon, caption and its x,
+// then the special cases.
+// clang-format off
+inline constexpr std::array<Button, 16> kButtons{{
+    {"sh_Sound",    &Screen::sh_Sound,    {40, 520, 65, 75},  texts::kSoundHint,         true,  kOnEveryPlayToolbar,  ikSoundOn,  texts::kSoundCaption,        40,  ikSoundOff},
+    {"sh_Ende",     &Screen::sh_Ende,     {722, 520, 65, 75}, texts::kEndeHint,          true,  kOnEveryPlayToolbar,  ikEnde,     texts::kEndeCaption,         740},
+    {"sh_Open",     &Screen::sh_Open,     {280, 520, 55, 75}, texts::kOpenHint,          true,  kOnChoose | kOnEnded, ikOpen,     texts::kOpenCaption,         285},
+    {"sh_color",    &Screen::sh_color,    {439, 520, 57, 75}, texts::kColorHint,         true,  kOnPlay,              ikColor,    texts::kColorCaption,        460},
+    {"sh_Delete",   &Screen::sh_Delete,   {355, 520, 64, 75}, texts::kStopHint,          true,  kOnPlay | kOnEnded,   ikDelete,   texts::kStopCaption,         345, 0, texts::kAgainCaption},
+    {"sh_design",   &Screen::sh_design,   {624, 520, 72, 75}, texts::kDesignHint,        true,  kOnChoose | kOnEnded, ikDesign,   texts::kDesignCaption,       635},
+    {"sh_Printer",  &Screen::sh_Printer,  {439, 520, 66, 75}, texts::kPrintHint,         false, kOnEnded,             ikPrinter,  texts::kPrintCaption,        445, 0, nullptr, true},
+    {"sh_Leicht",   &Screen::sh_Leicht,   {75, 455, 97, 25},  texts::kLeichtHint,        false, kOnEveryPlayToolbar},
+    {"sh_Schwer",   &Screen::sh_Schwer,   {175, 455, 97, 25}, texts::kSchwerHint,        false, kOnEveryPlayToolbar},
+    {"sh_ENeu",     &Screen::sh_ENeu,     {30, 520, 57, 75},  texts::kNewDrawingHint,    false, kOnDesign,            ikENeu,     texts::kNewDrawingCaption,   50},
+    {"sh_ESave",    &Screen::sh_ESave,    {107, 520, 65, 75}, texts::kSaveDrawingHint,   false, kOnDesign,            ikESave,    texts::kSaveDrawingCaption,  105},
+    {"sh_EOpen",    &Screen::sh_EOpen,    {192, 520, 55, 75}, texts::kOpenDrawingHint,   false, kOnDesign,            ikEOpen,    texts::kOpenDrawingCaption,  200},
+    {"sh_EColor",   &Screen::sh_EColor,   {267, 520, 75, 75}, texts::kDrawingColorHint,  false, kOnDesign,            ikEColor,   texts::kDrawingColorCaption, 285},
+    {"sh_EEsc",     &Screen::sh_EEsc,     {600, 520, 57, 75}, texts::kDropDrawingHint,   false, kOnDesign,            ikEEsc,     texts::kDropDrawingCaption,  600},
+    {"sh_EFertig",  &Screen::sh_EFertig,  {677, 520, 77, 75}, texts::kDrawingDoneHint,   false, kOnDesign,            ikEFertig,  texts::kDrawingDoneCaption,  700},
+    {"sh_Eprinter", &Screen::sh_Eprinter, {367, 520, 66, 75}, texts::kPrintDrawingHint,  false, kOnDesign,            ikEPrinter, texts::kPrintDrawingCaption, 375},
+}};
+// clang-format on
+
+// The size of each icon's picture on the screen and the picture it shows;
+// the delete button shows the fresh sheet once a round has ended.
+struct IconLook {
+  IconKind kind;
+  QSize size;
+  platform::Bitmap Screen::*picture;
+  QSize sizeWhenEnded = {};
+  platform::Bitmap Screen::*pictureWhenEnded = nullptr;
+};
+
+inline constexpr std::array<IconLook, 16> kIconLooks{{
+    {ikOpen, {46, 50}, &Screen::IconOpenBmp},
+    {ikDelete, {53, 50}, &Screen::IconDeleteBmp, {48, 50}, &Screen::IconNewBmp},
+    {ikColor, {62, 50}, &Screen::IconColorBmp},
+    {ikDesign, {60, 50}, &Screen::IconDesignBmp},
+    {ikEnde, {54, 50}, &Screen::IconEndBmp},
+    {ikENeu, {48, 50}, &Screen::IconNewBmp},
+    {ikESave, {54, 50}, &Screen::IconSaveBmp},
+    {ikEOpen, {46, 50}, &Screen::IconEOpenBmp},
+    {ikEColor, {62, 50}, &Screen::IconEColorBmp},
+    {ikEEsc, {48, 50}, &Screen::IconEDeleteBmp},
+    {ikEFertig, {64, 50}, &Screen::IconOkBmp},
+    {ikEPrinter, {52, 50}, &Screen::IconPrinterBmp},
+    {ikPrinter, {52, 50}, &Screen::IconPrinterBmp},
+    {ikSoundOn, {43, 43}, &Screen::IconSoundOnBmp},
+    {ikSoundOff, {40, 40}, &Screen::IconSoundOffBmp},
+    {ikMessageBox, kMessageArea.size(), &Screen::MsgScreenBmp},
+}};
+
+}  // namespace screen

@@ -1,0 +1,80 @@
+#pragma once
+// Every text of the game that a child or a teacher reads, in one place, as the
+// game shows it (spaces included: they leave room for the counters). The help
+// texts behind "&Hilfe" are the teacher's and live with their topics
+// (shell/HelpTexts.cpp); the dialogs' own titles and buttons are the platform's.
+
+namespace screen::texts {
+
+// ---- the toolbars: captions under the icons and hints on hover ----
+inline constexpr char kSoundCaption[] = "Sound";
+inline constexpr char kSoundHint[] = "Sound ein/aus";
+inline constexpr char kEndeCaption[] = "Ende";
+inline constexpr char kEndeHint[] = "Programm beenden";
+inline constexpr char kOpenCaption[] = "Öffnen";
+inline constexpr char kOpenHint[] = "Muster laden";
+inline constexpr char kColorCaption[] = "Farbe";
+inline constexpr char kColorHint[] = "Farbe wechseln";
+inline constexpr char kStopCaption[] = "Abbrechen";
+inline constexpr char kAgainCaption[] = "Noch einmal";
+inline constexpr char kStopHint[] = "Von vorn beginnen";
+inline constexpr char kDesignCaption[] = "Entwerfen";
+inline constexpr char kDesignHint[] = "Neues Muster entwerfen";
+inline constexpr char kPrintCaption[] = "Drucken";
+inline constexpr char kPrintHint[] = "Drucken";
+inline constexpr char kLeichtHint[] = "Zahlen nach der Größe";
+inline constexpr char kSchwerHint[] = "Zahlen zufällig";
+inline constexpr char kNewDrawingCaption[] = "Neu";
+inline constexpr char kNewDrawingHint[] = "Neues Muster";
+inline constexpr char kSaveDrawingCaption[] = "Speichern";
+inline constexpr char kSaveDrawingHint[] = "Muster speichern";
+inline constexpr char kOpenDrawingCaption[] = "Öffnen";
+inline constexpr char kOpenDrawingHint[] = "Muster öffnen";
+inline constexpr char kDrawingColorCaption[] = "Farbe";
+inline constexpr char kDrawingColorHint[] = "Farbe wechseln";
+inline constexpr char kPrintDrawingCaption[] = "Drucken";
+inline constexpr char kPrintDrawingHint[] = "Entwurf drucken";
+inline constexpr char kDropDrawingCaption[] = "Abbruch";
+inline constexpr char kDropDrawingHint[] = "Entwurf abbrechen";
+inline constexpr char kDrawingDoneCaption[] = "Fertig";
+inline constexpr char kDrawingDoneHint[] = "Entwurf fertig";
+
+// ---- the left panel ----
+inline constexpr const char* kChoosePrompt[] = {"Klicke auf ÖFFNEN und", "wähle ein Muster!"};
+inline constexpr char kClickPrompt[] = "Klicke auf das Feld";
+inline constexpr char kLampCaptions[] = "     Leicht          Schwer";
+inline constexpr char kRightCaption[] = "Richtige:              ";
+inline constexpr char kWrongCaption[] = "Fehler:                 ";
+inline constexpr char kTimeCaption[] = "Zeit:                   ";
+inline constexpr const char* kDesignPrompt[] = {"Entwirf mit der Maus im", "100er-Feld ein Muster.",
+                                                "Klicke dann auf SPEICHERN!"};
+
+// ---- the message box: a wrong click's "Falsch! Das war 30!" / "Klicke auf 12!",
+// and the congratulation ----
+inline constexpr char kWrongClickBefore[] = "Falsch! Das war ";
+inline constexpr char kWantedBefore[] = "Klicke auf ";
+inline constexpr char kExclamation[] = "!";
+inline constexpr const char* kCongratulation[] = {"Prima! Alle Zahlen", "richtig angemalt!"};
+
+// ---- the title line: "Muster: " and the file's name ----
+inline constexpr char kPatternTitleBefore[] = "Muster: ";
+inline constexpr char kUnnamedPatternTitle[] = "Muster: unbenannt";
+
+// ---- the printout's heading, before the date ----
+inline constexpr char kPrintoutHeading[] = "Kolvexspiel - ";
+
+// ---- messages and questions ----
+inline constexpr char kPatternFolderMissingBefore[] = "Verzeichnis ";
+inline constexpr char kPatternFolderMissingAfter[] = "\r\rnoch nicht vorhanden. Lege es neu an!";
+inline constexpr char kPatternFolderNotMadeBefore[] = "Fehler beim Erzeugen von \r\r     ";
+inline constexpr char kPatternFolderNotMadeAfter[] = "\r\rEventuell Rechte im Netz prüfen.";
+inline constexpr char kSettingsNotReadBefore[] = "Fehler beim Lesen von ";
+inline constexpr char kSettingsNotReadAfter[] = ".INI";
+inline constexpr char kPatternNotRead[] = "Fehler beim Lesen der Datei ";
+inline constexpr char kPatternNotWritten[] = "Fehler beim Schreiben der Datei ";
+inline constexpr char kBeforePath[] = "\r\r     ";
+inline constexpr char kOverwriteQuestion[] = "Datei schon vorhanden!\r\rSoll ich sie überschreiben?";
+inline constexpr char kUnsavedDrawingQuestion[] = "Muster noch nicht gespeichert!\r\rMuster speichern?";
+inline constexpr char kPatternFilter[] = "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*";
+
+}  // namespace screen::texts
