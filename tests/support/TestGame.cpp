@@ -56,7 +56,7 @@ QString TestGame::writePattern(const QString& name, const std::array<const char*
   core::Cells cells{};
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 10; ++c)
-      if (rows[std::size_t(r)][c] == '#') cells[std::size_t(c * 10 + r)] = 1;
+      if (rows[std::size_t(r)][c] == '#') cells[std::size_t(core::gridIndex(core::Field{c, r}))] = 1;
   record.setCells(cells);
   const QString path = patternDir() + name;
   QFile file(path);

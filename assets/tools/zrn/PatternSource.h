@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Field.h"
 #include "core/PatternRecord.h"
 
 namespace zrn {
@@ -90,9 +91,8 @@ inline core::PatternRecord parsePatternSource(std::string_view text) {
       if (c != '#' && c != '.') {
         throw SourceError(lineNo, std::string("bad character '") + c + "' in picture row (use '#' or '.')");
       }
-      // Column by column: a column's ten rows lie next to each other in the file.
       if (c == '#') {
-        cells[col * kBoardSide + rows] = 1;
+        cells[std::size_t(core::gridIndex(core::Field{int(col), int(rows)}))] = 1;
         ++fields;
       }
     }
