@@ -32,7 +32,7 @@ void Screen::LoadPictures(const QString& folder, platform::PictureFiles& files) 
       {&IconSoundOnBmp, "ic_SoundOn.bmp"}, {&IconSoundOffBmp, "ic_SoundOff.bmp"},
       {&MsgScreenBmp, "msgscrn.bmp"},
   };
-  // A file named twice is read once: the background alone is 1.4 MB.
+  // A file named twice is read once: the background is by far the largest picture.
   std::map<std::string_view, const platform::Bitmap*> read;
   for (const auto& [picture, file] : pictures) {
     if (const auto known = read.find(file); known != read.end()) {
