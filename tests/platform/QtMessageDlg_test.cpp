@@ -4,19 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QTimer>
-#include <QWindow>
-#include <QtTest/QTest>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/QtDialogs.h"
+#include "tests/support/DialogScript.h"
 
 namespace platform {
 
@@ -28,75 +23,10 @@ static void PrintTo(ModalResult result, std::ostream* out) {
 
 namespace {
 
-// Something the test does to the dialog with the title `title` once that is
-// the active modal window. Every step ends that showing of the dialog.
-struct Step {
-  QString title;
-  std::function<void(QMessageBox&)> act;
-};
-
-// Plays its steps on the modal dialogs as they come up, one after the other.
-// A step that leaves its dialog open, or a dialog that does not come up within
-// seconds, is a failure; the modal dialogs are then rejected, so that the test
-// ends and fails instead of waiting for ever.
-class DialogScript {
- public:
-  explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { tick(); });
-    sinceLastStep_.start();
-    poll_.start(10);
-  }
-
-  std::size_t stepsPlayed() const { return played_; }
-  const std::vector<std::string>& failures() const { return failures_; }
-
- private:
-  void tick() {
-    auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!failures_.empty() || played_ == steps_.size()) {
-      // Whatever is still open after the last step, or after a failure, is in the way.
-      if (dialog) {
-        if (failures_.empty()) failures_.push_back("a dialog stayed open after the last step");
-        dialog->reject();
-      }
-      return;
-    }
-    const Step& step = steps_[played_];
-    if (!dialog || !dialog->isVisible() || dialog->windowTitle() != step.title) {
-      if (sinceLastStep_.elapsed() > 10000)
-        failures_.push_back("no dialog \"" + step.title.toStdString() + "\" came up for step " +
-                            std::to_string(played_ + 1));
-      return;
-    }
-    step.act(*dialog);
-    if (dialog->isVisible())
-      failures_.push_back("step " + std::to_string(played_ + 1) + " left \"" + step.title.toStdString() + "\" open");
-    ++played_;
-    sinceLastStep_.restart();
-  }
-
-  std::vector<Step> steps_;
-  std::size_t played_ = 0;
-  std::vector<std::string> failures_;
-  QTimer poll_;
-  QElapsedTimer sinceLastStep_;
-};
-
-// What the window manager sends for the title bar's close button or Alt+F4.
-void closeThroughTheWindowSystem(QMessageBox& dialog) { dialog.windowHandle()->close(); }
-
-// Escape as typed: it goes to the focused button first, which passes it on.
-void pressEscape(QMessageBox& dialog) {
-  QWidget* focused = dialog.focusWidget();
-  QTest::keyClick(focused ? focused : &dialog, Qt::Key_Escape);
-}
-
-std::function<void(QMessageBox&)> click(const QString& buttonText) {
-  return [buttonText](QMessageBox& dialog) {
-    for (QAbstractButton* button : dialog.buttons())
-      if (button->text() == buttonText) return button->click();
-  };
-}
+using testing_support::click;
+using testing_support::closeThroughTheWindowSystem;
+using testing_support::DialogScript;
+using testing_support::pressEscape;
 
 const MsgDlgButtons kOkAbortHelp{MsgDlgBtn::OK, MsgDlgBtn::Abort, MsgDlgBtn::Help};
 const MsgDlgButtons kYesNo{MsgDlgBtn::Yes, MsgDlgBtn::No};
