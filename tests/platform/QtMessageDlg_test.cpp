@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ TEST_P(QtMessageDlgAnswer, IsTheOneThePlayerGave) {
   DialogScript script({{QStringLiteral("Bestätigen"), c.act}});
 
   const ModalResult answer =
-      dialogs.messageDlg(QStringLiteral("Eine Frage?"), MsgDlgType::Confirmation, c.buttons, 0, c.escape);
+      dialogs.messageDlg(QStringLiteral("Eine Frage?"), MsgDlgType::Confirmation, c.buttons, 0, {}, c.escape);
 
   EXPECT_EQ(script.failures(), std::vector<std::string>{});
   EXPECT_EQ(script.stepsPlayed(), 1u);
@@ -83,11 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"YesNoCancelNoClicked", kYesNoCancel, EscapeKey::LikeClosing, click("&Nein"), ModalResult::No}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
-TEST(QtMessageDlg, HelpIsShownAndTheQuestionComesBackUnanswered) {
+struct HelpCase {
+  const char* name;
+  std::optional<QString> helpText;  // nothing: left out, as the game asks where it has no help
+  QString shown;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
+
+class QtMessageDlgHelp : public testing::TestWithParam<HelpCase> {};
+
+// "&Hilfe" answers nothing: after the help the same question is back, and
+// closing it then is still no answer.
+TEST_P(QtMessageDlgHelp, IsShownAndTheQuestionComesBackUnanswered) {
   QtDialogs dialogs;
-  dialogs.setHelpTexts([](int helpContext, const QString&) {
-    return helpContext == 909 ? QStringLiteral("Die alte Datei geht verloren.") : QString();
-  });
   QString helpShown;
   DialogScript script({
       {QStringLiteral("Information"), click("&Hilfe")},
@@ -99,15 +109,26 @@ TEST(QtMessageDlg, HelpIsShownAndTheQuestionComesBackUnanswered) {
       {QStringLiteral("Information"), closeThroughTheWindowSystem},
   });
 
-  Dialogs& asTheGameAsks = dialogs;  // with Escape and closing left as they come
+  Dialogs& asTheGameAsks = dialogs;  // with what is left out as it comes
+  const QString text = QStringLiteral("Datei schon vorhanden!");
   const ModalResult answer =
-      asTheGameAsks.messageDlg(QStringLiteral("Datei schon vorhanden!"), MsgDlgType::Information, kOkAbortHelp, 909);
+      GetParam().helpText
+          ? asTheGameAsks.messageDlg(text, MsgDlgType::Information, kOkAbortHelp, 909, *GetParam().helpText)
+          : asTheGameAsks.messageDlg(text, MsgDlgType::Information, kOkAbortHelp, 909);
 
   EXPECT_EQ(script.failures(), std::vector<std::string>{});
   EXPECT_EQ(script.stepsPlayed(), 3u);
-  EXPECT_EQ(helpShown, QStringLiteral("Die alte Datei geht verloren."));
+  EXPECT_EQ(helpShown, GetParam().shown);
   EXPECT_EQ(answer, ModalResult::Abort) << "the close after the help is taken for a button";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtMessageDlgHelp,
+    testing::Values(HelpCase{"WithItsText", QStringLiteral("Die alte Datei geht verloren."),
+                             QStringLiteral("Die alte Datei geht verloren.")},
+                    HelpCase{"WithAnEmptyText", QString(), QStringLiteral("Keine Hilfe vorhanden.")},
+                    HelpCase{"WithTheTextLeftOut", std::nullopt, QStringLiteral("Keine Hilfe vorhanden.")}),
+    [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
