@@ -35,7 +35,7 @@ class AnsweringDialogs : public platform::Dialogs {
   std::optional<QString> saveFile(const platform::FileDialogSetup&) override { return std::nullopt; }
   std::optional<core::TColor> chooseColor(core::TColor) override { return std::nullopt; }
   platform::ModalResult messageDlg(const QString&, platform::MsgDlgType, const platform::MsgDlgButtons&, int,
-                                   platform::EscapeKey) override {
+                                   const QString&, platform::EscapeKey) override {
     return platform::ModalResult::OK;
   }
   void showMessage(const QString&) override {}

@@ -38,14 +38,16 @@ class Dialogs {
   virtual std::optional<QString> saveFile(const FileDialogSetup& setup) = 0;
   // The chosen colour, or nothing when cancelled; opens with `initial`.
   virtual std::optional<TColor> chooseColor(TColor initial) = 0;
-  // A modal message with a type (which gives the German title), buttons and a
-  // help context for the "&Hilfe" button. Closed through the window system
-  // (title bar, Alt+F4) it answers as "Abbrechen" would: the result of its
-  // Cancel or Abort button where it has one, else Cancel; never OK, Yes or No,
-  // since a closed question was not answered. Escape does the same unless
-  // `escape` makes it press OK.
+  // A modal message with a type (which gives the German title), buttons, a
+  // help context and the text its "&Hilfe" button shows; without a help text
+  // that button says that there is no help. The caller knows what its dialog
+  // is about, so it hands over the help itself. Closed through the window
+  // system (title bar, Alt+F4) the message answers as "Abbrechen" would: the
+  // result of its Cancel or Abort button where it has one, else Cancel; never
+  // OK, Yes or No, since a closed question was not answered. Escape does the
+  // same unless `escape` makes it press OK.
   virtual ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons, int helpContext,
-                                 EscapeKey escape = EscapeKey::LikeClosing) = 0;
+                                 const QString& helpText = {}, EscapeKey escape = EscapeKey::LikeClosing) = 0;
   // The plain message box: the application's title as caption and an OK button.
   virtual void showMessage(const QString& text) = 0;
 };

@@ -153,8 +153,10 @@ std::optional<TColor> QtDialogs::chooseColor(TColor initial) {
   return fromQColor(chosen);
 }
 
-ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons, int helpContext,
-                                  EscapeKey escape) {
+// The help context would name a page of a help file; there is none beside the
+// program, so "&Hilfe" shows the text the caller gave in a box of its own.
+ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
+                                  int /*helpContext*/, const QString& helpText, EscapeKey escape) {
   aboutToShow();
   QuestionBox box(iconOf(type), titleOf(type), lineBreaks(text), QMessageBox::NoButton, parent_);
   QPushButton* help = nullptr;
@@ -174,7 +176,6 @@ ModalResult QtDialogs::messageDlg(const QString& text, MsgDlgType type, const Ms
     if (box.closedWithoutAnswer()) return whenClosed;
     QAbstractButton* clicked = box.clickedButton();
     if (help && clicked == help) {
-      const QString helpText = helpTexts_ ? helpTexts_(helpContext, text) : QString();
       QMessageBox::information(&box, QStringLiteral("Hilfe"),
                                helpText.isEmpty() ? QStringLiteral("Keine Hilfe vorhanden.") : helpText);
       continue;

@@ -16,10 +16,6 @@ class QtDialogs : public Dialogs {
 
   // Dialogs are centred over this window once it exists, else on the screen.
   void setParentWindow(QWidget* parent) { parent_ = parent; }
-  // The text the "&Hilfe" button shows for a help context and message.
-  void setHelpTexts(std::function<QString(int helpContext, const QString& message)> helpTexts) {
-    helpTexts_ = std::move(helpTexts);
-  }
   // Called before every dialog shows (start-up's questions come before the
   // game's window).
   void setBeforeShowing(std::function<void()> beforeShowing) { beforeShowing_ = std::move(beforeShowing); }
@@ -28,7 +24,7 @@ class QtDialogs : public Dialogs {
   std::optional<QString> saveFile(const FileDialogSetup& setup) override;
   std::optional<TColor> chooseColor(TColor initial) override;
   ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons, int helpContext,
-                         EscapeKey escape) override;
+                         const QString& helpText, EscapeKey escape) override;
   void showMessage(const QString& text) override;
 
  private:
@@ -37,7 +33,6 @@ class QtDialogs : public Dialogs {
     if (beforeShowing_) beforeShowing_();
   }
 
-  std::function<QString(int, const QString&)> helpTexts_;
   std::function<void()> beforeShowing_;
 };
 

@@ -2,77 +2,63 @@
 
 namespace shell {
 
-namespace {
-
-// The help contexts the game's dialogs carry: 909 for questions, 900 for
-// failures.
-constexpr int kQuestionHelp = 909;
-constexpr int kFailureHelp = 900;
-
-struct HelpTopic {
-  int helpContext;
-  const char* messageStart;
-  const char* text;
-};
-
-constexpr HelpTopic kTopics[] = {
-    {kQuestionHelp, "Verzeichnis ",
-     "Im Ordner „Reihen“ liegen die Muster des Spiels: die Bilder, welche die Kinder Zahl für Zahl ausmalen, "
-     "und die Muster, die Sie selbst entwerfen und speichern (Dateien mit der Endung „.zrn“).\n\n"
-     "Das Spiel sucht diesen Ordner direkt neben dem Programm. Er fehlt, wenn das Programm ohne seinen "
-     "Ordner kopiert oder der Ordner gelöscht oder umbenannt wurde.\n\n"
-     "„OK“ legt den Ordner neben dem Programm leer an; danach können Sie Muster entwerfen oder "
-     "„.zrn“-Dateien hineinkopieren. Haben Sie den Ordner noch an anderer Stelle, wählen Sie "
-     "„Abbrechen“ und kopieren ihn zurück neben das Programm; „Abbrechen“ beendet das Spiel, ohne "
-     "etwas anzulegen."},
-    {kFailureHelp, "Fehler beim Erzeugen",
-     "Der Ordner „Reihen“ für die Muster konnte neben dem Programm nicht angelegt werden.\n\n"
-     "Mögliche Gründe:\n"
-     "• Sie dürfen in diesem Ordner nicht schreiben (zum Beispiel in einem Programmordner des Systems "
-     "oder auf einem Netzlaufwerk der Schule).\n"
-     "• Das Spiel liegt auf einem schreibgeschützten Datenträger (CD, USB-Stick mit Schreibschutz, "
-     "Netzlaufwerk nur zum Lesen).\n"
-     "• Dort liegt schon eine Datei mit dem Namen „Reihen“.\n\n"
-     "Bitten Sie Ihre Administratorin oder Ihren Administrator, den Ordner „Reihen“ neben dem Programm "
-     "anzulegen und Ihnen Schreibrechte darauf zu geben, oder kopieren Sie den ganzen Spielordner an "
-     "einen Ort, an dem Sie schreiben dürfen, zum Beispiel in Ihren persönlichen Ordner."},
-    {kFailureHelp, "Fehler beim Lesen der Datei",
-     "Die gewählte Datei konnte nicht als Muster geladen werden.\n\n"
-     "Mögliche Gründe:\n"
-     "• Die Datei ist kein Muster dieses Spiels. Muster sind Dateien mit der Endung „.zrn“, wie sie das "
-     "Spiel selbst speichert.\n"
-     "• Die Datei ist kürzer als 132 Bytes, also unvollständig, zum Beispiel nach einem abgebrochenen "
-     "Kopieren.\n"
-     "• Die Datei gibt es nicht (mehr), oder ihr Name wurde falsch eingetippt.\n"
-     "• Sie haben keine Rechte, die Datei zu lesen.\n\n"
-     "Wählen Sie ein anderes Muster, am besten aus dem Ordner „Reihen“ neben dem Programm. Ein "
-     "unbrauchbares Muster können Sie mit „Entwerfen“ neu zeichnen und unter demselben "
-     "Namen speichern; fehlende Leserechte kann Ihre Administratorin oder Ihr Administrator vergeben."},
-    {kFailureHelp, "Fehler beim Schreiben",
-     "Das Muster konnte nicht gespeichert werden. Eine schon vorhandene Datei dieses Namens ist "
-     "unverändert geblieben.\n\n"
-     "Mögliche Gründe:\n"
-     "• Der Datenträger ist voll.\n"
-     "• Der Ordner oder der ganze Datenträger ist schreibgeschützt (CD, USB-Stick mit Schreibschutz, "
-     "Netzlaufwerk nur zum Lesen).\n"
-     "• Sie dürfen in diesem Ordner nicht schreiben.\n\n"
-     "Ihr Entwurf bleibt auf dem Bildschirm. Klicken Sie noch einmal auf „Speichern“ und "
-     "wählen Sie dabei einen anderen Ordner, zum Beispiel Ihren persönlichen Ordner, oder bitten Sie Ihre "
-     "Administratorin oder Ihren Administrator um Schreibrechte für den Ordner „Reihen“."},
-    {kQuestionHelp, "Datei schon vorhanden",
-     "Unter diesem Namen gibt es schon ein Muster.\n\n"
-     "„OK“ überschreibt die Datei: Das alte Muster wird durch Ihren neuen Entwurf ersetzt und ist "
-     "danach nicht mehr da.\n\n"
-     "„Abbrechen“ lässt das alte Muster unverändert. Ihr Entwurf bleibt auf dem Bildschirm; speichern "
-     "Sie ihn dann noch einmal unter einem anderen Namen."},
-};
-
-}  // namespace
-
-QString helpText(int helpContext, const QString& message) {
-  for (const HelpTopic& topic : kTopics)
-    if (topic.helpContext == helpContext && message.startsWith(QString::fromUtf8(topic.messageStart)))
-      return QString::fromUtf8(topic.text);
+QString helpText(HelpTopic topic) {
+  switch (topic) {
+    case HelpTopic::PatternFolderMissing:
+      return QString::fromUtf8(
+          "Im Ordner „Reihen“ liegen die Muster des Spiels: die Bilder, welche die Kinder Zahl für Zahl ausmalen, "
+          "und die Muster, die Sie selbst entwerfen und speichern (Dateien mit der Endung „.zrn“).\n\n"
+          "Das Spiel sucht diesen Ordner direkt neben dem Programm. Er fehlt, wenn das Programm ohne seinen "
+          "Ordner kopiert oder der Ordner gelöscht oder umbenannt wurde.\n\n"
+          "„OK“ legt den Ordner neben dem Programm leer an; danach können Sie Muster entwerfen oder "
+          "„.zrn“-Dateien hineinkopieren. Haben Sie den Ordner noch an anderer Stelle, wählen Sie "
+          "„Abbrechen“ und kopieren ihn zurück neben das Programm; „Abbrechen“ beendet das Spiel, ohne "
+          "etwas anzulegen.");
+    case HelpTopic::PatternFolderNotMade:
+      return QString::fromUtf8(
+          "Der Ordner „Reihen“ für die Muster konnte neben dem Programm nicht angelegt werden.\n\n"
+          "Mögliche Gründe:\n"
+          "• Sie dürfen in diesem Ordner nicht schreiben (zum Beispiel in einem Programmordner des Systems "
+          "oder auf einem Netzlaufwerk der Schule).\n"
+          "• Das Spiel liegt auf einem schreibgeschützten Datenträger (CD, USB-Stick mit Schreibschutz, "
+          "Netzlaufwerk nur zum Lesen).\n"
+          "• Dort liegt schon eine Datei mit dem Namen „Reihen“.\n\n"
+          "Bitten Sie Ihre Administratorin oder Ihren Administrator, den Ordner „Reihen“ neben dem Programm "
+          "anzulegen und Ihnen Schreibrechte darauf zu geben, oder kopieren Sie den ganzen Spielordner an "
+          "einen Ort, an dem Sie schreiben dürfen, zum Beispiel in Ihren persönlichen Ordner.");
+    case HelpTopic::PatternNotRead:
+      return QString::fromUtf8(
+          "Die gewählte Datei konnte nicht als Muster geladen werden.\n\n"
+          "Mögliche Gründe:\n"
+          "• Die Datei ist kein Muster dieses Spiels. Muster sind Dateien mit der Endung „.zrn“, wie sie das "
+          "Spiel selbst speichert.\n"
+          "• Die Datei ist kürzer als 132 Bytes, also unvollständig, zum Beispiel nach einem abgebrochenen "
+          "Kopieren.\n"
+          "• Die Datei gibt es nicht (mehr), oder ihr Name wurde falsch eingetippt.\n"
+          "• Sie haben keine Rechte, die Datei zu lesen.\n\n"
+          "Wählen Sie ein anderes Muster, am besten aus dem Ordner „Reihen“ neben dem Programm. Ein "
+          "unbrauchbares Muster können Sie mit „Entwerfen“ neu zeichnen und unter demselben "
+          "Namen speichern; fehlende Leserechte kann Ihre Administratorin oder Ihr Administrator vergeben.");
+    case HelpTopic::PatternNotWritten:
+      return QString::fromUtf8(
+          "Das Muster konnte nicht gespeichert werden. Eine schon vorhandene Datei dieses Namens ist "
+          "unverändert geblieben.\n\n"
+          "Mögliche Gründe:\n"
+          "• Der Datenträger ist voll.\n"
+          "• Der Ordner oder der ganze Datenträger ist schreibgeschützt (CD, USB-Stick mit Schreibschutz, "
+          "Netzlaufwerk nur zum Lesen).\n"
+          "• Sie dürfen in diesem Ordner nicht schreiben.\n\n"
+          "Ihr Entwurf bleibt auf dem Bildschirm. Klicken Sie noch einmal auf „Speichern“ und "
+          "wählen Sie dabei einen anderen Ordner, zum Beispiel Ihren persönlichen Ordner, oder bitten Sie Ihre "
+          "Administratorin oder Ihren Administrator um Schreibrechte für den Ordner „Reihen“.");
+    case HelpTopic::OverwritePattern:
+      return QString::fromUtf8(
+          "Unter diesem Namen gibt es schon ein Muster.\n\n"
+          "„OK“ überschreibt die Datei: Das alte Muster wird durch Ihren neuen Entwurf ersetzt und ist "
+          "danach nicht mehr da.\n\n"
+          "„Abbrechen“ lässt das alte Muster unverändert. Ihr Entwurf bleibt auf dem Bildschirm; speichern "
+          "Sie ihn dann noch einmal unter einem anderen Namen.");
+  }
   return {};
 }
 

@@ -2,19 +2,16 @@
 
 #include "platform/FileNames.h"
 #include "screen/PlayerTexts.h"
+#include "shell/HelpTexts.h"
 
 namespace shell {
 
 namespace {
 
-// The "&Hilfe" button's topic for file failures and for the overwrite question.
-constexpr int kFileErrorHelp = 900;
-constexpr int kOverwriteHelp = 909;
-
-void showFileError(platform::Dialogs& dialogs, const QString& lead, const QString& path) {
+void showFileError(platform::Dialogs& dialogs, const QString& lead, const QString& path, HelpTopic help) {
   // The path on its own line, indented by five spaces.
   dialogs.messageDlg(lead + QString::fromUtf8(screen::texts::kBeforePath) + path, platform::MsgDlgType::Warning,
-                     {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}, kFileErrorHelp);
+                     {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}, kFailureHelp, helpText(help));
 }
 
 }  // namespace
@@ -24,18 +21,19 @@ QString patternTitle(const QString& path) {
 }
 
 void showReadError(platform::Dialogs& dialogs, const QString& path) {
-  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotRead), path);
+  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotRead), path, HelpTopic::PatternNotRead);
 }
 
 void showWriteError(platform::Dialogs& dialogs, const QString& path) {
-  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotWritten), path);
+  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotWritten), path, HelpTopic::PatternNotWritten);
 }
 
 // Escape and closing the question answer "&Abbrechen": the file stays as it was.
 bool confirmOverwrite(platform::Dialogs& dialogs) {
-  const platform::ModalResult answer = dialogs.messageDlg(
-      QString::fromUtf8(screen::texts::kOverwriteQuestion), platform::MsgDlgType::Information,
-      {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help}, kOverwriteHelp);
+  const platform::ModalResult answer =
+      dialogs.messageDlg(QString::fromUtf8(screen::texts::kOverwriteQuestion), platform::MsgDlgType::Information,
+                         {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help},
+                         kQuestionHelp, helpText(HelpTopic::OverwritePattern));
   return answer == platform::ModalResult::OK;
 }
 

@@ -5,6 +5,7 @@
 
 #include "screen/Layout.h"
 #include "screen/PlayerTexts.h"
+#include "shell/HelpTexts.h"
 #include "shell/TForm1.h"
 
 namespace shell {
@@ -56,12 +57,12 @@ bool TForm1::FormCreate() {
 // the program.
 bool TForm1::EnsureDirectory(const QString& Folder) {
   if (QDir::setCurrent(Folder)) return true;
-  const platform::ModalResult answer =
-      services_.dialogs.messageDlg(QString::fromUtf8(screen::texts::kPatternFolderMissingBefore) + Folder +
-                                       QString::fromUtf8(screen::texts::kPatternFolderMissingAfter),
-                                   platform::MsgDlgType::Information,
-                                   {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help},
-                                   909, platform::EscapeKey::PressesOK);
+  const platform::ModalResult answer = services_.dialogs.messageDlg(
+      QString::fromUtf8(screen::texts::kPatternFolderMissingBefore) + Folder +
+          QString::fromUtf8(screen::texts::kPatternFolderMissingAfter),
+      platform::MsgDlgType::Information,
+      {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Abort, platform::MsgDlgBtn::Help}, kQuestionHelp,
+      helpText(HelpTopic::PatternFolderMissing), platform::EscapeKey::PressesOK);
   if (answer != platform::ModalResult::OK) {
     requestTerminate();
     return false;
@@ -70,7 +71,7 @@ bool TForm1::EnsureDirectory(const QString& Folder) {
   services_.dialogs.messageDlg(QString::fromUtf8(screen::texts::kPatternFolderNotMadeBefore) + Folder +
                                    QString::fromUtf8(screen::texts::kPatternFolderNotMadeAfter),
                                platform::MsgDlgType::Warning, {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help},
-                               900);
+                               kFailureHelp, helpText(HelpTopic::PatternFolderNotMade));
   return false;
 }
 

@@ -20,7 +20,6 @@
 #include "platform/TerminationSignals.h"
 #include "platform/WindowSystemChoice.h"
 #include "shell/Backdrop.h"
-#include "shell/HelpTexts.h"
 #include "shell/SessionEnd.h"
 #include "shell/TForm1.h"
 
@@ -98,7 +97,6 @@ int main(int argc, char** argv) {
   loadGermanQtTexts(app, germanQtTexts);
 
   platform::QtDialogs dialogs;
-  dialogs.setHelpTexts(&shell::helpText);
   // The sound module (FluidSynth and some ninety libraries) is loaded once the
   // first frame is on screen: loading it earlier would take the processor
   // from the window's first frame. The start tune, asked for before, starts

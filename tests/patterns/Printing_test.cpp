@@ -259,6 +259,7 @@ TEST(Printing, WithoutAPrinterTheTeacherIsToldSoAndTheGameGoesOnUnchanged) {
     EXPECT_EQ(shown.text, "Kein Drucker gefunden.");
     EXPECT_EQ(shown.type, platform::MsgDlgType::Warning);
     EXPECT_EQ(shown.buttons, platform::MsgDlgButtons{platform::MsgDlgBtn::OK});
+    EXPECT_TRUE(shown.helpText.isEmpty());
   }
   EXPECT_EQ(ImagePrinter::currentCursor(), std::nullopt);
   EXPECT_EQ(form.game().GameState, gsEnded);

@@ -4,19 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QTimer>
-#include <QWindow>
-#include <QtTest/QTest>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/QtDialogs.h"
+#include "tests/support/DialogScript.h"
 
 namespace platform {
 
@@ -28,75 +24,10 @@ static void PrintTo(ModalResult result, std::ostream* out) {
 
 namespace {
 
-// Something the test does to the dialog with the title `title` once that is
-// the active modal window. Every step ends that showing of the dialog.
-struct Step {
-  QString title;
-  std::function<void(QMessageBox&)> act;
-};
-
-// Plays its steps on the modal dialogs as they come up, one after the other.
-// A step that leaves its dialog open, or a dialog that does not come up within
-// seconds, is a failure; the modal dialogs are then rejected, so that the test
-// ends and fails instead of waiting for ever.
-class DialogScript {
- public:
-  explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { tick(); });
-    sinceLastStep_.start();
-    poll_.start(10);
-  }
-
-  std::size_t stepsPlayed() const { return played_; }
-  const std::vector<std::string>& failures() const { return failures_; }
-
- private:
-  void tick() {
-    auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!failures_.empty() || played_ == steps_.size()) {
-      // Whatever is still open after the last step, or after a failure, is in the way.
-      if (dialog) {
-        if (failures_.empty()) failures_.push_back("a dialog stayed open after the last step");
-        dialog->reject();
-      }
-      return;
-    }
-    const Step& step = steps_[played_];
-    if (!dialog || !dialog->isVisible() || dialog->windowTitle() != step.title) {
-      if (sinceLastStep_.elapsed() > 10000)
-        failures_.push_back("no dialog \"" + step.title.toStdString() + "\" came up for step " +
-                            std::to_string(played_ + 1));
-      return;
-    }
-    step.act(*dialog);
-    if (dialog->isVisible())
-      failures_.push_back("step " + std::to_string(played_ + 1) + " left \"" + step.title.toStdString() + "\" open");
-    ++played_;
-    sinceLastStep_.restart();
-  }
-
-  std::vector<Step> steps_;
-  std::size_t played_ = 0;
-  std::vector<std::string> failures_;
-  QTimer poll_;
-  QElapsedTimer sinceLastStep_;
-};
-
-// What the window manager sends for the title bar's close button or Alt+F4.
-void closeThroughTheWindowSystem(QMessageBox& dialog) { dialog.windowHandle()->close(); }
-
-// Escape as typed: it goes to the focused button first, which passes it on.
-void pressEscape(QMessageBox& dialog) {
-  QWidget* focused = dialog.focusWidget();
-  QTest::keyClick(focused ? focused : &dialog, Qt::Key_Escape);
-}
-
-std::function<void(QMessageBox&)> click(const QString& buttonText) {
-  return [buttonText](QMessageBox& dialog) {
-    for (QAbstractButton* button : dialog.buttons())
-      if (button->text() == buttonText) return button->click();
-  };
-}
+using testing_support::click;
+using testing_support::closeThroughTheWindowSystem;
+using testing_support::DialogScript;
+using testing_support::pressEscape;
 
 const MsgDlgButtons kOkAbortHelp{MsgDlgBtn::OK, MsgDlgBtn::Abort, MsgDlgBtn::Help};
 const MsgDlgButtons kYesNo{MsgDlgBtn::Yes, MsgDlgBtn::No};
@@ -120,7 +51,7 @@ TEST_P(QtMessageDlgAnswer, IsTheOneThePlayerGave) {
   DialogScript script({{QStringLiteral("Bestätigen"), c.act}});
 
   const ModalResult answer =
-      dialogs.messageDlg(QStringLiteral("Eine Frage?"), MsgDlgType::Confirmation, c.buttons, 0, c.escape);
+      dialogs.messageDlg(QStringLiteral("Eine Frage?"), MsgDlgType::Confirmation, c.buttons, 0, {}, c.escape);
 
   EXPECT_EQ(script.failures(), std::vector<std::string>{});
   EXPECT_EQ(script.stepsPlayed(), 1u);
@@ -153,11 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"YesNoCancelNoClicked", kYesNoCancel, EscapeKey::LikeClosing, click("&Nein"), ModalResult::No}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
-TEST(QtMessageDlg, HelpIsShownAndTheQuestionComesBackUnanswered) {
+struct HelpCase {
+  const char* name;
+  std::optional<QString> helpText;  // nothing: left out, as the game asks where it has no help
+  QString shown;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
+
+class QtMessageDlgHelp : public testing::TestWithParam<HelpCase> {};
+
+// "&Hilfe" answers nothing: after the help the same question is back, and
+// closing it then is still no answer.
+TEST_P(QtMessageDlgHelp, IsShownAndTheQuestionComesBackUnanswered) {
   QtDialogs dialogs;
-  dialogs.setHelpTexts([](int helpContext, const QString&) {
-    return helpContext == 909 ? QStringLiteral("Die alte Datei geht verloren.") : QString();
-  });
   QString helpShown;
   DialogScript script({
       {QStringLiteral("Information"), click("&Hilfe")},
@@ -169,15 +109,26 @@ TEST(QtMessageDlg, HelpIsShownAndTheQuestionComesBackUnanswered) {
       {QStringLiteral("Information"), closeThroughTheWindowSystem},
   });
 
-  Dialogs& asTheGameAsks = dialogs;  // with Escape and closing left as they come
+  Dialogs& asTheGameAsks = dialogs;  // with what is left out as it comes
+  const QString text = QStringLiteral("Datei schon vorhanden!");
   const ModalResult answer =
-      asTheGameAsks.messageDlg(QStringLiteral("Datei schon vorhanden!"), MsgDlgType::Information, kOkAbortHelp, 909);
+      GetParam().helpText
+          ? asTheGameAsks.messageDlg(text, MsgDlgType::Information, kOkAbortHelp, 909, *GetParam().helpText)
+          : asTheGameAsks.messageDlg(text, MsgDlgType::Information, kOkAbortHelp, 909);
 
   EXPECT_EQ(script.failures(), std::vector<std::string>{});
   EXPECT_EQ(script.stepsPlayed(), 3u);
-  EXPECT_EQ(helpShown, QStringLiteral("Die alte Datei geht verloren."));
+  EXPECT_EQ(helpShown, GetParam().shown);
   EXPECT_EQ(answer, ModalResult::Abort) << "the close after the help is taken for a button";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtMessageDlgHelp,
+    testing::Values(HelpCase{"WithItsText", QStringLiteral("Die alte Datei geht verloren."),
+                             QStringLiteral("Die alte Datei geht verloren.")},
+                    HelpCase{"WithAnEmptyText", QString(), QStringLiteral("Keine Hilfe vorhanden.")},
+                    HelpCase{"WithTheTextLeftOut", std::nullopt, QStringLiteral("Keine Hilfe vorhanden.")}),
+    [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform

@@ -102,7 +102,7 @@ std::optional<core::TColor> SoakDialogs::chooseColor(core::TColor initial) {
 
 platform::ModalResult SoakDialogs::messageDlg(const QString& message, platform::MsgDlgType type,
                                               const platform::MsgDlgButtons& buttons, int helpContext,
-                                              platform::EscapeKey escape) {
+                                              const QString& helpText, platform::EscapeKey escape) {
   if (whileOpen_) whileOpen_();
   ModalResult answer = ModalResult::OK;
   if (message.startsWith(kReadError)) {
@@ -158,7 +158,7 @@ platform::ModalResult SoakDialogs::messageDlg(const QString& message, platform::
     find("unexpected message: " + text(message));
   }
   messageAnswers.push_back(answer);
-  return ScriptedDialogs::messageDlg(message, type, buttons, helpContext, escape);
+  return ScriptedDialogs::messageDlg(message, type, buttons, helpContext, helpText, escape);
 }
 
 void SoakDialogs::showMessage(const QString& message) {

@@ -36,7 +36,7 @@ class SoakDialogs : public testing_support::ScriptedDialogs {
   std::optional<QString> saveFile(const platform::FileDialogSetup& setup) override;
   std::optional<core::TColor> chooseColor(core::TColor initial) override;
   platform::ModalResult messageDlg(const QString& text, platform::MsgDlgType type,
-                                   const platform::MsgDlgButtons& buttons, int helpContext,
+                                   const platform::MsgDlgButtons& buttons, int helpContext, const QString& helpText,
                                    platform::EscapeKey escape) override;
   void showMessage(const QString& text) override;
 

@@ -1,17 +1,23 @@
-// The "&Hilfe" texts are chosen by help context and the start of the message,
-// so each case here takes its message from the game's own dialog, as shown:
-// a reworded message that would leave its help button empty fails here.
+// The help behind "&Hilfe", situation by situation: the game's dialog hands
+// over the text of its own situation, the real Qt dialog shows it when
+// "&Hilfe" is pressed, and the game's dialogs without a topic have no help.
+// The texts are the teacher's, word for word.
 
 #include "shell/HelpTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMessageBox>
 #include <functional>
+#include <ostream>
 
+#include "platform/QtDialogs.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/TestGame.h"
 
 using platform::ModalResult;
+using shell::HelpTopic;
 using testing_support::ShownDialog;
 using testing_support::TestGame;
 
@@ -87,12 +93,63 @@ ShownDialog saveOverExisting(TestGame& game) {
   return lastMessage(game);
 }
 
+// The dialogs without a topic: the question about an unsaved drawing, on
+// "Fertig" and on closing the window, and the message about a missing picture.
+ShownDialog unsavedDrawingOnFinish(TestGame& game) {
+  EXPECT_TRUE(game.start());
+  game.form().sh_designMouseUp();
+  game.form().DesignToggle({0, 0});
+  game.dialogs.messageAnswers = {ModalResult::Cancel};
+  game.form().sh_EFertigMouseUp();
+  return lastMessage(game);
+}
+
+ShownDialog unsavedDrawingOnClose(TestGame& game) {
+  EXPECT_TRUE(game.start());
+  game.form().sh_designMouseUp();
+  game.form().DesignToggle({0, 0});
+  game.dialogs.messageAnswers = {ModalResult::Cancel};
+  EXPECT_FALSE(game.form().FormCloseQuery());
+  return lastMessage(game);
+}
+
+ShownDialog pictureMissing(TestGame&) {
+  TestGame fresh;
+  EXPECT_TRUE(QFile::remove(fresh.pictureDir() + "ic_printer.bmp"));
+  EXPECT_FALSE(fresh.start());
+  return lastMessage(fresh);
+}
+
+// Shows `dialog` as recorded on the real Qt dialog (whose title is `title`),
+// presses "&Hilfe" and returns what the help box said.
+QString helpShownByTheRealDialog(const ShownDialog& dialog, const QString& title) {
+  using testing_support::click;
+  platform::QtDialogs dialogs;
+  QString helpShown;
+  testing_support::DialogScript script({
+      {title, click("&Hilfe")},
+      {QStringLiteral("Hilfe"),
+       [&helpShown](QMessageBox& help) {
+         helpShown = help.text();
+         help.accept();
+       }},
+      {title, testing_support::closeThroughTheWindowSystem},
+  });
+  dialogs.messageDlg(dialog.text, dialog.type, dialog.buttons, dialog.helpContext, dialog.helpText, dialog.escape);
+  EXPECT_EQ(script.failures(), std::vector<std::string>{});
+  return helpShown;
+}
+
 struct HelpCase {
   const char* name;
   Situation situation;
   int helpContext;
+  const char* title;  // of the dialog, as Qt shows it
+  HelpTopic topic;
   std::vector<const char*> mustExplain;
 };
+
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpForTheGamesDialogs : public testing::TestWithParam<HelpCase> {};
 
@@ -102,64 +159,155 @@ TEST_P(HelpForTheGamesDialogs, ExplainsTheSituationForTheTeacher) {
   ASSERT_EQ(dialog.helpContext, GetParam().helpContext) << dialog.text.toStdString();
   EXPECT_NE(std::find(dialog.buttons.begin(), dialog.buttons.end(), platform::MsgDlgBtn::Help), dialog.buttons.end());
 
-  const QString help = shell::helpText(dialog.helpContext, dialog.text);
+  EXPECT_EQ(dialog.helpText, shell::helpText(GetParam().topic)) << dialog.text.toStdString();
   for (const char* phrase : GetParam().mustExplain)
-    EXPECT_TRUE(help.contains(QString::fromUtf8(phrase))) << "missing \"" << phrase << "\" for the dialog\n"
-                                                          << dialog.text.toStdString();
+    EXPECT_TRUE(dialog.helpText.contains(QString::fromUtf8(phrase))) << "missing \"" << phrase << "\" for the dialog\n"
+                                                                     << dialog.text.toStdString();
+  EXPECT_EQ(helpShownByTheRealDialog(dialog, QString::fromUtf8(GetParam().title)), dialog.helpText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, HelpForTheGamesDialogs,
-    testing::Values(
-        HelpCase{"FolderQuestion", folderQuestion, 909, {"„Reihen“", "Muster", "neben dem Programm", "„OK“ legt"}},
-        HelpCase{"FolderCreationFailed",
-                 folderCreationFailed,
-                 900,
-                 {"nicht angelegt", "Schreibrechte", "schreibgeschützt", "Administrator"}},
-        HelpCase{"ReadFailedWhilePlaying", playOpenFailed, 900, {"kein Muster", "132 Bytes", "keine Rechte"}},
-        HelpCase{"ReadFailedWhileDesigning", designOpenFailed, 900, {"kein Muster", "132 Bytes", "keine Rechte"}},
-        HelpCase{"WriteFailed", saveFailed, 900, {"voll", "schreibgeschützt", "anderen Ordner"}},
-        HelpCase{"OverwriteQuestion",
-                 saveOverExisting,
-                 909,
-                 {"überschreibt", "ersetzt", "„Abbrechen“ lässt das alte Muster", "anderen Namen"}}),
+    testing::Values(HelpCase{"FolderQuestion",
+                             folderQuestion,
+                             909,
+                             "Information",
+                             HelpTopic::PatternFolderMissing,
+                             {"„Reihen“", "Muster", "neben dem Programm", "„OK“ legt"}},
+                    HelpCase{"FolderCreationFailed",
+                             folderCreationFailed,
+                             900,
+                             "Warnung",
+                             HelpTopic::PatternFolderNotMade,
+                             {"nicht angelegt", "Schreibrechte", "schreibgeschützt", "Administrator"}},
+                    HelpCase{"ReadFailedWhilePlaying",
+                             playOpenFailed,
+                             900,
+                             "Warnung",
+                             HelpTopic::PatternNotRead,
+                             {"kein Muster", "132 Bytes", "keine Rechte"}},
+                    HelpCase{"ReadFailedWhileDesigning",
+                             designOpenFailed,
+                             900,
+                             "Warnung",
+                             HelpTopic::PatternNotRead,
+                             {"kein Muster", "132 Bytes", "keine Rechte"}},
+                    HelpCase{"WriteFailed",
+                             saveFailed,
+                             900,
+                             "Warnung",
+                             HelpTopic::PatternNotWritten,
+                             {"voll", "schreibgeschützt", "anderen Ordner"}},
+                    HelpCase{"OverwriteQuestion",
+                             saveOverExisting,
+                             909,
+                             "Information",
+                             HelpTopic::OverwritePattern,
+                             {"überschreibt", "ersetzt", "„Abbrechen“ lässt das alte Muster", "anderen Namen"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
-TEST(HelpTexts, EachSituationHasItsOwnText) {
-  const QString texts[] = {
-      shell::helpText(909, "Verzeichnis /x/Reihen/\r\rnoch nicht vorhanden. Lege es neu an!"),
-      shell::helpText(900, "Fehler beim Erzeugen von \r\r     /x/Reihen/\r\rEventuell Rechte im Netz prüfen."),
-      shell::helpText(900, "Fehler beim Lesen der Datei \r\r     /x/a.zrn"),
-      shell::helpText(900, "Fehler beim Schreiben der Datei \r\r     /x/a.zrn"),
-      shell::helpText(909, "Datei schon vorhanden!\r\rSoll ich sie überschreiben?"),
-  };
-  for (std::size_t i = 0; i < std::size(texts); ++i) {
-    EXPECT_FALSE(texts[i].isEmpty()) << i;
-    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(texts[i], texts[j]) << i << " and " << j;
-  }
-}
-
-struct SilentCase {
+struct NoHelpCase {
   const char* name;
-  int helpContext;
-  const char* message;
+  Situation situation;
 };
 
-class HelpTextsOutsideTheirSituation : public testing::TestWithParam<SilentCase> {};
+void PrintTo(const NoHelpCase& c, std::ostream* out) { *out << c.name; }
 
-// An empty text makes the dialog say that there is no help, rather than
-// explaining some other situation.
-TEST_P(HelpTextsOutsideTheirSituation, AreNotShown) {
-  EXPECT_TRUE(shell::helpText(GetParam().helpContext, QString::fromUtf8(GetParam().message)).isEmpty());
+class DialogsWithoutHelp : public testing::TestWithParam<NoHelpCase> {};
+
+// Help written for another situation would mislead the teacher more than none.
+TEST_P(DialogsWithoutHelp, OfferNone) {
+  TestGame game;
+  const ShownDialog dialog = GetParam().situation(game);
+  ASSERT_EQ(dialog.kind, ShownDialog::Kind::Message);
+  EXPECT_EQ(std::find(dialog.buttons.begin(), dialog.buttons.end(), platform::MsgDlgBtn::Help), dialog.buttons.end())
+      << dialog.text.toStdString();
+  EXPECT_TRUE(dialog.helpText.isEmpty()) << dialog.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, DialogsWithoutHelp,
+                         testing::Values(NoHelpCase{"UnsavedDrawingOnFinish", unsavedDrawingOnFinish},
+                                         NoHelpCase{"UnsavedDrawingOnClose", unsavedDrawingOnClose},
+                                         NoHelpCase{"PictureMissing", pictureMissing}),
+                         [](const testing::TestParamInfo<NoHelpCase>& info) { return std::string(info.param.name); });
+
+struct TopicText {
+  const char* name;
+  HelpTopic topic;
+  const char* text;
+};
+
+void PrintTo(const TopicText& c, std::ostream* out) { *out << c.name; }
+
+class HelpTextWording : public testing::TestWithParam<TopicText> {};
+
+TEST_P(HelpTextWording, IsTheTeachersTextWordForWord) {
+  EXPECT_EQ(shell::helpText(GetParam().topic), QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HelpTextsOutsideTheirSituation,
-    testing::Values(SilentCase{"FolderQuestionUnderTheFailureContext", 900, "Verzeichnis /x/Reihen/\r\rnoch nicht"},
-                    SilentCase{"ReadErrorUnderTheQuestionContext", 909, "Fehler beim Lesen der Datei \r\r     /x"},
-                    SilentCase{"UnsavedDesignQuestion", 0, "Muster noch nicht gespeichert!\r\rMuster speichern?"},
-                    SilentCase{"UnknownMessage", 900, "Etwas ganz anderes"},
-                    SilentCase{"MessageStartAppearingLater", 909, "Achtung: Datei schon vorhanden!"}),
-    [](const testing::TestParamInfo<SilentCase>& info) { return std::string(info.param.name); });
+    Topics, HelpTextWording,
+    testing::Values(
+        TopicText{"PatternFolderMissing", HelpTopic::PatternFolderMissing,
+                  "Im Ordner „Reihen“ liegen die Muster des Spiels: die Bilder, welche die Kinder Zahl für Zahl "
+                  "ausmalen, und die Muster, die Sie selbst entwerfen und speichern (Dateien mit der Endung "
+                  "„.zrn“).\n\n"
+                  "Das Spiel sucht diesen Ordner direkt neben dem Programm. Er fehlt, wenn das Programm ohne seinen "
+                  "Ordner kopiert oder der Ordner gelöscht oder umbenannt wurde.\n\n"
+                  "„OK“ legt den Ordner neben dem Programm leer an; danach können Sie Muster entwerfen oder "
+                  "„.zrn“-Dateien hineinkopieren. Haben Sie den Ordner noch an anderer Stelle, wählen Sie "
+                  "„Abbrechen“ und kopieren ihn zurück neben das Programm; „Abbrechen“ beendet das Spiel, ohne "
+                  "etwas anzulegen."},
+        TopicText{"PatternFolderNotMade", HelpTopic::PatternFolderNotMade,
+                  "Der Ordner „Reihen“ für die Muster konnte neben dem Programm nicht angelegt werden.\n\n"
+                  "Mögliche Gründe:\n"
+                  "• Sie dürfen in diesem Ordner nicht schreiben (zum Beispiel in einem Programmordner des Systems "
+                  "oder auf einem Netzlaufwerk der Schule).\n"
+                  "• Das Spiel liegt auf einem schreibgeschützten Datenträger (CD, USB-Stick mit Schreibschutz, "
+                  "Netzlaufwerk nur zum Lesen).\n"
+                  "• Dort liegt schon eine Datei mit dem Namen „Reihen“.\n\n"
+                  "Bitten Sie Ihre Administratorin oder Ihren Administrator, den Ordner „Reihen“ neben dem Programm "
+                  "anzulegen und Ihnen Schreibrechte darauf zu geben, oder kopieren Sie den ganzen Spielordner an "
+                  "einen Ort, an dem Sie schreiben dürfen, zum Beispiel in Ihren persönlichen Ordner."},
+        TopicText{"PatternNotRead", HelpTopic::PatternNotRead,
+                  "Die gewählte Datei konnte nicht als Muster geladen werden.\n\n"
+                  "Mögliche Gründe:\n"
+                  "• Die Datei ist kein Muster dieses Spiels. Muster sind Dateien mit der Endung „.zrn“, wie sie das "
+                  "Spiel selbst speichert.\n"
+                  "• Die Datei ist kürzer als 132 Bytes, also unvollständig, zum Beispiel nach einem abgebrochenen "
+                  "Kopieren.\n"
+                  "• Die Datei gibt es nicht (mehr), oder ihr Name wurde falsch eingetippt.\n"
+                  "• Sie haben keine Rechte, die Datei zu lesen.\n\n"
+                  "Wählen Sie ein anderes Muster, am besten aus dem Ordner „Reihen“ neben dem Programm. Ein "
+                  "unbrauchbares Muster können Sie mit „Entwerfen“ neu zeichnen und unter demselben "
+                  "Namen speichern; fehlende Leserechte kann Ihre Administratorin oder Ihr Administrator vergeben."},
+        TopicText{"PatternNotWritten", HelpTopic::PatternNotWritten,
+                  "Das Muster konnte nicht gespeichert werden. Eine schon vorhandene Datei dieses Namens ist "
+                  "unverändert geblieben.\n\n"
+                  "Mögliche Gründe:\n"
+                  "• Der Datenträger ist voll.\n"
+                  "• Der Ordner oder der ganze Datenträger ist schreibgeschützt (CD, USB-Stick mit Schreibschutz, "
+                  "Netzlaufwerk nur zum Lesen).\n"
+                  "• Sie dürfen in diesem Ordner nicht schreiben.\n\n"
+                  "Ihr Entwurf bleibt auf dem Bildschirm. Klicken Sie noch einmal auf „Speichern“ und "
+                  "wählen Sie dabei einen anderen Ordner, zum Beispiel Ihren persönlichen Ordner, oder bitten Sie "
+                  "Ihre Administratorin oder Ihren Administrator um Schreibrechte für den Ordner „Reihen“."},
+        TopicText{"OverwritePattern", HelpTopic::OverwritePattern,
+                  "Unter diesem Namen gibt es schon ein Muster.\n\n"
+                  "„OK“ überschreibt die Datei: Das alte Muster wird durch Ihren neuen Entwurf ersetzt und ist "
+                  "danach nicht mehr da.\n\n"
+                  "„Abbrechen“ lässt das alte Muster unverändert. Ihr Entwurf bleibt auf dem Bildschirm; speichern "
+                  "Sie ihn dann noch einmal unter einem anderen Namen."}),
+    [](const testing::TestParamInfo<TopicText>& info) { return std::string(info.param.name); });
+
+TEST(HelpTexts, EachSituationHasItsOwnText) {
+  const HelpTopic topics[] = {HelpTopic::PatternFolderMissing, HelpTopic::PatternFolderNotMade,
+                              HelpTopic::PatternNotRead, HelpTopic::PatternNotWritten, HelpTopic::OverwritePattern};
+  for (std::size_t i = 0; i < std::size(topics); ++i) {
+    const QString text = shell::helpText(topics[i]);
+    EXPECT_FALSE(text.isEmpty()) << i;
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(text, shell::helpText(topics[j])) << i << " and " << j;
+  }
+}
 
 }  // namespace

@@ -37,8 +37,8 @@ std::optional<core::TColor> ScriptedDialogs::chooseColor(core::TColor initial) {
 
 platform::ModalResult ScriptedDialogs::messageDlg(const QString& text, platform::MsgDlgType type,
                                                   const platform::MsgDlgButtons& buttons, int helpContext,
-                                                  platform::EscapeKey escape) {
-  shown.push_back({ShownDialog::Kind::Message, text, type, buttons, helpContext, {}, 0, escape});
+                                                  const QString& helpText, platform::EscapeKey escape) {
+  shown.push_back({ShownDialog::Kind::Message, text, type, buttons, helpContext, {}, 0, escape, helpText});
   return takeFront(messageAnswers, platform::ModalResult::Cancel);
 }
 

@@ -21,6 +21,7 @@ struct ShownDialog {
   QString initialDir;  // for file dialogs
   core::TColor initialColor = 0;
   platform::EscapeKey escape = platform::EscapeKey::LikeClosing;  // for messages
+  QString helpText{};                                             // for messages: what "&Hilfe" shows
 };
 
 class ScriptedDialogs : public platform::Dialogs {
@@ -35,7 +36,7 @@ class ScriptedDialogs : public platform::Dialogs {
   std::optional<QString> saveFile(const platform::FileDialogSetup& setup) override;
   std::optional<core::TColor> chooseColor(core::TColor initial) override;
   platform::ModalResult messageDlg(const QString& text, platform::MsgDlgType type,
-                                   const platform::MsgDlgButtons& buttons, int helpContext,
+                                   const platform::MsgDlgButtons& buttons, int helpContext, const QString& helpText,
                                    platform::EscapeKey escape) override;
   void showMessage(const QString& text) override;
 
