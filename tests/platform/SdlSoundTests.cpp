@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SdlSoundWithNoRegularFile,
                          [](const auto& info) { return std::string(testing_support::nameOf(info.param)); });
 
 // The calls the game makes at start-up come while the mixer is still being
-// opened on its own thread: they are kept and done in their order.
+// opened on its own thread: they are queued and done in their order.
 class SdlSoundJustMade : public SdlSoundOnDisk {
  protected:
   bool waitsForDevice() const override { return false; }
