@@ -94,12 +94,8 @@ class SdlSound::Worker {
 
   void startOnFirstCall() {
     startOnFirstCall_ = true;
-    bool called = false;
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      called = !calls_.empty();
-    }
-    if (called) start();
+    // Before the thread runs, the queue is the owner's alone.
+    if (!thread_.joinable() && !calls_.empty()) start();
   }
 
   void post(Call call, QString path = {}) {

@@ -82,7 +82,7 @@ MusicPtr loadTune(const QString& path) {
 // and the game plays one tune at a time. A tune that played to its end starts
 // afresh when played again; one cut off midway would go on from where it
 // stopped (SDL_mixer's FluidSynth player), with the cut-off notes still dying
-// away, so it is dropped and loaded again for its next play.
+// away, so it is dropped and loaded again at once for the next play.
 class SdlMixer final : public SoundMixer {
  public:
   SdlMixer() {
@@ -127,7 +127,8 @@ class SdlMixer final : public SoundMixer {
 
   void closeDevice() override {
     if (!deviceOpen_) return;
-    haltTune();
+    if (Mix_PlayingMusic() != 0) tune_.reset();  // cut off: loaded again for its next play
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();  // waits for SDL's audio thread to end
     deviceOpen_ = false;
@@ -147,7 +148,7 @@ class SdlMixer final : public SoundMixer {
   }
 
   void closeTune() override {
-    haltTune();
+    if (deviceOpen_) Mix_HaltMusic();
     tune_.reset();
     tunePath_.clear();
   }
@@ -162,7 +163,8 @@ class SdlMixer final : public SoundMixer {
   void haltTune() override {
     if (!deviceOpen_ || Mix_PlayingMusic() == 0) return;
     Mix_HaltMusic();
-    tune_.reset();  // cut off midway: loaded again for its next play
+    tune_.reset();  // cut off midway: loaded again at once, ready for its next play
+    tune_ = loadTune(tunePath_);
   }
 
   bool tunePlaying() override { return deviceOpen_ && Mix_PlayingMusic() != 0; }
