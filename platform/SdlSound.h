@@ -3,32 +3,28 @@
 // General MIDI soundfont, WAV effects on one mixer channel of their own, so a
 // tune and an effect sound at once and a new effect cuts off the previous one.
 //
-// The mixer lives in a module of its own (platform/sdl), loaded and opened on
-// a thread of its own: at once, or when startOpening() is called (the program
-// does that once its first frame is on screen, so the loading does not compete
-// with it). Calls that need no answer from the mixer (opening a MIDI file that
-// exists, play, stop) are kept until it is open and then done in order; calls
-// that need one (an effect, a file that is missing or no MIDI file) start the
-// opening if need be and wait for it.
+// One thread of its own does everything that may take long, in the order the
+// calls came: it loads the sound module (platform/sdl) and opens the audio
+// device, loads tunes (each loads the whole soundfont) and effects, and plays
+// them. The calls only hand their work over and return at once, so the user
+// interface never waits for the module, the device or a load; a play() whose
+// tune is still loading starts it as soon as it is loaded. The module is
+// loaded at once, or when startOpening() is called (the program does that
+// once its first frame is on screen, so the loading does not compete with
+// it), or on the first sound (openOnFirstSound()).
 //
-// Without an audio device (SDL's audio or the mixer cannot be opened, or the
+// Without an audio device (SDL's audio or its device cannot be opened, or the
 // module is missing) it stays silent: open(), play() and playEffect() do
 // nothing and never complain, and stop() still throws when nothing was
-// opened, as the game relies on.
-//
-// Tunes load on a thread of their own, so open() and play() return at once: a
-// play() whose tune is still loading starts it as soon as it is loaded. Only
-// the open tune stays loaded (each holds a synthesizer of its own); a tune cut
-// off midway is loaded again for its next play, so that it starts from its
-// beginning. Effects are kept by path once played. open() still throws for a
-// missing file or one that is no MIDI file and cannot be played; a MIDI file
-// whose soundfont fails to load stays silent. One SdlSound at a time: SDL's
+// opened, as the game relies on. open() throws for a missing file or one that
+// is no MIDI file, unless the device is known to be missing; a MIDI file whose
+// soundfont fails to load stays silent. An effect that cannot be played sounds
+// the system's beep, a little after the call. One SdlSound at a time: SDL's
 // mixer is one per process.
 //
 // While nothing sounds the audio device rests: after `restAfter` of silence
-// it is closed, and the next sound asked for opens it again off the calling
-// thread and plays as soon as it is open. The loaded tune and the effects stay
-// loaded over a rest.
+// it is closed, and the next sound asked for opens it again and plays as soon
+// as it is open. The loaded tune and the effects stay loaded over a rest.
 
 #include <QString>
 #include <chrono>
@@ -72,15 +68,15 @@ class SdlSound : public Sound {
   // is switched off: it may stay silent for the whole run.
   void openOnFirstSound();
 
-  // Whether sound reaches an audio device, or the object is silent (waits
-  // for the mixer to open).
+  // Whether sound reaches an audio device, and whether a tune sounds now (for
+  // measuring how soon a play() is heard). Both start the opening if need be
+  // and answer once every call made before them is done.
   bool hasDevice() const;
-  // Whether a tune sounds now (for measuring how soon a play() is heard).
   bool tunePlaying() const;
 
  private:
-  class PendingMixer;  // the mixer being opened, and the calls kept for it
-  std::unique_ptr<PendingMixer> mixer_;
+  class Worker;  // the sound's own thread and the calls handed to it
+  std::unique_ptr<Worker> worker_;
   QString fileName_;
   bool tuneOpen_ = false;
 };

@@ -277,8 +277,9 @@ TEST_P(SdlSoundWithNoRegularFile, IsRefusedByTheMixerItselfAtOnce) {
   ASSERT_NE(module, nullptr) << dlerror();
   const auto open = reinterpret_cast<platform::OpenSoundMixer>(dlsym(module, platform::kOpenSoundMixerSymbol));
   ASSERT_NE(open, nullptr);
-  std::unique_ptr<platform::SoundMixer> mixer(open(int(restAfter().count())));
+  std::unique_ptr<platform::SoundMixer> mixer(open());
   ASSERT_NE(mixer, nullptr);
+  ASSERT_TRUE(mixer->openDevice());
   const QString tune = special("start.mid");
   const QString effect = special("right.wav");
   const testing_support::PipeWaitBreaker tuneBreaker(tune);
@@ -298,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SdlSoundWithNoRegularFile,
                          [](const auto& info) { return std::string(testing_support::nameOf(info.param)); });
 
 // The calls the game makes at start-up come while the mixer is still being
-// opened on its own thread: they are kept and done in their order.
+// opened on its own thread: they are queued and done in their order.
 class SdlSoundJustMade : public SdlSoundOnDisk {
  protected:
   bool waitsForDevice() const override { return false; }
@@ -493,25 +494,19 @@ TEST_F(SdlSoundResting, ASoundAfterAFailedOpeningTriesAgain) {
       << "the tune opened while the device could not be opened is not heard";
 }
 
-// The mixer itself, as the program loads it: an effect asked for while the
-// device rests is taken over and played once the device is open again; only
-// a file that is missing is refused at once (the game then beeps).
-TEST_F(SdlSoundResting, OnlyAMissingEffectIsRefusedWhileTheDeviceRests) {
-  sound_.reset();  // one mixer per process
-  void* module = dlopen(QFile::encodeName(builtModule()).constData(), RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(module, nullptr) << dlerror();
-  const auto open = reinterpret_cast<platform::OpenSoundMixer>(dlsym(module, platform::kOpenSoundMixerSymbol));
-  ASSERT_NE(open, nullptr);
-  std::unique_ptr<platform::SoundMixer> mixer(open(int(restAfter().count())));
-  ASSERT_NE(mixer, nullptr);
+// An effect asked for while the device rests opens it again and is heard; a
+// missing one leaves it resting (the game beeps instead).
+TEST_F(SdlSoundResting, OnlyAnEffectThatExistsWakesTheRestingDevice) {
   ASSERT_NO_FATAL_FAILURE(waitForRest());
+  ASSERT_TRUE(QFile::remove(rawPath_));
 
-  EXPECT_FALSE(mixer->playEffect(folder_.filePath(QStringLiteral("fehlt.wav"))));
-  EXPECT_TRUE(mixer->playEffect(testTone("beep.wav", 2000, 0.3)));
+  sound_->playEffect(folder_.filePath(QStringLiteral("fehlt.wav")));
+  ASSERT_TRUE(sound_->hasDevice());  // answers once the effect has been dealt with
+  EXPECT_FALSE(QFileInfo::exists(rawPath_)) << "a missing effect opened the resting device";
+
+  sound_->playEffect(testTone("beep.wav", 2000, 0.3));
   ASSERT_NO_FATAL_FAILURE(waitForSoundAfterReopening(0.3));
-  mixer.reset();
-  EXPECT_GT(DiskAudio::read(rawPath_).toneLevel(2000, 0, 0.3 + kLatency), kToneHeard)
-      << "the effect taken over while the device rested is not heard";
+  EXPECT_GT(finish().toneLevel(2000, 0, 0.3 + kLatency), kToneHeard) << "the effect after the rest is not heard";
 }
 
 // No audio device: SDL cannot open one, or the sound module beside the
