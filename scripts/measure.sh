@@ -93,12 +93,17 @@ export SDL_AUDIODRIVER=dummy
 "$probe" --region "$region" --capture "$work/caption.ppm" --settle 2000 -- "$empty" --caption >/dev/null 2>&1
 for run in $(seq "$RUNS"); do fresh_game "$run" >/dev/null; done
 sync
+# A second of rest after the copying, so that the timed starts begin on a quiet machine.
 sleep 1
 : >"$work/startup-game.txt"
 : >"$work/startup-empty.txt"
 : >"$work/startup-caption.txt"
+# Whether the X server has taken away every window of the programs before.
+no_windows_left() { xwininfo -root -children | grep -q '^ *0 children'; }
 # One start of a program, timed by the probe against its reference picture:
 #   time_first_frame NAME RUN COMMAND...   (appends to startup-NAME.txt)
+# The probe has ended and reaped the program; the next start waits until the
+# X server has removed its windows too, so that it meets an empty screen.
 time_first_frame() {
   local name=$1 run=$2 out
   shift 2
@@ -106,7 +111,7 @@ time_first_frame() {
     log "$name run $run: no complete frame ($out)"
   echo "$name $out" >>"$work/startup.log"
   field "$out" first_frame_ms >>"$work/startup-$name.txt"
-  sleep 0.5
+  wait_until "$WAIT_LIMIT" no_windows_left || log "$name run $run: windows left behind"
 }
 for run in $(seq "$RUNS"); do
   # Alternating, so that a change in the machine's load touches all alike.
@@ -129,9 +134,8 @@ start_round() {
   (cd "$work" && exec "$dir/kolvex" >"$work/game.log" 2>&1) &
   GAME_PID=$!
   wait_window '^Kolvex$' >/dev/null || { echo "no game window" >&2; return 1; }
-  sleep 1.5
+  wait_until "$WAIT_LIMIT" game_drawn || { echo "no complete frame" >&2; return 1; }
   open_pattern "$dir/Reihen/Apfel.zrn"
-  sleep 1.5
   # Any field: right or wrong, the first release starts the clock.
   click_window "$(field_x 56)" "$(field_y 56)"
   xdotool mousemove 0 0
@@ -142,6 +146,7 @@ finish_round() {
   local number column row
   while read -r number column row; do
     click_window "$(field_x "$number")" "$(field_y "$number")"
+    # A quick child's pace; the round's end is waited for afterwards.
     sleep 0.05
   done < <(pattern_fields "$1")
   xdotool mousemove 0 0
@@ -187,10 +192,10 @@ measure_waiting() {
   # Then the round to its end (the end tune is loaded too) and "Noch einmal"
   # (the start tune again), for the peak memory of a whole round.
   finish_round "$dir/Reihen/Apfel.zrn"
-  sleep 2
+  wait_until "$WAIT_LIMIT" round_ended || echo "the round did not end" >&2
   click_button sh_Delete
   xdotool mousemove 0 0
-  sleep 2
+  wait_until "$WAIT_LIMIT" round_begun || echo "no new round" >&2
   local hwm
   hwm=$(awk '/VmHWM/ {print $2}' "/proc/$GAME_PID/status")
   kill "$GAME_PID"
@@ -244,6 +249,7 @@ measure_silent_start() {
     >"$work/game.log" 2>&1) &
   GAME_PID=$!
   wait_window '^Kolvex$' >/dev/null || true
+  # The figure counts from one second after the window showed.
   sleep 1
   before=$(ticks "$GAME_PID")
   sleep "$SILENT_SECONDS"

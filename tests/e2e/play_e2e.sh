@@ -12,28 +12,27 @@ fresh_folder yes
 write_four_field_pattern "$WORK/game/Reihen/Vier.zrn"
 start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
-sleep 1.5
+wait_game_drawn
 BG="$WORK/game/Bilder/background.bmp"
 
 # Hovering over a button shows its hint.
 xdotool mousemove $((WX + 150)) $((WY + 300))
-sleep 0.5
 shot before_hover
 hover_button sh_Open
+# The pointer rests on the button a moment before its small move, as a hand's does.
 sleep 0.3
 xdotool mousemove_relative 2 2
-sleep 1.5
-shot hover
 # The tooltip opens below and right of the pointer.
 read -r hover_x hover_y <<<"$(button_point sh_Open)"
 tip_x=$((WX + hover_x + 40))
 tip_y=$((WY + hover_y + 27))
+wait_pixel_not "$tip_x" "$tip_y" "$(pixel before_hover "$tip_x" "$tip_y")" || true
+shot hover
 check_true "hovering over Öffnen shows its hint" \
   test "$(pixel before_hover "$tip_x" "$tip_y")" != "$(pixel hover "$tip_x" "$tip_y")"
 
 # "Öffnen" and the pattern typed into the real file dialog.
 open_pattern "Vier.zrn"
-sleep 1.5
 shot opened
 check "field 1 is still unpainted" "$(picture_pixel "$BG" "$(field_x 1)" "$(field_y 1)")" \
   "$(pixel opened $((WX + $(field_x 1))) $((WY + $(field_y 1))))"
@@ -60,7 +59,7 @@ check "a wrong click paints nothing" "$(picture_pixel "$BG" "$(field_x 50)" "$(f
 click_field 2
 click_field 12
 click_field 100
-sleep 1
+wait_until "$WAIT_LIMIT" round_ended || true
 shot finished
 for field in 1 2 12 100; do
   check "field $field is painted" "255,0,0" "$(pixel finished $((WX + $(field_x "$field"))) $((WY + $(field_y "$field"))))"
@@ -75,12 +74,12 @@ click_button sh_Printer
 warning=$(wait_window '^Warnung$') || true
 check_true "printing without a printer gives a warning" test -n "$warning"
 press_in "$warning" Return
-sleep 0.5
+wait_gone '^Warnung$' || true
 check_true "the game goes on after the warning" game_running
 
 # The designer: two fields drawn, saved through the real save dialog.
 click_button sh_design
-sleep 1
+wait_for "the designer" designer_shown
 click_field 5
 click_field 23
 shot designed
@@ -90,8 +89,8 @@ dialog=$(wait_window '^Speichern unter$') || { echo "FAIL - no save dialog"; exi
 focus_window "$dialog"
 xdotool type --delay 30 "Entwurf"
 xdotool key Return
-sleep 1
 saved="$WORK/game/Reihen/Entwurf.zrn"
+wait_until "$WAIT_LIMIT" test -f "$saved" || true
 check_true "the drawing is saved with the extension zrn added" test -f "$saved"
 check "the saved file has 132 bytes" "132" "$(stat -c %s "$saved" 2>/dev/null || echo missing)"
 cells=$(od -An -tu1 -j32 -N100 -v "$saved" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //;s/ $//')
@@ -105,13 +104,15 @@ click_button sh_ENeu
 question=$(wait_window '^Warnung$') || true
 check_true "Neu over an unsaved drawing asks to save it" test -n "$question"
 press_in "$question" Escape
-sleep 0.5
+wait_gone '^Warnung$' || true
+wait_pixel $((WX + $(field_x 34))) $((WY + $(field_y 34))) "255,0,0" || true
 shot kept
 check "Escape on the question keeps the drawing" "255,0,0" "$(pixel kept $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
 click_button sh_ENeu
 question=$(wait_window '^Warnung$') || true
 press_in "$question" alt+n
-sleep 0.5
+wait_gone '^Warnung$' || true
+wait_pixel $((WX + $(field_x 5))) $((WY + $(field_y 5))) "$(picture_pixel "$BG" "$(field_x 5)" "$(field_y 5)")" || true
 shot cleared
 for field in 5 34; do
   check "Nein lets the drawing go: field $field is empty" "$(picture_pixel "$BG" "$(field_x "$field")" "$(field_y "$field")")" \
@@ -120,13 +121,8 @@ done
 
 # "Fertig" leaves the designer; the new pattern opens and plays like any other.
 click_button sh_EFertig
-sleep 1
-click_button sh_Open
-dialog=$(wait_window '^Öffnen$') || { echo "FAIL - no open dialog after the designer"; exit 1; }
-focus_window "$dialog"
-xdotool type --delay 30 "Entwurf.zrn"
-xdotool key Return
-sleep 1.5
+wait_for "the play toolbar after the designer" icon_shown sh_Open ic_open.bmp
+open_pattern "Entwurf.zrn"
 click_field 5
 shot playing_design
 check "the saved drawing plays: field 5 is painted" "255,0,0" \

@@ -16,7 +16,7 @@ start_session() {
   "$STANDIN" "$WORK/session.address" <"$WORK/session.pipe" >"$WORK/session.events" 2>"$WORK/session.log" &
   SESSION_PID=$!
   exec 7>"$WORK/session.pipe"
-  for _ in $(seq 50); do [ -s "$WORK/session.address" ] && break; sleep 0.1; done
+  wait_until "$WAIT_LIMIT" test -s "$WORK/session.address" || true
   export SESSION_MANAGER
   SESSION_MANAGER=$(cat "$WORK/session.address")
 }
@@ -28,13 +28,7 @@ end_session() {
 trap 'end_session; cleanup' EXIT
 logout() { echo logout >&7; }
 # Waits until the session manager has heard $1 from the game.
-heard() {
-  for _ in $(seq 50); do
-    grep -qx "$1" "$WORK/session.events" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
+heard() { wait_until "$WAIT_LIMIT" grep -qx "$1" "$WORK/session.events"; }
 events() { tr '\n' ' ' <"$WORK/session.events" | sed 's/ $//'; }
 
 # A fresh game in a fresh session, on its start screen.
@@ -44,13 +38,13 @@ start_in_session() {
   start_game
   wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
   heard registered || { echo "FAIL - the game did not join the session"; exit 1; }
-  sleep 1.5
+  wait_game_drawn
 }
 
 start_drawing() {
   start_in_session
   click_button sh_design
-  sleep 1
+  wait_for "the designer" designer_shown
   click_field 34
   click_field 35
 }
@@ -73,8 +67,9 @@ question=$(wait_window '^Warnung$') || true
 check_true "logging out while a drawing is unsaved asks about saving it" test -n "$question"
 press_in "$question" Escape
 check_true "Abbrechen takes the logout back" heard logout-taken-back
-sleep 0.5
+wait_gone '^Warnung$' || true
 check_true "the game goes on" game_running
+wait_pixel $((WX + $(field_x 34))) $((WY + $(field_y 34))) "0,0,255" || true
 shot after_taken_back
 check "with its drawing" "0,0,255" "$(pixel after_taken_back $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
 

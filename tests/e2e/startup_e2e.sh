@@ -15,7 +15,7 @@ check "the backdrop colour is not on screen yet" "false" "$([ "$(pixel question 
 focus_window "$dialog"
 xdotool key Return
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
-sleep 1.5
+wait_game_drawn
 shot started
 check_true "the start tune sounds once the window shows" wait_loud "$WORK/question.raw"
 check_true "OK created the pattern folder" test -d "$WORK/game/Reihen"
@@ -61,6 +61,7 @@ fresh_folder yes
 { printf '\000\001\000'; head -c 251 /dev/zero; } >"$WORK/game/Kolvex.ini"
 GAME_AUDIO="$WORK/silent.raw" start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
+# Silence is shown by time: the sound would have started within these seconds.
 sleep 3
 check "with the sound off no sample is written" "0" "$(stat -c %s "$WORK/silent.raw" 2>/dev/null || echo 0)"
 click_button sh_Sound

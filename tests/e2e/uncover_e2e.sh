@@ -17,55 +17,50 @@ same_board() {
   [ "$differing" = 0 ]
 }
 different_board() { ! same_board "$@"; }
+# Whether the board on the screen now is that of screenshot $1.
+board_as_in() { shot probe && same_board "$1" probe; }
 
-# Waits until pixel ($1, $2) of the screen differs from, or (with "back")
-# equals again, that of screenshot $3; true when it does.
-wait_screen() {
-  local x=$1 y=$2 reference=$3 back=${4:-}
-  for _ in $(seq 50); do
-    shot probe
-    if [ "$(pixel probe "$x" "$y")" = "$(pixel "$reference" "$x" "$y")" ]; then
-      [ -n "$back" ] && return 0
-    else
-      [ -z "$back" ] && return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+# How many pixels of field $2's square in screenshot $1 are the wrong click's red.
+red_pixels() {
+  local square left top
+  square=$(place square)
+  left=$((WX + BOARD_LEFT + CELL * (($2 - 1) % 10) + 2))
+  top=$((WY + BOARD_TOP + CELL * (($2 - 1) / 10) + 2))
+  convert "$WORK/$1.png" -crop "${square}x${square}+$left+$top" +repage \
+    -fill white +opaque 'rgb(255,0,0)' -fill black -opaque 'rgb(255,0,0)' -format '%[fx:int(w*h*(1-mean))]' info:
 }
+red_number_shown() { shot probe && [ "$(red_pixels probe "$1")" -gt 0 ]; }
 
 fresh_folder yes
 write_four_field_pattern "$WORK/game/Reihen/Vier.zrn"
 start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
-sleep 1.5
+wait_game_drawn
 
 open_pattern "Vier.zrn"
-sleep 1.5
 click_field 1
 click_field 2
 xdotool mousemove $((WX + 150)) $((WY + 30))
-sleep 0.5
 shot before_wrong
 for _ in 1 2 3 4; do click_field 50; done
 # The pointer rests away from every button while the hints are looked at.
 xdotool mousemove $((WX + 150)) $((WY + 30))
-sleep 0.5
+wait_until "$WAIT_LIMIT" red_number_shown 50 || true
 shot hints
-red_number=$(convert "$WORK/hints.png" -crop "37x37+$((WX + 342 + 40 * 9))+$((WY + 62 + 40 * 4))" +repage \
-  -fill white +opaque 'rgb(255,0,0)' -fill black -opaque 'rgb(255,0,0)' -format '%[fx:int(w*h*(1-mean))]' info:)
-check_true "the fourth wrong click writes 50 in red" test "$red_number" -gt 0
+check_true "the fourth wrong click writes 50 in red" test "$(red_pixels hints 50)" -gt 0
 check_true "the wrong clicks changed the board" different_board before_wrong hints
 
 # The pointer rests on "Sound" until its tooltip shows, then moves away.
 hover_button sh_Sound
+# The pointer rests on the button a moment before its small move, as a hand's does.
 sleep 0.3
 xdotool mousemove_relative 2 2
 tooltip_shown=no
-wait_screen $((WX + 90)) $((WY + 590)) hints && tooltip_shown=yes
+wait_pixel_not $((WX + 90)) $((WY + 590)) "$(pixel hints $((WX + 90)) $((WY + 590)))" && tooltip_shown=yes
 check "the Sound button's tooltip shows" yes "$tooltip_shown"
 xdotool mousemove $((WX + 150)) $((WY + 30))
-wait_screen $((WX + 90)) $((WY + 590)) hints back || echo "the tooltip stayed"
+wait_pixel $((WX + 90)) $((WY + 590)) "$(pixel hints $((WX + 90)) $((WY + 590)))" || echo "the tooltip stayed"
+wait_until "$WAIT_LIMIT" board_as_in hints || true
 shot tooltip_gone
 check_true "after the tooltip the red number and the hints are still there" same_board hints tooltip_gone
 
@@ -74,12 +69,13 @@ convert -size 200x150 xc:'rgb(0,200,0)' "$WORK/cover.png"
 display -title Abdeckung -geometry "+$((WX + 400))+$((WY + 150))" "$WORK/cover.png" &
 cover_pid=$!
 wait_window '^Abdeckung' >/dev/null || echo "no covering window"
-sleep 0.5
+wait_pixel $((WX + 500)) $((WY + 220)) "0,200,0" || true
 shot covered
 check "the covering window lies over the board" "0,200,0" "$(pixel covered $((WX + 500)) $((WY + 220)))"
 kill "$cover_pid"
 wait "$cover_pid" 2>/dev/null || true
-wait_screen $((WX + 500)) $((WY + 220)) covered || echo "the covering window stayed"
+wait_pixel_not $((WX + 500)) $((WY + 220)) "0,200,0" || echo "the covering window stayed"
+wait_until "$WAIT_LIMIT" board_as_in hints || true
 shot uncovered
 check_true "uncovered, the red number and the hints are still there" same_board hints uncovered
 

@@ -11,10 +11,8 @@ start_x
 openbox >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
 trap 'kill "$WM_PID" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until "$WAIT_LIMIT" wm_running || echo "the window manager did not announce itself"
 
 # The game's window and the backdrop, told apart by their width.
 window_of_width() {
@@ -28,7 +26,7 @@ window_of_width() {
 start_up() {
   start_game
   wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
-  sleep 1.5
+  wait_game_drawn
   GAME_WINDOW=$(window_of_width 800)
   BACKDROP=$(window_of_width 1024)
 }
@@ -36,22 +34,30 @@ start_up() {
 # What the start screen shows in the middle of the board: the background picture.
 game_pixel() { picture_pixel "$WORK/game/Bilder/background.bmp" 400 300; }
 on_screen_at_game_centre() { shot "$1"; pixel "$1" $((WX + 400)) $((WY + 300)); }
+# Whether the game shows at the centre of its place, or (game_hidden) does not.
+game_shown() { pixel_is $((WX + 400)) $((WY + 300)) "$(game_pixel)"; }
+game_hidden() { ! game_shown; }
+# Whether the window manager has made window $1 (as wmctrl names it) the active one.
+active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; }
 
 fresh_folder
 start_up
 check "the game shows above the backdrop" "$(game_pixel)" "$(on_screen_at_game_centre started)"
 xdotool mousemove 5 5 click 1
-sleep 0.5
+# Openbox makes the clicked backdrop the active window as it restacks; then
+# the game, on top again, has painted what the restacking may have uncovered.
+wait_until "$WAIT_LIMIT" active_window_is "$BACKDROP" || echo "the backdrop did not become active"
+wait_until "$WAIT_LIMIT" game_shown || true
 check "a click beside the game leaves the game on top" "$(game_pixel)" "$(on_screen_at_game_centre beside)"
 
 xdotool windowminimize "$GAME_WINDOW"
-sleep 0.5
+wait_until "$WAIT_LIMIT" game_hidden || true
 check_true "minimised, the game is off the screen" \
   test "$(on_screen_at_game_centre minimised)" != "$(game_pixel)"
 second=0
 (cd "$WORK" && SDL_AUDIODRIVER=dummy timeout 20 "$WORK/game/kolvex" >"$WORK/second.log" 2>&1) || second=$?
 check "the second start ends at once with success" "0" "$second"
-sleep 0.5
+wait_until "$WAIT_LIMIT" game_shown || true
 check "a second start brings the minimised game back" "$(game_pixel)" "$(on_screen_at_game_centre restored)"
 check_true "the first game still runs" game_running
 
@@ -68,7 +74,7 @@ check_true "still no settings" test ! -e "$WORK/game/Kolvex.ini"
 patterns_before=$(ls "$WORK/game/Reihen" | wc -l)
 start_up
 click_button sh_design
-sleep 1
+wait_for "the designer" designer_shown
 click_field 34
 click_field 35
 wmctrl -i -c "$GAME_WINDOW"
@@ -79,15 +85,16 @@ press_in "$question" alt+j
 dialog=$(wait_window '^Speichern unter$') || true
 check_true "answered Ja, the save dialog comes" test -n "$dialog"
 press_in "$dialog" Escape
-sleep 0.5
+wait_gone '^Speichern unter$' || true
 check_true "a cancelled save keeps the game and its drawing" game_running
+wait_pixel $((WX + $(field_x 34))) $((WY + $(field_y 34))) "0,0,255" || true
 shot still_drawing
 check "the drawn field is still there" "0,0,255" "$(pixel still_drawing $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
 
 wmctrl -i -c "$GAME_WINDOW"
 question=$(wait_window '^Warnung$') || true
 press_in "$question" Escape
-sleep 0.5
+wait_gone '^Warnung$' || true
 check_true "Escape on the question takes the close back" game_running
 
 # "Fertig" asks as well; that question closed by the window manager was not
@@ -96,18 +103,22 @@ click_button sh_EFertig
 question=$(wait_window '^Warnung$') || true
 check_true "Fertig over an unsaved drawing asks to save it" test -n "$question"
 [ -z "$question" ] || wmctrl -i -c "$question"
-sleep 0.5
+wait_gone '^Warnung$' || true
 check "closing the question closes it" "0" "$(xdotool search --onlyvisible --name '^Warnung$' 2>/dev/null | wc -l)"
+# What must not happen has no moment to wait for: an open dialog that wrongly
+# followed the question would show within this half second.
+sleep 0.5
 check "no open dialog follows" "0" "$(xdotool search --onlyvisible --name '^Öffnen$' 2>/dev/null | wc -l)"
 shot finish_question_closed
 check "the drawing is still in the designer" "0,0,255" \
   "$(pixel finish_question_closed $((WX + $(field_x 34))) $((WY + $(field_y 34))))"
 
 # Minimised and restored (the task bar), the drawing is still on the board.
+drawn_field=($((WX + $(field_x 34))) $((WY + $(field_y 34))) "0,0,255")
 xdotool windowminimize "$GAME_WINDOW"
-sleep 0.5
+wait_pixel_not "${drawn_field[@]}" || echo "the game did not leave the screen"
 xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || true
-sleep 1
+wait_pixel "${drawn_field[@]}" || true
 shot restored_drawing
 check "restored after minimising, the drawn field is still there" "0,0,255" \
   "$(pixel restored_drawing $((WX + $(field_x 34))) $((WY + $(field_y 34))))"

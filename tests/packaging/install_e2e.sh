@@ -58,7 +58,7 @@ visible_game_windows() { xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/n
 
 run_installed
 window=$(wait_window '^Kolvex$') || { echo "FAIL - the installed game did not come up"; exit 1; }
-sleep 1.5
+wait_game_drawn
 shot installed
 check "the installed game draws its background picture" \
   "$(picture_pixel "$PREFIX/Bilder/background.bmp" 0 0)" "$(pixel installed $WX $WY)"
@@ -75,11 +75,8 @@ windows_before=$(visible_game_windows)
 # Another program covers the whole screen.
 display -geometry 1024x768+0+0 -size 1024x768 xc:'#00ff00' &
 COVER_PID=$!
-for _ in $(seq 50); do
-  shot covered
-  [ "$(pixel covered $((WX + 20)) $((WY + 20)))" = "0,255,0" ] && break
-  sleep 0.2
-done
+wait_pixel $((WX + 20)) $((WY + 20)) "0,255,0" || true
+shot covered
 check "the game is covered" "0,255,0" "$(pixel covered $((WX + 20)) $((WY + 20)))"
 
 set +e
@@ -87,7 +84,9 @@ timeout 20 env SDL_AUDIODRIVER=dummy "$PREFIX/kolvex" >>"$WORK/second.log" 2>&1
 second_rc=$?
 set -e
 check "the second start ends with 0" "0" "$second_rc"
-sleep 1
+# The first game comes forward with its backdrop.
+wait_pixel $((WX + 20)) $((WY + 20)) "$(picture_pixel "$PREFIX/Bilder/background.bmp" 20 20)" || true
+wait_pixel 5 5 "64,0,64" || true
 shot forward
 check_true "the first game still runs" game_running
 check "no second game window" "$windows_before" "$(visible_game_windows)"
@@ -102,7 +101,7 @@ kill -9 "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
 run_installed
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - no start after a killed game"; exit 1; }
-sleep 1.5
+wait_game_drawn
 check_true "the game starts again after a killed one" game_running
 
 # "Ende" writes the settings beside the installed program.
