@@ -180,11 +180,13 @@ measure_waiting() {
   export SDL_DISKAUDIOFILE="$work/disk-audio.raw"
   started=$(date +%s)
   start_round "$dir" || return 1
+  # The quiet wait is measured from QUIET_AFTER seconds after the start (see above).
   while [ $(($(date +%s) - started)) -lt "$QUIET_AFTER" ]; do sleep 0.5; done
   local before_label before after after_label
   before_label=$(clock_label)
   before=$(ticks "$GAME_PID")
   thread_times "$GAME_PID" >"$work/threads-before.txt"
+  # The span the processor use is measured over.
   sleep "$CPU_SECONDS"
   after=$(ticks "$GAME_PID")
   thread_times "$GAME_PID" >"$work/threads-after.txt"
@@ -252,6 +254,7 @@ measure_silent_start() {
   # The figure counts from one second after the window showed.
   sleep 1
   before=$(ticks "$GAME_PID")
+  # The span the processor use is measured over.
   sleep "$SILENT_SECONDS"
   after=$(ticks "$GAME_PID")
   local written=0
