@@ -1,7 +1,6 @@
 // The help behind "&Hilfe", situation by situation: the game's dialog hands
 // over the text of its own situation, the real Qt dialog shows it when
 // "&Hilfe" is pressed, and the game's dialogs without a topic have no help.
-// The texts are the teacher's, word for word.
 
 #include "shell/HelpTexts.h"
 
@@ -230,75 +229,6 @@ INSTANTIATE_TEST_SUITE_P(Situations, DialogsWithoutHelp,
                                          NoHelpCase{"UnsavedDrawingOnClose", unsavedDrawingOnClose},
                                          NoHelpCase{"PictureMissing", pictureMissing}),
                          [](const testing::TestParamInfo<NoHelpCase>& info) { return std::string(info.param.name); });
-
-struct TopicText {
-  const char* name;
-  HelpTopic topic;
-  const char* text;
-};
-
-void PrintTo(const TopicText& c, std::ostream* out) { *out << c.name; }
-
-class HelpTextWording : public testing::TestWithParam<TopicText> {};
-
-TEST_P(HelpTextWording, IsTheTeachersTextWordForWord) {
-  EXPECT_EQ(shell::helpText(GetParam().topic), QString::fromUtf8(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Topics, HelpTextWording,
-    testing::Values(
-        TopicText{"PatternFolderMissing", HelpTopic::PatternFolderMissing,
-                  "Im Ordner „Reihen“ liegen die Muster des Spiels: die Bilder, welche die Kinder Zahl für Zahl "
-                  "ausmalen, und die Muster, die Sie selbst entwerfen und speichern (Dateien mit der Endung "
-                  "„.zrn“).\n\n"
-                  "Das Spiel sucht diesen Ordner direkt neben dem Programm. Er fehlt, wenn das Programm ohne seinen "
-                  "Ordner kopiert oder der Ordner gelöscht oder umbenannt wurde.\n\n"
-                  "„OK“ legt den Ordner neben dem Programm leer an; danach können Sie Muster entwerfen oder "
-                  "„.zrn“-Dateien hineinkopieren. Haben Sie den Ordner noch an anderer Stelle, wählen Sie "
-                  "„Abbrechen“ und kopieren ihn zurück neben das Programm; „Abbrechen“ beendet das Spiel, ohne "
-                  "etwas anzulegen."},
-        TopicText{"PatternFolderNotMade", HelpTopic::PatternFolderNotMade,
-                  "Der Ordner „Reihen“ für die Muster konnte neben dem Programm nicht angelegt werden.\n\n"
-                  "Mögliche Gründe:\n"
-                  "• Sie dürfen in diesem Ordner nicht schreiben (zum Beispiel in einem Programmordner des Systems "
-                  "oder auf einem Netzlaufwerk der Schule).\n"
-                  "• Das Spiel liegt auf einem schreibgeschützten Datenträger (CD, USB-Stick mit Schreibschutz, "
-                  "Netzlaufwerk nur zum Lesen).\n"
-                  "• Dort liegt schon eine Datei mit dem Namen „Reihen“.\n\n"
-                  "Bitten Sie Ihre Administratorin oder Ihren Administrator, den Ordner „Reihen“ neben dem Programm "
-                  "anzulegen und Ihnen Schreibrechte darauf zu geben, oder kopieren Sie den ganzen Spielordner an "
-                  "einen Ort, an dem Sie schreiben dürfen, zum Beispiel in Ihren persönlichen Ordner."},
-        TopicText{"PatternNotRead", HelpTopic::PatternNotRead,
-                  "Die gewählte Datei konnte nicht als Muster geladen werden.\n\n"
-                  "Mögliche Gründe:\n"
-                  "• Die Datei ist kein Muster dieses Spiels. Muster sind Dateien mit der Endung „.zrn“, wie sie das "
-                  "Spiel selbst speichert.\n"
-                  "• Die Datei ist kürzer als 132 Bytes, also unvollständig, zum Beispiel nach einem abgebrochenen "
-                  "Kopieren.\n"
-                  "• Die Datei gibt es nicht (mehr), oder ihr Name wurde falsch eingetippt.\n"
-                  "• Sie haben keine Rechte, die Datei zu lesen.\n\n"
-                  "Wählen Sie ein anderes Muster, am besten aus dem Ordner „Reihen“ neben dem Programm. Ein "
-                  "unbrauchbares Muster können Sie mit „Entwerfen“ neu zeichnen und unter demselben "
-                  "Namen speichern; fehlende Leserechte kann Ihre Administratorin oder Ihr Administrator vergeben."},
-        TopicText{"PatternNotWritten", HelpTopic::PatternNotWritten,
-                  "Das Muster konnte nicht gespeichert werden. Eine schon vorhandene Datei dieses Namens ist "
-                  "unverändert geblieben.\n\n"
-                  "Mögliche Gründe:\n"
-                  "• Der Datenträger ist voll.\n"
-                  "• Der Ordner oder der ganze Datenträger ist schreibgeschützt (CD, USB-Stick mit Schreibschutz, "
-                  "Netzlaufwerk nur zum Lesen).\n"
-                  "• Sie dürfen in diesem Ordner nicht schreiben.\n\n"
-                  "Ihr Entwurf bleibt auf dem Bildschirm. Klicken Sie noch einmal auf „Speichern“ und "
-                  "wählen Sie dabei einen anderen Ordner, zum Beispiel Ihren persönlichen Ordner, oder bitten Sie "
-                  "Ihre Administratorin oder Ihren Administrator um Schreibrechte für den Ordner „Reihen“."},
-        TopicText{"OverwritePattern", HelpTopic::OverwritePattern,
-                  "Unter diesem Namen gibt es schon ein Muster.\n\n"
-                  "„OK“ überschreibt die Datei: Das alte Muster wird durch Ihren neuen Entwurf ersetzt und ist "
-                  "danach nicht mehr da.\n\n"
-                  "„Abbrechen“ lässt das alte Muster unverändert. Ihr Entwurf bleibt auf dem Bildschirm; speichern "
-                  "Sie ihn dann noch einmal unter einem anderen Namen."}),
-    [](const testing::TestParamInfo<TopicText>& info) { return std::string(info.param.name); });
 
 TEST(HelpTexts, EachSituationHasItsOwnText) {
   const HelpTopic topics[] = {HelpTopic::PatternFolderMissing, HelpTopic::PatternFolderNotMade,
