@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/LargeImage.h"
+#include "platform/speed/LargeImage.h"
 
 namespace platform {
 

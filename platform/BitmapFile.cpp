@@ -1,6 +1,6 @@
 #include "platform/BitmapFile.h"
 
-#include "platform/LargeImage.h"
+#include "platform/speed/LargeImage.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/Color.h"
-#include "platform/TextCache.h"
+#include "platform/speed/TextCache.h"
 
 namespace platform {
 

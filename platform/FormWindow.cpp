@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "platform/LargeImage.h"
+#include "platform/speed/LargeImage.h"
 
 namespace platform {
 

@@ -6,19 +6,17 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <utility>
 
-#include "platform/FontConfigurationReadAhead.h"
-#include "platform/PictureFiles.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"
 #include "platform/SdlSound.h"
 #include "platform/SingleInstance.h"
-#include "platform/TerminationSignals.h"
 #include "platform/WindowSystemChoice.h"
+#include "platform/speed/FontConfigurationReadAhead.h"
+#include "platform/speed/PicturesReadAhead.h"
 #include "shell/Backdrop.h"
 #include "shell/SessionEnd.h"
 #include "shell/TForm1.h"
@@ -62,8 +60,6 @@ void bringToFront(QWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before the first thread, so that no thread takes kill's signal itself.
-  const platform::TerminationSignals termination;
   // Changes the environment, so before the first thread reads it.
   platform::chooseWindowSystem();
   // Read from the disk while Qt connects to the display, which is mostly
@@ -74,15 +70,6 @@ int main(int argc, char** argv) {
   platform::PicturesReadAhead pictures(shell::pictureFolder(programFolder));
 
   QApplication app(argc, argv);
-  // kill, a shutdown or Ctrl+C end the game as closing it does, without a
-  // question and without writing the settings, and what it holds is let go
-  // (the single-instance guard's socket and lock file). The second exit
-  // waits for the main event loop: start-up's questions run before it.
-  const auto terminationRequests = termination.watch([] {
-    QCoreApplication::exit(0);
-    QMetaObject::invokeMethod(
-        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-  });
   QApplication::setApplicationName(QStringLiteral("Kolvex"));
   // Lets desktops match the window to the menu entry's icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.kolvex.Kolvex"));

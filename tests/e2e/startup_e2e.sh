@@ -43,17 +43,17 @@ GAME_AUDIO="$WORK/start.raw" start_game
 wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
 check_true "the start tune sounds with the window" wait_loud "$WORK/start.raw"
 
-# kill (a shutdown, Ctrl+C) ends the game as closing it does and leaves nothing
-# behind in the temporary folder.
+# kill (a shutdown, Ctrl+C) ends the game without writing the settings, and
+# what it left in the runtime folder does not keep the next start out.
 lock=$(ls -l "/proc/$GAME_PID/fd" 2>/dev/null | grep -o '/[^ ]*kolvex-[^ ]*\.lock' | head -n 1 || true)
 check_true "the running game holds its lock file" test -n "$lock"
 kill "$GAME_PID"
-status=0
-wait "$GAME_PID" 2>/dev/null || status=$?
-check "kill ends the game quietly" "0" "$status"
-check_true "it leaves no lock file" test ! -e "$lock"
-check_true "nor its socket" test ! -e "${lock%.lock}"
-check_true "nor settings" test ! -e "$WORK/game/Kolvex.ini"
+wait "$GAME_PID" 2>/dev/null || true
+check_true "kill writes no settings" test ! -e "$WORK/game/Kolvex.ini"
+start_game
+started=$(wait_window '^Kolvex$') || true
+check_true "the next start after a kill becomes the game" test -n "$started"
+kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 
 # The sound left switched off: the game starts in silence, with the audio
 # device closed (SDL's disk driver writes no sample), until "Sound" is clicked.

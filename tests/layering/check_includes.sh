@@ -52,7 +52,7 @@ for file in patterns/*.h patterns/*.cpp; do
     esac
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done
-for file in platform/*.h platform/*.cpp platform/*/*.cpp; do check_folders "$file" 'core|screen|patterns|shell'; done
+for file in platform/*.h platform/*.cpp platform/*/*.h platform/*/*.cpp; do check_folders "$file" 'core|screen|patterns|shell'; done
 
 if [ "$faults" -ne 0 ]; then
   echo "$faults include(s) against the layers' direction" >&2

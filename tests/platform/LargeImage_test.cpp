@@ -2,7 +2,7 @@
 // copied on write, converted when copied, and their memory given back with
 // the last copy.
 
-#include "platform/LargeImage.h"
+#include "platform/speed/LargeImage.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

@@ -2,6 +2,7 @@
 // not read ahead fails as it would on disk.
 
 #include "platform/PictureFiles.h"
+#include "platform/speed/PicturesReadAhead.h"
 
 #include <gtest/gtest.h>
 

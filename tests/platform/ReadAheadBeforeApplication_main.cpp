@@ -11,8 +11,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/FontConfigurationReadAhead.h"
-#include "platform/PictureFiles.h"
+#include "platform/speed/FontConfigurationReadAhead.h"
+#include "platform/speed/PicturesReadAhead.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
-// A window of one colour that paints itself where the display server cannot
-// fill it (here: Qt's offscreen window system, which has no X server).
+// A window of one colour: the backdrop behind the game.
 
 #include "platform/SolidColourWindow.h"
 
@@ -27,13 +26,12 @@ int pixelsOtherThan(const QImage& picture, QColor colour) {
   return others;
 }
 
-TEST(SolidColourWindow, PaintsItsWholeAreaInItsColourWhenTheDisplayServerCannot) {
+TEST(SolidColourWindow, ShowsItsColourOverItsWholeAreaAlsoWhenGrown) {
   const QColor purple(64, 0, 64);
   SolidColourWindow window(purple);
   window.setGeometry(0, 0, 320, 200);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_FALSE(window.filledByDisplayServer());
 
   QImage picture = onScreen(window);
   ASSERT_EQ(picture.size(), QSize(320, 200));

@@ -4,17 +4,13 @@
 // goes as at the program's end.
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
-#include <chrono>
-#include <csignal>
 #include <functional>
 
-#include "platform/TerminationSignals.h"
 #include "shell/SessionEnd.h"
 #include "tests/patterns/PatternTestSupport.h"
 #include "tests/support/TestFiles.h"
@@ -77,29 +73,6 @@ void closeTheWindow(TestGame& game) { EXPECT_TRUE(game.form().window().close()) 
 void endTheSession(TestGame& game) {
   EXPECT_TRUE(shell::agreesToEndSession(game.form(), [] { return true; })) << "the logout was taken back";
   closeTheWindow(game);
-}
-
-// SIGTERM from `kill` or a shutdown, read from the program's signal
-// descriptor in the event loop. Sent to this thread only: the test's other
-// threads do not block it.
-void terminate(TestGame&) {
-  sigset_t maskBefore;
-  pthread_sigmask(SIG_SETMASK, nullptr, &maskBefore);
-  struct RestoreMask {
-    const sigset_t& mask;
-    ~RestoreMask() { pthread_sigmask(SIG_SETMASK, &mask, nullptr); }
-  } restore{maskBefore};
-  const platform::TerminationSignals termination;
-  bool requested = false;
-  const auto watcher = termination.watch([&requested] { requested = true; });
-  ASSERT_NE(watcher, nullptr) << "no signal descriptor";
-
-  ASSERT_EQ(pthread_kill(pthread_self(), SIGTERM), 0);
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!requested && std::chrono::steady_clock::now() < giveUp)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-
-  EXPECT_TRUE(requested) << "the request never reached the event loop";
 }
 
 struct WayOut {
@@ -171,8 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
                            playThenDraw,
                            saveTheDrawing,
                            endTheSession},
-                    WayOut{"TerminateSignalWhilePlaying", {}, nothing, true, play, nothing, terminate},
-                    WayOut{"TerminateSignalInTheDesigner", {}, nothing, true, playThenDraw, nothing, terminate},
                     WayOut{"StartUpWithAPictureMissing",
                            {},
                            [](TestGame& game) { ASSERT_TRUE(QFile::remove(game.pictureDir() + "ic_ok.bmp")); },

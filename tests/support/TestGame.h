@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/QtPrinter.h"
+#include "platform/speed/PicturesReadAhead.h"
 #include "shell/TForm1.h"
 #include "tests/support/RecordingSound.h"
 #include "tests/support/ScriptedDialogs.h"

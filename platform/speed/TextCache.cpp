@@ -1,4 +1,4 @@
-#include "platform/TextCache.h"
+#include "platform/speed/TextCache.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/LargeImage.h"
+#include "platform/speed/LargeImage.h"
 
 #include <sys/mman.h>
 

@@ -1,4 +1,4 @@
-#include "platform/FontConfigurationReadAhead.h"
+#include "platform/speed/FontConfigurationReadAhead.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Compares the first frame of two builds of the game, started in turn on one
+# X server, pair by pair: what a start-up mechanism gains is the difference
+# between the program with it and the program without it, and alternating
+# the two lets a change in the machine's load touch both alike.
+#
+#   scripts/compare-starts.sh GAME_FOLDER_A GAME_FOLDER_B
+#   PAIRS=12 ENV_B="SOME_VARIABLE=1" scripts/compare-starts.sh build/game build/game
+#
+# A game folder is a build's game/ folder (or an installed portable folder).
+# ENV_A and ENV_B give each side environment variables of its own. Prints
+# each pair's first frames in ms and B - A, then the median of B - A and its
+# interquartile range: a positive median larger than the range means A starts
+# faster than B beyond the noise. The empty Qt window of the first build is
+# timed in every pair too, for the same-run ratio of each side.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+[ $# -eq 2 ] || { sed -n '2,15p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+folder_a=$(cd "$1" && pwd)
+folder_b=$(cd "$2" && pwd)
+build=$(cd "$folder_a/.." && pwd)
+[ -x "$build/bench/kolvex_frame_probe" ] || build="$root/build"
+PAIRS=${PAIRS:-10}
+probe="$build/bench/kolvex_frame_probe"
+empty="$build/bench/kolvex_empty_window"
+for needed in "$folder_a/kolvex" "$folder_b/kolvex" "$probe" "$empty"; do
+  [ -x "$needed" ] || { echo "missing $needed: build the project first" >&2; exit 1; }
+done
+
+export GAME_DIR="$folder_a" LAYOUT="${LAYOUT:-$root/build/layout.txt}" ZRNC="${ZRNC:-$root/build/assets/patterns/zrnc/zrnc}"
+source "$root/tests/e2e/lib.sh"
+export SDL_AUDIODRIVER=dummy
+start_x
+unset QT_QPA_PLATFORM
+xdotool mousemove 0 0
+region="$WX,$WY,$WINDOW_WIDTH,$WINDOW_HEIGHT"
+
+# A fresh copy of a game folder: default settings, no game of an earlier start in it.
+copy_game() {
+  local dir="$WORK/$1"
+  mkdir -p "$dir"
+  cp "$2/kolvex" "$2/libkolvex_sound.so" "$dir/"
+  cp -r "$2/Bilder" "$2/Reihen" "$dir/"
+  echo "$dir"
+}
+no_windows_left() { xwininfo -root -children | grep -q '^ *0 children'; }
+frame_ms() { sed -n 's/.*first_frame_ms=\([^ ]*\).*/\1/p'; }
+# One timed start: time_start REFERENCE ENV COMMAND...
+time_start() {
+  local reference=$1 environment=$2 ms
+  shift 2
+  ms=$(env $environment "$probe" --region "$region" --reference "$reference" -- "$@" 2>/dev/null | frame_ms)
+  wait_until "$WAIT_LIMIT" no_windows_left || true
+  echo "${ms:-nan}"
+}
+
+# The settled window of each side, the reference its first frame is compared with.
+env ${ENV_A:-} "$probe" --region "$region" --capture "$WORK/a.ppm" --settle 4000 -- "$(copy_game ref-a "$folder_a")/kolvex" >/dev/null 2>&1
+env ${ENV_B:-} "$probe" --region "$region" --capture "$WORK/b.ppm" --settle 4000 -- "$(copy_game ref-b "$folder_b")/kolvex" >/dev/null 2>&1
+"$probe" --region "$region" --capture "$WORK/empty.ppm" --settle 2000 -- "$empty" >/dev/null 2>&1
+cmp -s "$WORK/a.ppm" "$WORK/b.ppm" || echo "note: the two settled windows differ" >&2
+for pair in $(seq "$PAIRS"); do
+  copy_game "a-$pair" "$folder_a" >/dev/null
+  copy_game "b-$pair" "$folder_b" >/dev/null
+done
+sync
+wait_until "$WAIT_LIMIT" no_windows_left || true
+
+echo "pair a_ms b_ms empty_ms b_minus_a_ms"
+for pair in $(seq "$PAIRS"); do
+  # Which side starts first changes from pair to pair.
+  if ((pair % 2)); then
+    a=$(time_start "$WORK/a.ppm" "${ENV_A:-}" "$WORK/a-$pair/kolvex")
+    b=$(time_start "$WORK/b.ppm" "${ENV_B:-}" "$WORK/b-$pair/kolvex")
+  else
+    b=$(time_start "$WORK/b.ppm" "${ENV_B:-}" "$WORK/b-$pair/kolvex")
+    a=$(time_start "$WORK/a.ppm" "${ENV_A:-}" "$WORK/a-$pair/kolvex")
+  fi
+  e=$(time_start "$WORK/empty.ppm" "" "$empty")
+  echo "$pair $a $b $e $(awk -v a="$a" -v b="$b" 'BEGIN {printf "%.1f", b - a}')"
+done | tee "$WORK/pairs.txt"
+
+# Medians and quartiles by linear interpolation between the sorted values.
+quantile() { sort -g | awk -v q="$1" '{v[NR]=$1} END {p=1+(NR-1)*q; i=int(p); f=p-i; printf "%.1f", (i<NR) ? v[i]+f*(v[i+1]-v[i]) : v[i]}'; }
+column() { awk -v c="$1" '$c != "nan" {print $c}' "$WORK/pairs.txt" | grep -v '[a-z]'; }
+median_a=$(column 2 | quantile 0.5)
+median_b=$(column 3 | quantile 0.5)
+median_e=$(column 4 | quantile 0.5)
+q1=$(column 5 | quantile 0.25)
+q3=$(column 5 | quantile 0.75)
+echo "median first frame: A $median_a ms, B $median_b ms, empty window $median_e ms;" \
+  "ratio to the empty window: A $(awk -v x="$median_a" -v e="$median_e" 'BEGIN {printf "%.3f", x / e}')," \
+  "B $(awk -v x="$median_b" -v e="$median_e" 'BEGIN {printf "%.3f", x / e}')"
+echo "B - A: median $(column 5 | quantile 0.5) ms, interquartile range $q1..$q3 ($(awk -v a="$q1" -v b="$q3" 'BEGIN {printf "%.1f", b - a}') ms)"
