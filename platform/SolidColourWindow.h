@@ -1,10 +1,14 @@
 #pragma once
-// A window of one colour, such as a backdrop that covers the whole screen.
+// A window of one colour, such as a backdrop that covers the whole screen. On
+// X11 the display server fills it (platform/speed/X11WindowFill.h); where it
+// cannot (another window system, a visual without true colours) the window
+// paints itself.
 
 #include <QBackingStore>
 #include <QColor>
 #include <QWindow>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -24,12 +28,14 @@ class SolidColourWindow : public QWindow {
   void exposeEvent(QExposeEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void paint();
 
   QColor colour_;
-  QBackingStore backingStore_;
+  bool filledByDisplayServer_ = false;
+  std::unique_ptr<QBackingStore> backingStore_;  // only when painting itself
 };
 
 }  // namespace platform

@@ -78,7 +78,7 @@ MusicPtr loadTune(const QString& path) {
 // open tune and the effects played so far.
 //
 // Only the open tune is kept loaded: every loaded tune holds a synthesizer of
-// its own (about 8 MB, and the soundfont's samples while any tune holds them),
+// its own (megabytes, and the soundfont's samples while any tune holds them),
 // and the game plays one tune at a time. A tune that played to its end starts
 // afresh when played again; one cut off midway would go on from where it
 // stopped (SDL_mixer's FluidSynth player), with the cut-off notes still dying

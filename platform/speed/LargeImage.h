@@ -1,11 +1,9 @@
 #pragma once
 // Window-sized pictures in memory that the kernel can back with one huge page
 // instead of some five hundred small ones. Every small page costs a page fault
-// the first time it is written, and on a virtual machine a fault is expensive:
-// filling a fresh 800 x 600 picture took 7 ms in 4 KiB pages and 0.2 ms in one
-// 2 MiB page on the machine the start-up was measured on. The game fills three
-// such pictures before its first frame (the background, the screen buffer and
-// the window's surface) and reads the background's file.
+// the first time it is written, and on a virtual machine a fault is expensive.
+// The game fills three such pictures before its first frame (the background,
+// the screen buffer and the window's surface) and reads the background's file.
 //
 // Where the kernel offers no huge pages, the memory is ordinary memory.
 

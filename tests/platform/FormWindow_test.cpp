@@ -15,30 +15,33 @@
 namespace platform {
 namespace {
 
-TEST(FormWindow, OnlyShowingRunsTheShowAndRepaintHandlersAndAnUncoveringRunsNeither) {
+// What the game drew after the window was shown (a painted square) is still
+// there when the window system uncovers the window: the show handlers, which
+// draw the start screen, do not run again and wipe it.
+TEST(FormWindow, AnUncoveredWindowStillShowsWhatWasDrawnOnIt) {
   FormWindow window(200, 100);
-  QStringList calls;
-  window.onShow = [&] { calls << "show"; };
-  window.onPaint = [&] { calls << "paint"; };
-
+  window.onShow = [&] {
+    window.canvas().setBrushColor(core::clWhite);
+    window.canvas().rectangle(0, 0, 200, 100);
+  };
+  window.onPaint = [&] {
+    window.canvas().setBrushColor(core::clBlue);
+    window.canvas().rectangle(150, 10, 190, 50);
+  };
   window.show();
-  EXPECT_EQ(calls, (QStringList{"show", "paint"}));
-
-  // The window system's expose of the shown window asks for nothing more.
   QCoreApplication::processEvents();
   ASSERT_TRUE(window.windowHandle()->isExposed());
-  EXPECT_EQ(calls, (QStringList{"show", "paint"}));
-
-  // Uncovered later, the window shows its picture again; the game's handlers
-  // are not asked, so nothing the game drew is drawn anew or wiped.
   window.canvas().setBrushColor(core::clRed);
   window.canvas().rectangle(10, 10, 50, 50);
-  const QImage before = window.surface();
+
   QExposeEvent uncovered(QRegion(0, 0, 200, 100));
   QCoreApplication::sendEvent(window.windowHandle(), &uncovered);
   QCoreApplication::processEvents();
-  EXPECT_EQ(calls, (QStringList{"show", "paint"}));
-  EXPECT_EQ(window.surface(), before);
+
+  const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.pixel(30, 30), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(170, 30), qRgb(0, 0, 255));
+  EXPECT_EQ(shown.pixel(100, 80), qRgb(255, 255, 255));
 }
 
 TEST(FormWindow, TheGamesFirstFrameIsTheWholeStartScreen) {

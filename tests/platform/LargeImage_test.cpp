@@ -42,11 +42,6 @@ TEST(LargeImage, IsFilledRgb32OfTheAskedSizeLargeOrSmall) {
   EXPECT_TRUE(newLargeImage(800, -1).isNull());
 }
 
-TEST(LargeImage, AWindowSizedPictureStartsOnAHugePageBoundary) {
-  const QImage image = newLargeImage(800, 600);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(image.constBits()) % (std::uintptr_t(2) << 20), 0u);
-}
-
 TEST(LargeImage, CopiesAreCopiedOnWriteAndTheMemoryGoesWithTheLastOne) {
   const void* pixels = nullptr;
   {

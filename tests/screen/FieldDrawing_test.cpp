@@ -41,11 +41,6 @@ TEST_F(FieldDrawing, PaintedSquaresGetTheirColourAndAGrayNumberAndTheWindowFollo
   }
   for (int n : {2, 12, 99}) EXPECT_TRUE(sameArea(buffer(), background(), squareInside(n))) << n;
   EXPECT_TRUE(sameArea(buffer(), window(), kBoard));
-
-  EXPECT_EQ(form().screen().ScreenBmp.canvas().brushStyle(), platform::BrushStyle::Solid);
-  EXPECT_EQ(form().screen().ScreenBmp.canvas().brushColor(), kOrange);
-  EXPECT_EQ(form().screen().ScreenBmp.canvas().fontColor(), core::clBlack);
-  EXPECT_EQ(form().screen().Canvas().fontColor(), core::clBlack);
 }
 
 TEST_F(FieldDrawing, AnEmptyGridShowsTheBareBoardOnBothSurfaces) {
@@ -86,7 +81,7 @@ TEST_F(FieldDrawing, ClearingTheFieldAreaRestoresTheBackgroundOnBothSurfaces) {
 
 class NumberColours : public FieldDrawing, public testing::WithParamInterface<TColor> {};
 
-TEST_P(NumberColours, ANumberIsWrittenInItsColourAndTheFontTurnsBlackAgain) {
+TEST_P(NumberColours, ANumberIsWrittenInItsColourAndTheNextTextIsBlackAgain) {
   const TColor colour = GetParam();
   for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()})
     surface->setBrushStyle(platform::BrushStyle::Clear);
@@ -98,9 +93,12 @@ TEST_P(NumberColours, ANumberIsWrittenInItsColourAndTheFontTurnsBlackAgain) {
     // Nothing outside the number's place.
     EXPECT_TRUE(sameArea(*surface, background(), QRect(340, 60, 80, 80)));
   }
-  for (const platform::Canvas* canvas : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
-    EXPECT_EQ(canvas->fontColor(), core::clBlack);
-    EXPECT_EQ(canvas->fontPixelSize(), 19);
+  // A caption written next comes out black, not in the number's colour.
+  const QRect caption(100, 100, 60, 19);
+  form().screen().DrawCaption(caption.x(), caption.y(), QStringLiteral("Sound"));
+  for (const QImage* surface : {&buffer(), &window()}) {
+    EXPECT_GT(countColour(*surface, caption, core::clBlack), 0);
+    EXPECT_EQ(countColour(*surface, caption, colour), 0);
   }
 }
 
@@ -125,8 +123,6 @@ TEST_F(FieldDrawing, HintsWriteEveryNumberUpToTheWantedOneInSilverAndTheWantedOn
     EXPECT_GT(countColour(*surface, numberBox(30), core::clRed), 0);
   }
   EXPECT_TRUE(sameArea(buffer(), window(), kBoard));
-  EXPECT_EQ(form().screen().ScreenBmp.canvas().fontColor(), core::clBlack);
-  EXPECT_EQ(form().screen().Canvas().fontColor(), core::clBlack);
 }
 
 }  // namespace

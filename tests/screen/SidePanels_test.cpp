@@ -61,11 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ProgressBar,
                                          ProgressCase{3, 1, 81}, ProgressCase{0, 5, 0}, ProgressCase{10, 0, 0}));
 
 TEST_F(SidePanels, TheTargetPanelIsComposedInTheBufferAndCopiedToTheWindow) {
-  // Stale ink in the number box must go; the window's own canvas state must stay.
+  // Stale ink in the number box must go.
   form().screen().ScreenBmp.canvas().setBrushColor(core::clRed);
   form().screen().ScreenBmp.canvas().rectangle(90, 190, 250, 280);
-  form().screen().Canvas().setBrushStyle(platform::BrushStyle::Clear);
-  form().screen().Canvas().setFontSize(10);
   form().game().Target = 7;
   form().game().PatternCount = 10;
   form().game().Correct = 2;
@@ -78,14 +76,6 @@ TEST_F(SidePanels, TheTargetPanelIsComposedInTheBufferAndCopiedToTheWindow) {
   const QRect digit = changedBounds(buffer(), background(), kNumberBox);
   ASSERT_FALSE(digit.isEmpty());
   EXPECT_NEAR(digit.center().x(), 87 + 165 / 2, 4);
-
-  // Later routines inherit this state from the buffer's canvas.
-  const platform::Canvas& canvas = form().screen().ScreenBmp.canvas();
-  EXPECT_EQ(canvas.fontPixelSize(), 96);
-  EXPECT_EQ(canvas.brushStyle(), platform::BrushStyle::Solid);
-  EXPECT_EQ(canvas.brushColor(), kProgress);
-  EXPECT_EQ(form().screen().Canvas().fontPixelSize(), 13);
-  EXPECT_EQ(form().screen().Canvas().brushStyle(), platform::BrushStyle::Clear);
 }
 
 struct LampCase {

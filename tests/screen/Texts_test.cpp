@@ -1,3 +1,6 @@
+#include <QFont>
+#include <QFontMetrics>
+
 #include "tests/screen/ScreenFixture.h"
 
 using namespace core;
@@ -33,7 +36,11 @@ TEST_F(Texts, TheMessageBoxSavesWhatItCoversAndCopyingItBackRestoresThePixelsExa
   EXPECT_EQ(window().copy(kMessageArea), before);
 }
 
-TEST_F(Texts, MessageLinesAreCentredInTheBox) {
+TEST_F(Texts, MessageLinesAreCentredInTheBoxWithoutFilledTextCells) {
+  // A brush left solid by an earlier routine must not fill the lines' cells.
+  constexpr TColor kStale = rgb(1, 2, 3);
+  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()})
+    surface->setBrushColor(kStale);
   form().screen().DrawIcon(false, true, true, screen::ikMessageBox);
   const QImage box = buffer().copy();
 
@@ -44,9 +51,8 @@ TEST_F(Texts, MessageLinesAreCentredInTheBox) {
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.center().x(), 20 + 280 / 2, 3);
   }
-  // Both lines are written with a clear brush: no text cell is filled.
-  EXPECT_EQ(form().screen().ScreenBmp.canvas().brushStyle(), platform::BrushStyle::Clear);
-  EXPECT_EQ(form().screen().Canvas().brushStyle(), platform::BrushStyle::Clear);
+  for (const QImage* surface : {&buffer(), &window()})
+    EXPECT_EQ(screen_testing::countColour(*surface, kMessageArea, kStale), 0);
 }
 
 TEST_F(Texts, ThePatternNameIsCentredOnTheSamePlaceOnBothSurfaces) {
@@ -111,15 +117,24 @@ TEST_F(Texts, CaptionsAndBigTextsAreArialWithoutBackgroundOnBothSurfaces) {
   for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()})
     surface->setBrushColor(rgb(1, 2, 3));
 
-  form().screen().DrawCaption(100, 100, QStringLiteral("Sound"));
-  for (const platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
-    EXPECT_EQ(surface->fontPixelSize(), 13);
-    EXPECT_EQ(surface->fontName(), QStringLiteral("Arial"));
-    EXPECT_EQ(surface->brushStyle(), platform::BrushStyle::Clear);
+  // Each text as wide as Qt sets it in Arial of its size.
+  const struct {
+    QPoint at;
+    QString text;
+    int pixelSize;
+  } texts[] = {{{100, 100}, QStringLiteral("Sound"), 13}, {{100, 200}, QStringLiteral("Klicke auf das Feld"), 19}};
+  for (const auto& text : texts) {
+    const QImage before = buffer().copy();
+    if (text.pixelSize == 13)
+      form().screen().DrawCaption(text.at.x(), text.at.y(), text.text);
+    else
+      form().screen().DrawBigText(text.at.x(), text.at.y(), text.text);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(text.pixelSize);
+    const QRect ink = changedBounds(buffer(), before, QRect(text.at.x() - 5, text.at.y() - 5, 400, 40));
+    EXPECT_NEAR(ink.width(), QFontMetrics(arial).horizontalAdvance(text.text), 3) << text.text.toStdString();
+    EXPECT_LE(ink.height(), QFontMetrics(arial).height()) << text.text.toStdString();
   }
-  form().screen().DrawBigText(100, 200, QStringLiteral("Klicke auf das Feld"));
-  for (const platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()})
-    EXPECT_EQ(surface->fontPixelSize(), 19);
 
   EXPECT_TRUE(sameArea(buffer(), window(), QRect(90, 90, 300, 140)));
   EXPECT_EQ(screen_testing::countColour(buffer(), QRect(90, 90, 300, 140), rgb(1, 2, 3)), 0);
