@@ -5,6 +5,7 @@
 // window the field's 37 x 37 square has its top-left pixel at (342 + 40c, 62 + 40r);
 // the board's hot spot covers (340, 60) with 400 x 400, one 40 x 40 cell per field.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,12 @@ constexpr int squareTop(int row) { return 62 + 40 * row; }
 // Where a field's number is written (top-left of the text).
 constexpr int numberLeft(int n) { return 350 + 40 * ((n - 1) % 10); }
 constexpr int numberTop(int n) { return 70 + 40 * ((n - 1) / 10); }
+
+// The field one step of (dColumn, dRow) away from `field`; at the board's edges
+// it stays where it is.
+constexpr Field stepOnBoard(Field field, int dColumn, int dRow) {
+  return Field{std::clamp(field.column + dColumn, 0, 9), std::clamp(field.row + dRow, 0, 9)};
+}
 
 // The field of a release at offset (x, y) from the board hot spot's corner, or
 // nothing when it lies outside the ten columns and rows. The division truncates

@@ -17,6 +17,10 @@ FormWindow::FormWindow(int width, int height)
   setFixedSize(width, height);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // Taps come as touches, not as the mouse events Qt would make of them: those
+  // leave the pointer resting on a button, whose tooltip then opens.
+  setAttribute(Qt::WA_AcceptTouchEvents);
+  setMouseTracking(true);
 }
 
 void FormWindow::centreOnScreen() {
@@ -46,6 +50,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), surface_, event->rect());
+  if (keyboardFrame_) paintKeyboardFrame(painter);
   emit painted();
 }
 

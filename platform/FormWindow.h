@@ -6,14 +6,30 @@
 // restore from minimised) is painted from it alone and looks as before; the
 // game's show and repaint handlers run only when the program shows the window,
 // before it reaches the screen.
+//
+// Keys and taps reach the hot spots through the window (FormWindowInput.cpp),
+// and a keyboard frame is drawn over the picture, never into it.
 
 #include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/Canvas.h"
 
+class QPainter;
+class QTouchEvent;
+
 namespace platform {
+
+class HotSpot;
+
+// The keys that move the keyboard frame, and the one that acts where it stands
+// (Enter or Space).
+enum class FrameKey { Left, Right, Up, Down, Press };
 
 class FormWindow : public QWidget {
   Q_OBJECT
@@ -29,6 +45,14 @@ class FormWindow : public QWidget {
   std::function<void()> onPaint;
   // Asked when the window system wants to close the window; false keeps it open.
   std::function<bool()> mayClose;
+  // An arrow key, Enter or Space, pressed without Strg, Alt or Shift.
+  std::function<void(FrameKey)> onFrameKey;
+
+  // The keyboard frame around `area` (window coordinates), over the picture;
+  // moving the mouse or touching the screen hides it again.
+  void showKeyboardFrame(const QRect& area);
+  void hideKeyboardFrame();
+  const std::optional<QRect>& keyboardFrame() const { return keyboardFrame_; }
 
   // Places the window centred on the primary screen.
   void centreOnScreen();
@@ -48,10 +72,34 @@ class FormWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The one place where the widget's pixels and the window coordinates the
+  // game works in meet; the picture is shown at its own size.
+  QPoint toWindow(const QPointF& onWidget) const;
+  QRect toWidget(const QRect& inWindow) const;
+
+  void touch(QTouchEvent& event);
+  // The shown hot spot at `inWindow`, the topmost where they overlap.
+  HotSpot* hotSpotAt(QPoint inWindow) const;
+  HotSpot* hotSpotWithKey(char letter) const;
+  void paintKeyboardFrame(QPainter& painter) const;
+
   QImage surface_;
   Canvas canvas_;
+  std::optional<QRect> keyboardFrame_;
+  QPoint pointerAtFrame_;  // where the mouse rested when the frame came up, on the screen
+  // The tap under way: its finger (the first of the touch) and the hot spot it came down on.
+  std::optional<int> tapFinger_;
+  QPointer<HotSpot> tapped_;
+  // Where the screen was last touched, until the mouse moves away from there:
+  // the pointer the touch left behind opens no tooltip meanwhile.
+  std::optional<QPoint> touchedAt_;
 };
 
 }  // namespace platform

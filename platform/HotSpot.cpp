@@ -10,13 +10,20 @@ HotSpot::HotSpot(QWidget* parent, bool handCursor) : QWidget(parent) {
   if (handCursor) setCursor(Qt::PointingHandCursor);
 }
 
+void HotSpot::setBounds(int left, int top, int width, int height) {
+  bounds_ = QRect(left, top, width, height);
+  setGeometry(bounds_);
+}
+
+void HotSpot::release(QPoint offset) {
+  if (onMouseUp) onMouseUp(offset.x(), offset.y());
+}
+
 void HotSpot::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (!onMouseUp) return;
-  const QPoint at = event->position().toPoint();
-  onMouseUp(at.x(), at.y());
+  release(event->position().toPoint());
 }
 
 }  // namespace platform

@@ -3,7 +3,10 @@
 // cursor and a tooltip, and reports a mouse release with the release point
 // relative to its own top-left corner. Because Qt grabs the mouse on press, a
 // release elsewhere still arrives here, with negative or too large offsets.
+// A key or a tap that stands for a release (FormWindow routes them) calls the
+// same handler.
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -14,16 +17,30 @@ class HotSpot : public QWidget {
  public:
   HotSpot(QWidget* parent, bool handCursor);
 
-  void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+  // In window coordinates, which keys and taps are routed in.
+  void setBounds(int left, int top, int width, int height);
+  QRect bounds() const { return bounds_; }
   void setHint(const QString& hint) { setToolTip(hint); }
+  // The letter ('A' to 'Z') that with Strg acts as a release in the middle of
+  // this spot while it is shown; 0 for none.
+  void setKey(char letter) { key_ = letter; }
+  char key() const { return key_; }
 
   // Called on every release of any mouse button; offsets in pixels, signed.
   std::function<void(int x, int y)> onMouseUp;
+
+  // A release that did not come from the mouse (a key, a tap), at `offset`
+  // from the corner: it reaches the mouse's handler.
+  void release(QPoint offset);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent*) override {}
+
+ private:
+  QRect bounds_;
+  char key_ = 0;
 };
 
 }  // namespace platform

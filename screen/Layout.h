@@ -21,6 +21,11 @@ namespace screen {
 
 inline constexpr QSize kWindowSize(800, 600);
 inline constexpr QRect kBoard(core::kBoardLeft, core::kBoardTop, core::kBoardSize, core::kBoardSize);
+// A field's 40 x 40 cell of the board: its square and the gaps around it.
+constexpr QRect fieldCell(core::Field field) {
+  return QRect(kBoard.x() + core::kCellSize * field.column, kBoard.y() + core::kCellSize * field.row, core::kCellSize,
+               core::kCellSize);
+}
 
 // The toolbar strip at the bottom, and the line its captions start on.
 inline constexpr QRect kToolbarStrip(0, 520, 800, 80);
@@ -74,6 +79,9 @@ struct Button {
   platform::HotSpot* Screen::*spot;
   QRect hotSpot;
   const char* hint;
+  // With Strg it acts as a release on the button; a letter of its caption, and
+  // no two buttons that show together have the same one. The hint names it.
+  char key;
   bool visibleAtCreation;
   std::uint8_t shownOn;
   // The icon is drawn at the hot spot's top-left corner; none for the lamps.
@@ -88,26 +96,34 @@ struct Button {
 
 // The play toolbar's buttons in the order they are drawn, the order lamps, and
 // the designer's buttons in the order of their icon kinds. One button a line:
-// name, hot spot, hint, visible at creation, screens, icon, caption and its x,
-// then the special cases.
+// name, hot spot, hint, key, visible at creation, screens, icon, caption and
+// its x, then the special cases.
+//
+// The keys: a button that shows on both toolbars under one caption keeps one
+// letter ("Öffnen" O, an umlaut taking its vowel's key; "Farbe" F; "Drucken"
+// D), and so do the two ways to stop ("Abbrechen" and "Abbruch" A; "Noch
+// einmal", the same button as "Abbrechen", has an A too). Where first letters
+// meet, the later button takes another of its letters: "Schwer" W beside
+// "Sound" S, "Entwerfen" T beside "Ende" E, and "Fertig" T beside "Farbe" F,
+// so that the key that opens the designer also closes it.
 // clang-format off
 inline constexpr std::array<Button, 16> kButtons{{
-    {"sh_Sound",    &Screen::sh_Sound,    {40, 520, 65, 75},  texts::kSoundHint,         true,  kOnEveryPlayToolbar,  ikSoundOn,  texts::kSoundCaption,        40,  ikSoundOff},
-    {"sh_Ende",     &Screen::sh_Ende,     {722, 520, 65, 75}, texts::kEndeHint,          true,  kOnEveryPlayToolbar,  ikEnde,     texts::kEndeCaption,         740},
-    {"sh_Open",     &Screen::sh_Open,     {280, 520, 55, 75}, texts::kOpenHint,          true,  kOnChoose | kOnEnded, ikOpen,     texts::kOpenCaption,         285},
-    {"sh_color",    &Screen::sh_color,    {439, 520, 57, 75}, texts::kColorHint,         true,  kOnPlay,              ikColor,    texts::kColorCaption,        460},
-    {"sh_Delete",   &Screen::sh_Delete,   {355, 520, 64, 75}, texts::kStopHint,          true,  kOnPlay | kOnEnded,   ikDelete,   texts::kStopCaption,         345, 0, texts::kAgainCaption},
-    {"sh_design",   &Screen::sh_design,   {624, 520, 72, 75}, texts::kDesignHint,        true,  kOnChoose | kOnEnded, ikDesign,   texts::kDesignCaption,       635},
-    {"sh_Printer",  &Screen::sh_Printer,  {439, 520, 66, 75}, texts::kPrintHint,         false, kOnEnded,             ikPrinter,  texts::kPrintCaption,        445, 0, nullptr, true},
-    {"sh_Leicht",   &Screen::sh_Leicht,   {75, 455, 97, 25},  texts::kLeichtHint,        false, kOnEveryPlayToolbar},
-    {"sh_Schwer",   &Screen::sh_Schwer,   {175, 455, 97, 25}, texts::kSchwerHint,        false, kOnEveryPlayToolbar},
-    {"sh_ENeu",     &Screen::sh_ENeu,     {30, 520, 57, 75},  texts::kNewDrawingHint,    false, kOnDesign,            ikENeu,     texts::kNewDrawingCaption,   50},
-    {"sh_ESave",    &Screen::sh_ESave,    {107, 520, 65, 75}, texts::kSaveDrawingHint,   false, kOnDesign,            ikESave,    texts::kSaveDrawingCaption,  105},
-    {"sh_EOpen",    &Screen::sh_EOpen,    {192, 520, 55, 75}, texts::kOpenDrawingHint,   false, kOnDesign,            ikEOpen,    texts::kOpenDrawingCaption,  200},
-    {"sh_EColor",   &Screen::sh_EColor,   {267, 520, 75, 75}, texts::kDrawingColorHint,  false, kOnDesign,            ikEColor,   texts::kDrawingColorCaption, 285},
-    {"sh_EEsc",     &Screen::sh_EEsc,     {600, 520, 57, 75}, texts::kDropDrawingHint,   false, kOnDesign,            ikEEsc,     texts::kDropDrawingCaption,  600},
-    {"sh_EFertig",  &Screen::sh_EFertig,  {677, 520, 77, 75}, texts::kDrawingDoneHint,   false, kOnDesign,            ikEFertig,  texts::kDrawingDoneCaption,  700},
-    {"sh_Eprinter", &Screen::sh_Eprinter, {367, 520, 66, 75}, texts::kPrintDrawingHint,  false, kOnDesign,            ikEPrinter, texts::kPrintDrawingCaption, 375},
+    {"sh_Sound",    &Screen::sh_Sound,    {40, 520, 65, 75},  texts::kSoundHint,         'S', true,  kOnEveryPlayToolbar,  ikSoundOn,  texts::kSoundCaption,        40,  ikSoundOff},
+    {"sh_Ende",     &Screen::sh_Ende,     {722, 520, 65, 75}, texts::kEndeHint,          'E', true,  kOnEveryPlayToolbar,  ikEnde,     texts::kEndeCaption,         740},
+    {"sh_Open",     &Screen::sh_Open,     {280, 520, 55, 75}, texts::kOpenHint,          'O', true,  kOnChoose | kOnEnded, ikOpen,     texts::kOpenCaption,         285},
+    {"sh_color",    &Screen::sh_color,    {439, 520, 57, 75}, texts::kColorHint,         'F', true,  kOnPlay,              ikColor,    texts::kColorCaption,        460},
+    {"sh_Delete",   &Screen::sh_Delete,   {355, 520, 64, 75}, texts::kStopHint,          'A', true,  kOnPlay | kOnEnded,   ikDelete,   texts::kStopCaption,         345, 0, texts::kAgainCaption},
+    {"sh_design",   &Screen::sh_design,   {624, 520, 72, 75}, texts::kDesignHint,        'T', true,  kOnChoose | kOnEnded, ikDesign,   texts::kDesignCaption,       635},
+    {"sh_Printer",  &Screen::sh_Printer,  {439, 520, 66, 75}, texts::kPrintHint,         'D', false, kOnEnded,             ikPrinter,  texts::kPrintCaption,        445, 0, nullptr, true},
+    {"sh_Leicht",   &Screen::sh_Leicht,   {75, 455, 97, 25},  texts::kLeichtHint,        'L', false, kOnEveryPlayToolbar},
+    {"sh_Schwer",   &Screen::sh_Schwer,   {175, 455, 97, 25}, texts::kSchwerHint,        'W', false, kOnEveryPlayToolbar},
+    {"sh_ENeu",     &Screen::sh_ENeu,     {30, 520, 57, 75},  texts::kNewDrawingHint,    'N', false, kOnDesign,            ikENeu,     texts::kNewDrawingCaption,   50},
+    {"sh_ESave",    &Screen::sh_ESave,    {107, 520, 65, 75}, texts::kSaveDrawingHint,   'S', false, kOnDesign,            ikESave,    texts::kSaveDrawingCaption,  105},
+    {"sh_EOpen",    &Screen::sh_EOpen,    {192, 520, 55, 75}, texts::kOpenDrawingHint,   'O', false, kOnDesign,            ikEOpen,    texts::kOpenDrawingCaption,  200},
+    {"sh_EColor",   &Screen::sh_EColor,   {267, 520, 75, 75}, texts::kDrawingColorHint,  'F', false, kOnDesign,            ikEColor,   texts::kDrawingColorCaption, 285},
+    {"sh_EEsc",     &Screen::sh_EEsc,     {600, 520, 57, 75}, texts::kDropDrawingHint,   'A', false, kOnDesign,            ikEEsc,     texts::kDropDrawingCaption,  600},
+    {"sh_EFertig",  &Screen::sh_EFertig,  {677, 520, 77, 75}, texts::kDrawingDoneHint,   'T', false, kOnDesign,            ikEFertig,  texts::kDrawingDoneCaption,  700},
+    {"sh_Eprinter", &Screen::sh_Eprinter, {367, 520, 66, 75}, texts::kPrintDrawingHint,  'D', false, kOnDesign,            ikEPrinter, texts::kPrintDrawingCaption, 375},
 }};
 // clang-format on
 

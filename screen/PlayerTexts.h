@@ -38,6 +38,9 @@ inline constexpr char kDropDrawingCaption[] = "Abbruch";
 inline constexpr char kDropDrawingHint[] = "Entwurf abbrechen";
 inline constexpr char kDrawingDoneCaption[] = "Fertig";
 inline constexpr char kDrawingDoneHint[] = "Entwurf fertig";
+// Each hint ends with the button's key: "Muster laden (Strg+O)".
+inline constexpr char kKeyBefore[] = " (Strg+";
+inline constexpr char kKeyAfter[] = ")";
 
 // ---- the left panel ----
 inline constexpr const char* kChoosePrompt[] = {"Klicke auf ÖFFNEN und", "wähle ein Muster!"};

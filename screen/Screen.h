@@ -85,6 +85,10 @@ class Screen {
   // The designer's square: filled, or the board again.
   void DrawDesignField(core::Field field, bool painted);
 
+  // ---- the keyboard frame around a field, over the window's picture ----
+  void ShowKeyboardFrame(core::Field field);
+  void HideKeyboardFrame();
+
   // ---- the toolbars ----
   void DrawPlayToolbar();
   void DrawDesignToolbar();

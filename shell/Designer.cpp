@@ -13,6 +13,7 @@ void TForm1::sh_designMouseUp() {
   core::enterDesigner(game_);
   screen_.ShowBackground();
   screen_.DrawDesignToolbar();
+  resetKeyboardFrame();
 }
 
 void TForm1::DesignToggle(core::Field field) {

@@ -51,8 +51,8 @@ void TForm1::showStartScreen() {
   screen_.DrawPrompt();
 }
 
-// Zeroes the round and redraws the left panel. Target, the clock and the
-// hint flag are left as they are.
+// Zeroes the round and redraws the left panel; the keyboard frame goes back to
+// field 1. Target, the clock and the hint flag are left as they are.
 void TForm1::ResetRound() {
   screen_.ClearFieldArea();
   core::zeroRound(game_);
@@ -63,6 +63,7 @@ void TForm1::ResetRound() {
   // starts with its prompt, and its first click has no box to take away.
   screen_.WipeWindow();
   screen_.DrawScorePanel();
+  resetKeyboardFrame();
 }
 
 // "Öffnen". Everything after the dialog runs under one guard: a failure stops

@@ -27,6 +27,7 @@ TForm1::~TForm1() {
   window_->onShow = nullptr;
   window_->onPaint = nullptr;
   window_->mayClose = nullptr;
+  window_->onFrameKey = nullptr;
   Timer1.onTimer = nullptr;
 }
 
@@ -74,6 +75,11 @@ void TForm1::createComponents() {
   bindRelease(view.sh_Schwer, &TForm1::sh_SchwerMouseUp);
   view.Shape1->onMouseUp = [this](int x, int y) {
     if (!isPausing()) dispatch([this, x, y] { Shape1MouseUp(x, y); });
+  };
+  // Keys are dropped during a pause as clicks are, the frame's moves too. Only
+  // the release that Enter makes can fail, and the board's binding guards it.
+  window_->onFrameKey = [this](platform::FrameKey key) {
+    if (!isPausing()) BoardKeyDown(key);
   };
 
   Timer1.onTimer = [this] { dispatch([this] { Timer1Timer(); }); };

@@ -83,6 +83,11 @@ class TForm1 {
   void FormPaint();
   void sh_PrinterMouseUp();
 
+  // ---- the keyboard on the board ----
+  // An arrow moves the keyboard frame one field and shows it; Enter and Space
+  // release on the framed field, as the mouse does there.
+  void BoardKeyDown(platform::FrameKey key);
+
   // ---- the designer ----
   void DesignToggle(core::Field field);
   void sh_designMouseUp();
@@ -133,11 +138,14 @@ class TForm1 {
   void judgeClick(core::Field field);
   void playChosenPattern();
   void showStartScreen();
+  // The frame goes back to field 1, unseen until the next key.
+  void resetKeyboardFrame();
 
   std::unique_ptr<platform::FormWindow> window_;
   core::GameVariables game_;
   screen::Screen screen_;
   Services services_;
+  core::Field framed_{0, 0};  // where the keyboard frame stands
   int pauseDepth_ = 0;
   bool terminateRequested_ = false;
 };

@@ -5,8 +5,9 @@
 //   board 340 60 400 400
 //   cell 40
 //   lb_zeit 178 395 58 27
-//   button sh_Open 280 520 55 75
-// Places are in window pixels: left, top, width, height.
+//   button sh_Open 280 520 55 75 O
+// Places are in window pixels: left, top, width, height; a button's line ends
+// with the letter that acts on it with Strg.
 
 #include <cstdio>
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-void printPlace(std::FILE* out, const char* name, const QRect& place) {
-  std::fprintf(out, "%s %d %d %d %d\n", name, place.x(), place.y(), place.width(), place.height());
+void printPlace(std::FILE* out, const char* name, const QRect& place, const char* end = "\n") {
+  std::fprintf(out, "%s %d %d %d %d%s", name, place.x(), place.y(), place.width(), place.height(), end);
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
   printPlace(out, "lb_zeit", screen::kTimeCounter.label);
   for (const screen::Button& button : screen::kButtons) {
     std::fprintf(out, "button ");
-    printPlace(out, button.name, button.hotSpot);
+    printPlace(out, button.name, button.hotSpot, " ");
+    std::fprintf(out, "%c\n", button.key);
   }
   return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -45,6 +45,23 @@ TEST(FieldConventions, ReleaseOffsetsMapToCellsWithTruncationTowardZero) {
   }
 }
 
+TEST(FieldConventions, AStepMovesOneFieldAndStopsAtTheBoardsEdges) {
+  struct Case {
+    Field from;
+    int dColumn, dRow;
+    Field to;
+  };
+  const Case cases[] = {
+      {{4, 4}, 1, 0, {5, 4}},  {{4, 4}, -1, 0, {3, 4}}, {{4, 4}, 0, 1, {4, 5}},  {{4, 4}, 0, -1, {4, 3}},
+      {{0, 0}, -1, 0, {0, 0}}, {{0, 0}, 0, -1, {0, 0}}, {{9, 9}, 1, 0, {9, 9}},  {{9, 9}, 0, 1, {9, 9}},
+      {{9, 0}, 1, 0, {9, 0}},  {{0, 9}, 0, 1, {0, 9}},  {{9, 3}, -1, 0, {8, 3}}, {{2, 9}, 0, -1, {2, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from.column << "," << c.from.row << " by " << c.dColumn << "," << c.dRow);
+    EXPECT_EQ(core::stepOnBoard(c.from, c.dColumn, c.dRow), c.to);
+  }
+}
+
 TEST(GameVariables, GridRoutinesClearAndTestTheirOwnGridOnly) {
   core::GameVariables game;
   EXPECT_TRUE(game.PatternIsEmpty());

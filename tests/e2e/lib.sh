@@ -158,6 +158,18 @@ focus_window() {
 }
 has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
 
+# The game's own window (the backdrop behind it has the same title).
+game_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null); do
+    if [ "$(xdotool getwindowgeometry "$id" | awk '/Geometry:/ { print $2 }')" = "${WINDOW_WIDTH}x${WINDOW_HEIGHT}" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # Presses key $2 in window $1, if the window came up at all.
 press_in() {
   [ -n "$1" ] || return 0
@@ -296,6 +308,8 @@ button_point() {
   read -r left top width height <<<"$(place "$1")"
   echo "$((left + width / 2)) $((top + height / 2))"
 }
+# The key that with Strg acts on a button, as xdotool names it ("o" for sh_Open).
+button_key() { awk -v name="$1" '$1 == "button" && $2 == name { print tolower($7) }' "$LAYOUT"; }
 click_button() {
   local x y
   read -r x y <<<"$(button_point "$1")"

@@ -80,6 +80,12 @@ std::vector<std::string> brokenInvariants(shell::TForm1& form) {
     broken.push_back("correct clicks " + std::to_string(form.game().Correct) + " but " +
                      std::to_string(paintedFields(form.game())) + " fields painted");
   if (!form.screen().Shape1->isVisibleTo(&form.window())) broken.push_back("the board cannot be clicked");
+  if (const std::optional<QRect> frame = form.window().keyboardFrame()) {
+    const QPoint offset = frame->topLeft() - QPoint(kBoardLeft, kBoardTop);
+    const bool onAField = frame->size() == QSize(kCellSize, kCellSize) && offset.x() % kCellSize == 0 &&
+                          offset.y() % kCellSize == 0 && fieldAtOffset(offset.x(), offset.y());
+    if (!onAField) broken.push_back("the keyboard frame stands beside the fields");
+  }
   checkToolbar(form, broken);
   if (form.terminateRequested()) broken.push_back("the program was asked to end");
   return broken;

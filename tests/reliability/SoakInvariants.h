@@ -3,7 +3,8 @@
 // teacher answers: the game is in one of its four states, a running round
 // asks for a field that is still to paint and counts exactly what was
 // painted, a finished round counts what it painted, the start screen has no
-// pattern, and only the buttons of the current toolbar can be clicked.
+// pattern, only the buttons of the current toolbar can be clicked, and the
+// keyboard frame, when shown, stands on a field.
 
 #include <string>
 #include <vector>

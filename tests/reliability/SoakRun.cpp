@@ -200,36 +200,66 @@ void SoakRun::pauseOfTheGame() {
   QCoreApplication::processEvents();
 }
 
-// Clicks must be dropped, ticks and repaints are served.
+// Clicks, keys and taps must be dropped, ticks and repaints are served.
 void SoakRun::whileTheGameWaits() {
   if (waiting_) return;
   waiting_ = true;
   shell::TForm1& form = *form_;
+  // Everything a click, a key or a tap can change, the switches ("Sound",
+  // "Leicht", "Schwer") included.
+  const auto game = [&form] {
+    return std::make_tuple(form.game().GameState, form.game().Pattern, form.game().Painted, form.game().Target,
+                           form.game().WrongStreak, form.game().PaintColor, form.game().Errors, form.game().Correct,
+                           form.game().DesignDirty, form.game().OrderedMode, form.game().SoundOn, form.game().RandSeed);
+  };
+  const auto acted = [&](const auto& before, std::size_t dialogs) {
+    return game() != before || dialogs_->shown.size() != dialogs || form.terminateRequested();
+  };
+  std::vector<platform::HotSpot*> spots = clickableHotSpots(true);
+  spots.push_back(form.screen().Shape1);
   for (int i = between(0, 2); i > 0; --i) {
-    switch (between(0, 2)) {
+    const auto before = game();
+    const std::size_t dialogs = dialogs_->shown.size();
+    platform::HotSpot* spot = spots[std::size_t(between(0, int(spots.size()) - 1))];
+    switch (between(0, 4)) {
       case 0: {
-        std::vector<platform::HotSpot*> spots = clickableHotSpots(true);
-        spots.push_back(form.screen().Shape1);
-        platform::HotSpot* spot = spots[std::size_t(between(0, int(spots.size()) - 1))];
-        // Everything a click can change, the switches ("Sound", "Leicht", "Schwer") included.
-        const auto game = [&form] {
-          return std::make_tuple(form.game().GameState, form.game().Pattern, form.game().Painted, form.game().Target,
-                                 form.game().WrongStreak, form.game().PaintColor, form.game().Errors,
-                                 form.game().Correct, form.game().DesignDirty, form.game().OrderedMode,
-                                 form.game().SoundOn, form.game().RandSeed);
-        };
-        const auto before = game();
-        const std::size_t dialogs = dialogs_->shown.size();
         const QPoint at(between(0, spot->width() - 1), between(0, spot->height() - 1));
         release(spot, at, at);
-        if (game() != before || dialogs_->shown.size() != dialogs || form.terminateRequested()) {
+        if (acted(before, dialogs)) {
           findings_.push_back("a click while the game waits was acted on: " + spot->toolTip().toStdString());
           break;
         }
         ++counts_["pause.clicks.dropped"];
         break;
       }
-      case 1: tickTheClock(); break;
+      case 1: {
+        // The board's keys and every button's, "Ende" included.
+        static constexpr int kBoardKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return};
+        const bool boardKey = spot == form.screen().Shape1 || chance(0.3);
+        const int pressed = boardKey ? kBoardKeys[between(0, 4)] : Qt::Key_A + (spot->key() - 'A');
+        const std::optional<QRect> frame = form.window().keyboardFrame();
+        key(pressed, boardKey ? Qt::NoModifier : Qt::ControlModifier, 0);
+        if (acted(before, dialogs) || form.window().keyboardFrame() != frame) {
+          findings_.push_back(
+              "a key while the game waits was acted on: " +
+              QKeySequence(pressed | (boardKey ? 0 : int(Qt::ControlModifier))).toString().toStdString());
+          break;
+        }
+        ++counts_["pause.keys.dropped"];
+        break;
+      }
+      case 2: {
+        const QPoint at =
+            spot->geometry().topLeft() + QPoint(between(0, spot->width() - 1), between(0, spot->height() - 1));
+        tap(at, at, false);
+        if (acted(before, dialogs)) {
+          findings_.push_back("a tap while the game waits was acted on: " + spot->toolTip().toStdString());
+          break;
+        }
+        ++counts_["pause.taps.dropped"];
+        break;
+      }
+      case 3: tickTheClock(); break;
       default: repaint(); break;
     }
   }
@@ -245,7 +275,7 @@ void SoakRun::oneEvent(long number) {
   const bool designDirtyBefore = form_->game().GameState == gsDesign && form_->game().DesignDirty;
   const Grid drawingBefore = form_->game().Pattern;
 
-  std::discrete_distribution<int> kinds{28, 45, 10, 8, 8, 1, 1};
+  std::discrete_distribution<int> kinds{28, 45, 10, 8, 8, 1, 1, 14, 8};
   switch (kinds(random_)) {
     case 0: releaseOnHotSpot(); break;
     case 1: releaseOnBoard(); break;
@@ -259,10 +289,12 @@ void SoakRun::oneEvent(long number) {
       repaint();
       break;
     case 5: closeTheWindow(); break;
-    default:
+    case 6:
       note(files_->vanishingFolderPresent() ? "the folder Reihen/Weg vanishes" : "the folder Reihen/Weg comes back");
       files_->toggleVanishingFolder();
       break;
+    case 7: pressAKey(); break;
+    default: tapTheScreen(); break;
   }
   QCoreApplication::processEvents();
   dialogs_->endEvent();
@@ -383,11 +415,13 @@ std::string SoakRun::report() const {
   out << "soak seed " << settings_.seed << ": " << count(counts_, "events") << " events in " << seconds << " s ("
       << (seconds > 0 ? double(count(counts_, "events")) / seconds : 0.0) << " per second)\n";
   out << "  events: " << count(counts_, "event.button") << " buttons, " << count(counts_, "event.board")
-      << " board releases, " << count(counts_, "event.anywhere") << " clicks anywhere, "
-      << count(counts_, "clock.ticks") << " clock ticks, " << count(counts_, "repaints") << " repaints\n";
+      << " board releases, " << count(counts_, "event.anywhere") << " clicks anywhere, " << count(counts_, "event.key")
+      << " keys, " << count(counts_, "event.tap") << " taps, " << count(counts_, "clock.ticks") << " clock ticks, "
+      << count(counts_, "repaints") << " repaints\n";
   out << "  game: " << count(counts_, "rounds.finished") << " rounds finished, " << count(counts_, "designer.entered")
       << " designer sessions, " << count(counts_, "pauses") << " pauses, " << count(counts_, "pause.clicks.dropped")
-      << " clicks during pauses dropped\n";
+      << " clicks, " << count(counts_, "pause.keys.dropped") << " keys and " << count(counts_, "pause.taps.dropped")
+      << " taps during pauses dropped\n";
   out << "  changed drawings: " << count(counts_, "drawings.saved.on.leaving") << " saved and "
       << count(counts_, "drawings.let.go.on.leaving") << " let go by the teacher when the designer closed, "
       << count(counts_, "drawings.saved.on.replacing") << " saved and "

@@ -3,7 +3,8 @@
 // everywhere and a teacher at the designer and the dialogs, driven by one
 // seed so that any finding can be replayed. Events go through the same paths
 // as the program's: mouse presses and releases sent to the visible hot spots,
-// the timer's and the window's handlers through the dispatcher. After every
+// keys and taps sent to the window, the timer's and the window's handlers
+// through the dispatcher. After every
 // event the game's invariants are checked; every few hundred events, and at
 // the end, every file the soak did not mean to change is compared with its
 // hash from the start. The run stops at the first event that breaks anything.
@@ -54,11 +55,23 @@ class SoakRun {
   void releaseOnHotSpot();
   void releaseOnBoard();
   void releaseAnywhereOnTheWindow();
+  void pressAKey();
+  void tapTheScreen();
   void tickTheClock();
   void repaint();
   void pauseOfTheGame();
   void whileTheGameWaits();
   void release(platform::HotSpot* spot, QPoint pressAt, QPoint releaseAt);
+  // A key as the window system delivers it, its repeats while held, and its release.
+  void key(int key, Qt::KeyboardModifiers modifiers, int repeats);
+  void tap(QPoint downAt, QPoint upAt, bool withASecondFinger);
+  // The key a child or a teacher presses: mostly the board's and the buttons',
+  // but any key with any modifiers too. Never "Ende"'s while it shows.
+  std::pair<int, Qt::KeyboardModifiers> randomKey();
+  // The hot spot that a key, or a tap coming down at `inWindow`, releases; none for
+  // keys of the board's frame and for taps beside every hot spot.
+  platform::HotSpot* spotOfKey(int key, Qt::KeyboardModifiers modifiers);
+  platform::HotSpot* spotAt(QPoint inWindow);
   void finish();
   void checkAfterEvent(long number, bool designDirtyBefore, const core::Grid& drawingBefore);
   void checkFiles(const char* when);

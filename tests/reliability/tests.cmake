@@ -7,6 +7,7 @@ set(KOLVEX_SOAK_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_executable(kolvex_soak
   ${KOLVEX_SOAK_DIR}/SoakTest.cpp
   ${KOLVEX_SOAK_DIR}/SoakRun.cpp ${KOLVEX_SOAK_DIR}/SoakRun.h
+  ${KOLVEX_SOAK_DIR}/SoakKeysAndTaps.cpp
   ${KOLVEX_SOAK_DIR}/SoakDialogs.cpp ${KOLVEX_SOAK_DIR}/SoakDialogs.h
   ${KOLVEX_SOAK_DIR}/SoakFiles.cpp ${KOLVEX_SOAK_DIR}/SoakFiles.h
   ${KOLVEX_SOAK_DIR}/SoakInvariants.cpp ${KOLVEX_SOAK_DIR}/SoakInvariants.h

@@ -1,8 +1,11 @@
 // The sixteen toolbar buttons as a child meets them: where each lies, what it
-// says on hover, and in which screens it can be clicked at all.
+// says on hover, which key acts on it, and in which screens it can be clicked
+// at all.
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/screen/ScreenFixture.h"
 
@@ -17,41 +20,61 @@ struct HotSpotRow {
   const char* name;
   platform::HotSpot* screen::Screen::*spot;
   const char* hint;
+  std::vector<const char*> captions;  // every caption the button has, its key a letter of each
   QRect place;
   Screens shownIn;
 };
 
 const Screens kAllPlayScreens{Screen::Choose, Screen::Play, Screen::Finished, Screen::Stopped};
+const Screens kOpenScreens{Screen::Choose, Screen::Finished, Screen::Stopped};
 
 const HotSpotRow kHotSpots[] = {
-    {"Sound", &screen::Screen::sh_Sound, "Sound ein/aus", {40, 520, 65, 75}, kAllPlayScreens},
-    {"Open",
-     &screen::Screen::sh_Open,
-     "Muster laden",
-     {280, 520, 55, 75},
-     {Screen::Choose, Screen::Finished, Screen::Stopped}},
+    {"Sound", &screen::Screen::sh_Sound, "Sound ein/aus (Strg+S)", {"Sound"}, {40, 520, 65, 75}, kAllPlayScreens},
+    {"Open", &screen::Screen::sh_Open, "Muster laden (Strg+O)", {"Öffnen"}, {280, 520, 55, 75}, kOpenScreens},
     {"Delete",
      &screen::Screen::sh_Delete,
-     "Von vorn beginnen",
+     "Von vorn beginnen (Strg+A)",
+     {"Abbrechen", "Noch einmal"},
      {355, 520, 64, 75},
      {Screen::Play, Screen::Finished, Screen::Stopped}},
-    {"color", &screen::Screen::sh_color, "Farbe wechseln", {439, 520, 57, 75}, {Screen::Play}},
-    {"Printer", &screen::Screen::sh_Printer, "Drucken", {439, 520, 66, 75}, {Screen::Finished}},
+    {"color", &screen::Screen::sh_color, "Farbe wechseln (Strg+F)", {"Farbe"}, {439, 520, 57, 75}, {Screen::Play}},
+    {"Printer", &screen::Screen::sh_Printer, "Drucken (Strg+D)", {"Drucken"}, {439, 520, 66, 75}, {Screen::Finished}},
     {"design",
      &screen::Screen::sh_design,
-     "Neues Muster entwerfen",
+     "Neues Muster entwerfen (Strg+T)",
+     {"Entwerfen"},
      {624, 520, 72, 75},
-     {Screen::Choose, Screen::Finished, Screen::Stopped}},
-    {"Ende", &screen::Screen::sh_Ende, "Programm beenden", {722, 520, 65, 75}, kAllPlayScreens},
-    {"ENeu", &screen::Screen::sh_ENeu, "Neues Muster", {30, 520, 57, 75}, {Screen::Design}},
-    {"ESave", &screen::Screen::sh_ESave, "Muster speichern", {107, 520, 65, 75}, {Screen::Design}},
-    {"EOpen", &screen::Screen::sh_EOpen, "Muster öffnen", {192, 520, 55, 75}, {Screen::Design}},
-    {"EColor", &screen::Screen::sh_EColor, "Farbe wechseln", {267, 520, 75, 75}, {Screen::Design}},
-    {"Eprinter", &screen::Screen::sh_Eprinter, "Entwurf drucken", {367, 520, 66, 75}, {Screen::Design}},
-    {"EEsc", &screen::Screen::sh_EEsc, "Entwurf abbrechen", {600, 520, 57, 75}, {Screen::Design}},
-    {"EFertig", &screen::Screen::sh_EFertig, "Entwurf fertig", {677, 520, 77, 75}, {Screen::Design}},
-    {"Leicht", &screen::Screen::sh_Leicht, "Zahlen nach der Größe", {75, 455, 97, 25}, kAllPlayScreens},
-    {"Schwer", &screen::Screen::sh_Schwer, "Zahlen zufällig", {175, 455, 97, 25}, kAllPlayScreens},
+     kOpenScreens},
+    {"Ende", &screen::Screen::sh_Ende, "Programm beenden (Strg+E)", {"Ende"}, {722, 520, 65, 75}, kAllPlayScreens},
+    {"ENeu", &screen::Screen::sh_ENeu, "Neues Muster (Strg+N)", {"Neu"}, {30, 520, 57, 75}, {Screen::Design}},
+    {"ESave",
+     &screen::Screen::sh_ESave,
+     "Muster speichern (Strg+S)",
+     {"Speichern"},
+     {107, 520, 65, 75},
+     {Screen::Design}},
+    {"EOpen", &screen::Screen::sh_EOpen, "Muster öffnen (Strg+O)", {"Öffnen"}, {192, 520, 55, 75}, {Screen::Design}},
+    {"EColor", &screen::Screen::sh_EColor, "Farbe wechseln (Strg+F)", {"Farbe"}, {267, 520, 75, 75}, {Screen::Design}},
+    {"Eprinter",
+     &screen::Screen::sh_Eprinter,
+     "Entwurf drucken (Strg+D)",
+     {"Drucken"},
+     {367, 520, 66, 75},
+     {Screen::Design}},
+    {"EEsc", &screen::Screen::sh_EEsc, "Entwurf abbrechen (Strg+A)", {"Abbruch"}, {600, 520, 57, 75}, {Screen::Design}},
+    {"EFertig",
+     &screen::Screen::sh_EFertig,
+     "Entwurf fertig (Strg+T)",
+     {"Fertig"},
+     {677, 520, 77, 75},
+     {Screen::Design}},
+    {"Leicht",
+     &screen::Screen::sh_Leicht,
+     "Zahlen nach der Größe (Strg+L)",
+     {"Leicht"},
+     {75, 455, 97, 25},
+     kAllPlayScreens},
+    {"Schwer", &screen::Screen::sh_Schwer, "Zahlen zufällig (Strg+W)", {"Schwer"}, {175, 455, 97, 25}, kAllPlayScreens},
 };
 
 class HotSpots : public screen_testing::ScreenFixture, public testing::WithParamInterface<HotSpotRow> {
@@ -93,12 +116,21 @@ class HotSpots : public screen_testing::ScreenFixture, public testing::WithParam
   }
 };
 
-TEST_P(HotSpots, LieInTheirPlaceSayTheirHintAndCanBeClickedExactlyInTheirScreens) {
+TEST_P(HotSpots, LieInTheirPlaceSayTheirHintAndKeyAndCanBeClickedExactlyInTheirScreens) {
   const HotSpotRow row = GetParam();
   platform::HotSpot* spot = form().screen().*row.spot;
 
   EXPECT_EQ(spot->geometry(), row.place);
+  EXPECT_EQ(spot->bounds(), row.place);
   EXPECT_EQ(spot->toolTip(), QString::fromUtf8(row.hint));
+  // The hint names the key the button answers to, a letter of every caption
+  // it shows; an umlaut's letter is the vowel's ("Öffnen" has an O).
+  EXPECT_TRUE(spot->toolTip().endsWith(QStringLiteral(" (Strg+%1)").arg(QLatin1Char(spot->key()))));
+  for (const char* caption : row.captions)
+    EXPECT_TRUE(QString::fromUtf8(caption)
+                    .normalized(QString::NormalizationForm_D)
+                    .contains(QLatin1Char(spot->key()), Qt::CaseInsensitive))
+        << spot->key() << " in " << caption;
   for (Screen screen : {Screen::Choose, Screen::Play, Screen::Finished, Screen::Stopped, Screen::Design}) {
     SCOPED_TRACE(int(screen));
     showScreen(screen);
@@ -108,5 +140,22 @@ TEST_P(HotSpots, LieInTheirPlaceSayTheirHintAndCanBeClickedExactlyInTheirScreens
 
 INSTANTIATE_TEST_SUITE_P(Toolbar, HotSpots, testing::ValuesIn(kHotSpots),
                          [](const testing::TestParamInfo<HotSpotRow>& info) { return std::string(info.param.name); });
+
+class ButtonKeys : public HotSpots {};
+
+// Strg with a letter must name one button only, whatever the screen shows.
+TEST_F(ButtonKeys, NoTwoButtonsThatShowTogetherAnswerToTheSameKey) {
+  for (Screen screen : {Screen::Choose, Screen::Play, Screen::Finished, Screen::Stopped, Screen::Design}) {
+    SCOPED_TRACE(int(screen));
+    showScreen(screen);
+    std::map<char, std::string> shownKeys;
+    for (const HotSpotRow& row : kHotSpots) {
+      platform::HotSpot* spot = form().screen().*row.spot;
+      if (!spot->isVisibleTo(&form().window())) continue;
+      const auto [taken, added] = shownKeys.emplace(spot->key(), row.name);
+      EXPECT_TRUE(added) << row.name << " and " << taken->second << " both answer to " << spot->key();
+    }
+  }
+}
 
 }  // namespace
