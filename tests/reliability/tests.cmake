@@ -27,7 +27,8 @@ set_tests_properties(soak_short PROPERTIES
 # The test command also builds the whole game a second time with the address
 # and undefined-behaviour sanitizers (build/sanitize, by scripts/sanitize.sh),
 # runs every test there, soak included, and with clang gives each file reader
-# a minute of fuzzing (scripts/fuzz.sh). Each step has the machine to itself.
+# a minute of fuzzing (scripts/fuzz.sh). The build and the sanitized tests have
+# the machine to themselves.
 # Skip them in a quick local run with: ctest -LE sanitize
 if(NOT KOLVEX_SANITIZE AND NOT KOLVEX_FUZZ)
   set(KOLVEX_SANITIZED_DIR ${CMAKE_BINARY_DIR}/sanitize)
@@ -45,8 +46,9 @@ if(NOT KOLVEX_SANITIZE AND NOT KOLVEX_FUZZ)
       add_test(NAME fuzz_${reader}
         COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/fuzz.sh --build-dir ${KOLVEX_SANITIZED_DIR} --no-build
                 --seconds 60 ${reader})
+      # One core each: two fuzzers share the machine, and no timing depends on them.
       set_tests_properties(fuzz_${reader} PROPERTIES
-        FIXTURES_REQUIRED kolvex_sanitized RUN_SERIAL TRUE TIMEOUT 300 LABELS "sanitize;fuzz")
+        FIXTURES_REQUIRED kolvex_sanitized TIMEOUT 300 LABELS "sanitize;fuzz")
     endforeach()
   endif()
 endif()
