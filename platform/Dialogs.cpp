@@ -5,7 +5,7 @@ namespace platform {
 namespace {
 
 FileDialogSetup setupOf(const OpenDialog& dialog) {
-  return FileDialogSetup{dialog.InitialDir, dialog.FileName, dialog.Filter, dialog.DefaultExt};
+  return FileDialogSetup{dialog.InitialDir, dialog.FileName, dialog.Filter, dialog.DefaultExt, dialog.Places};
 }
 
 }  // namespace

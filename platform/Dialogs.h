@@ -21,12 +21,21 @@ using MsgDlgButtons = std::vector<MsgDlgBtn>;
 // harmless answer).
 enum class EscapeKey { LikeClosing, PressesOK };
 
+// A folder one click away in a file dialog's side bar, under a name of its own.
+struct FilePlace {
+  QString folder;
+  QString label;
+  bool operator==(const FilePlace&) const = default;
+};
+
 // What a file dialog starts with.
 struct FileDialogSetup {
   QString initialDir;
   QString fileName;
   QString filter;      // "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*", or empty
   QString defaultExt;  // appended to a typed name without extension, or empty
+  // Put in front of the side bar; none leaves the side bar as the toolkit keeps it.
+  std::vector<FilePlace> places{};
 };
 
 class Dialogs {
@@ -60,6 +69,7 @@ class OpenDialog {
   QString FileName;
   QString Filter;
   QString DefaultExt;
+  std::vector<FilePlace> Places;
 
   // Runs the dialog; on OK FileName holds the choice and the result is true.
   bool Execute(Dialogs& dialogs);

@@ -1,12 +1,15 @@
 #include "platform/QtDialogs.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
+#include <QUrl>
 #include <algorithm>
 
 #include "platform/QuestionBox.h"
@@ -55,6 +58,38 @@ void fitFileListColumns(QFileDialog& dialog) {
   for (int column = 1; column < 4; ++column) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
+// Where Qt's side bar keeps an entry's folder (QUrlModel::UrlRole, the same since Qt 4.4).
+constexpr int kSideBarUrlRole = Qt::UserRole + 1;
+
+// The places go in front of the side bar, and the rest stays as Qt keeps it
+// for the user (its own entries and any folder dragged there, such as a
+// class's shared folder). Qt names an entry after its folder, and both
+// pattern folders are called "Reihen": each place gets its own name, given
+// again whenever Qt renames it (when it has looked at the folder anew).
+void showPlaces(QFileDialog& dialog, const std::vector<FilePlace>& places) {
+  if (places.empty()) return;
+  QList<QUrl> urls;
+  for (const FilePlace& place : places) urls << QUrl::fromLocalFile(QDir::cleanPath(place.folder));
+  for (const QUrl& url : dialog.sidebarUrls())
+    if (!urls.contains(url)) urls << url;
+  dialog.setSidebarUrls(urls);
+  auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  QAbstractItemModel* entries = sideBar ? sideBar->model() : nullptr;
+  if (!entries) return;
+  const auto name = [entries, places] {
+    for (int row = 0; row < entries->rowCount(); ++row) {
+      const QModelIndex entry = entries->index(row, 0);
+      const QString folder = entry.data(kSideBarUrlRole).toUrl().toLocalFile();
+      for (const FilePlace& place : places)
+        if (folder == QDir::cleanPath(place.folder) && entry.data().toString() != place.label)
+          entries->setData(entry, place.label);
+    }
+  };
+  name();
+  QObject::connect(entries, &QAbstractItemModel::dataChanged, &dialog, name);
+  QObject::connect(entries, &QAbstractItemModel::rowsInserted, &dialog, name);
+}
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& setup, bool saving) {
   PatternFileTypes fileTypes;  // outlives the dialog that uses it
   QFileDialog dialog(parent, saving ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
@@ -68,6 +103,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& set
   if (!setup.filter.isEmpty()) dialog.setNameFilters(nameFilters(setup.filter));
   if (!setup.defaultExt.isEmpty()) dialog.setDefaultSuffix(setup.defaultExt);
   if (!setup.fileName.isEmpty()) dialog.selectFile(setup.fileName);
+  showPlaces(dialog, setup.places);
   fitFileListColumns(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();

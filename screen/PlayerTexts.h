@@ -79,5 +79,8 @@ inline constexpr char kBeforePath[] = "\r\r     ";
 inline constexpr char kOverwriteQuestion[] = "Datei schon vorhanden!\r\rSoll ich sie überschreiben?";
 inline constexpr char kUnsavedDrawingQuestion[] = "Muster noch nicht gespeichert!\r\rMuster speichern?";
 inline constexpr char kPatternFilter[] = "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*";
+// The file dialogs' side bar in the system layout: the shipped patterns and the user's own.
+inline constexpr char kShippedPatternsPlace[] = "Muster des Spiels";
+inline constexpr char kOwnPatternsPlace[] = "Meine Muster";
 
 }  // namespace screen::texts

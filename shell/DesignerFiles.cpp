@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "patterns/PatternFile.h"
+#include "platform/FileNames.h"
 #include "shell/PatternFileTexts.h"
 #include "shell/TForm1.h"
 
@@ -26,10 +27,12 @@ void TForm1::sh_EOpenMouseUp() {
     patterns::SetPatternNameFromPath(game_, path);
     screen_.DrawPattern();
     screen_.DrawPatternName(patternTitle(path));
-    // The next save proposes the file just opened.
-    SaveDialog1.FileName = path;
+    // The next save proposes the file just opened; one of the install's
+    // (a shipped pattern) under its name in the user's own folder.
+    SaveDialog1.FileName =
+        liesInTheInstall(folders_, path) ? folders_.ownPatterns + platform::fileNamePart(path) : path;
   } catch (const std::exception&) {
-    showReadError(dialogs(), path);
+    showReadError(dialogs(), path, folders_.layout);
     OpenDialog1.FileName = fileInPlace;
   }
 }
@@ -42,6 +45,12 @@ bool TForm1::sh_ESaveMouseUp() {
   bool written = false;
   try {
     patterns::FillPatternRecord(game_);
+    // The install is only read: a save into it fails as into any folder
+    // that takes no file, even for root.
+    if (liesInTheInstall(folders_, path)) {
+      showWriteError(dialogs(), path, folders_.layout);
+      return false;
+    }
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isDir() && !confirmOverwrite(dialogs())) return false;
     patterns::WritePatternFile(path, game_.PatternRecord);
@@ -53,7 +62,7 @@ bool TForm1::sh_ESaveMouseUp() {
     OpenDialog1.FileName = path;
     patterns::SetPatternNameFromPath(game_, path);
     screen_.DrawPatternName(patternTitle(path));
-  } catch (const std::exception&) { showWriteError(dialogs(), path); }
+  } catch (const std::exception&) { showWriteError(dialogs(), path, folders_.layout); }
   return written;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "shell/GameFolders.h"
+
 namespace shell {
 
 // The help contexts the game's dialogs carry, as it was designed: one for
@@ -13,14 +15,17 @@ constexpr int kFailureHelp = 900;
 
 // The situations a dialog of the game offers help for.
 enum class HelpTopic {
-  PatternFolderMissing,  // "Reihen" is not beside the program: make it?
-  PatternFolderNotMade,  // "Reihen" could not be made
+  PatternFolderMissing,  // "Reihen" is not beside the program: make it? (portable only)
+  PatternFolderNotMade,  // "Reihen" could not be made (system: the user's own)
   PatternNotRead,        // a pattern file could not be read
   PatternNotWritten,     // a pattern file could not be written
   OverwritePattern,      // saving would replace an existing pattern
 };
 
-// The help for the dialog of this situation.
-QString helpText(HelpTopic topic);
+// The help for the dialog of this situation. Where the portable folder's text
+// sends the teacher to "Reihen" beside the program, the system layout's says
+// where the patterns are there: "Muster des Spiels" and "Meine Muster" in the
+// file dialog, the user's own folder, and an install that is never written.
+QString helpText(HelpTopic topic, Layout layout = Layout::Portable);
 
 }  // namespace shell

@@ -8,10 +8,10 @@ namespace shell {
 
 namespace {
 
-void showFileError(platform::Dialogs& dialogs, const QString& lead, const QString& path, HelpTopic help) {
+void showFileError(platform::Dialogs& dialogs, const QString& lead, const QString& path, const QString& help) {
   // The path on its own line, indented by five spaces.
   dialogs.messageDlg(lead + QString::fromUtf8(screen::texts::kBeforePath) + path, platform::MsgDlgType::Warning,
-                     {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}, kFailureHelp, helpText(help));
+                     {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}, kFailureHelp, help);
 }
 
 }  // namespace
@@ -20,12 +20,14 @@ QString patternTitle(const QString& path) {
   return QString::fromUtf8(screen::texts::kPatternTitleBefore) + platform::fileNamePart(path);
 }
 
-void showReadError(platform::Dialogs& dialogs, const QString& path) {
-  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotRead), path, HelpTopic::PatternNotRead);
+void showReadError(platform::Dialogs& dialogs, const QString& path, Layout layout) {
+  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotRead), path,
+                helpText(HelpTopic::PatternNotRead, layout));
 }
 
-void showWriteError(platform::Dialogs& dialogs, const QString& path) {
-  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotWritten), path, HelpTopic::PatternNotWritten);
+void showWriteError(platform::Dialogs& dialogs, const QString& path, Layout layout) {
+  showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotWritten), path,
+                helpText(HelpTopic::PatternNotWritten, layout));
 }
 
 // Escape and closing the question answer "&Abbrechen": the file stays as it was.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/Dialogs.h"
+#include "shell/GameFolders.h"
 
 namespace shell {
 
@@ -12,9 +13,10 @@ namespace shell {
 QString patternTitle(const QString& path);
 
 // The warning after any failure while reading `path`; its answer is not used.
-void showReadError(platform::Dialogs& dialogs, const QString& path);
+// Its help speaks of the folders of `layout`.
+void showReadError(platform::Dialogs& dialogs, const QString& path, Layout layout);
 // The warning after any failure while writing `path`; its answer is not used.
-void showWriteError(platform::Dialogs& dialogs, const QString& path);
+void showWriteError(platform::Dialogs& dialogs, const QString& path, Layout layout);
 // Asks before a save replaces an existing file; true only for "OK".
 bool confirmOverwrite(platform::Dialogs& dialogs);
 

@@ -76,7 +76,7 @@ void TForm1::sh_OpenMouseUp() {
     try {
       playChosenPattern();
     } catch (const std::exception&) {
-      showReadError(dialogs(), OpenDialog1.FileName);
+      showReadError(dialogs(), OpenDialog1.FileName, folders_.layout);
       OpenDialog1.FileName = fileInPlace;
     }
   } else if (!game_.PatternIsEmpty()) {

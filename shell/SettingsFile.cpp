@@ -1,5 +1,12 @@
-// The settings file "Kolvex.ini" beside the program: read as the last step of
-// start-up, written by "Ende", which also ends the program.
+// The settings file "Kolvex.ini": read as the last step of start-up, written
+// by "Ende", which also ends the program. In the portable folder it lies
+// beside the program, in the system layout in the user's own
+// $XDG_CONFIG_HOME/kolvex/, and a user who has none there starts with the
+// values of the first $XDG_CONFIG_DIRS/kolvex/Kolvex.ini, an administrator's
+// preset for every user (shell/GameFolders.h).
+
+#include <QDir>
+#include <QFileInfo>
 
 #include "core/SettingsRecord.h"
 #include "platform/FileNames.h"
@@ -11,8 +18,20 @@ namespace shell {
 
 namespace {
 
-QString settingsFilePath(const QString& appDir) {
-  return platform::findFileIgnoringCase(appDir + QStringLiteral("Kolvex.ini"));
+// The file "Ende" writes: the user's own.
+QString settingsFilePath(const GameFolders& folders) {
+  if (folders.layout == Layout::System) return folders.settingsFile;
+  return platform::findFileIgnoringCase(folders.settingsFile);
+}
+
+// The file start-up reads: the user's own, or, where the user has none, the
+// first preset there is.
+QString settingsToRead(const GameFolders& folders) {
+  const QString own = settingsFilePath(folders);
+  if (folders.layout == Layout::Portable || QFileInfo::exists(own)) return own;
+  for (const QString& preset : folders.presetFiles)
+    if (QFileInfo::exists(preset)) return preset;
+  return own;
 }
 
 }  // namespace
@@ -21,7 +40,7 @@ void TForm1::ReadSettings() {
   game_.SoundOn = 1;
   game_.OrderedMode = 1;
   game_.HideScore = 0;
-  switch (readSettingsFile(settingsFilePath(game_.AppDir), game_.SettingsRecord)) {
+  switch (readSettingsFile(settingsToRead(folders_), game_.SettingsRecord)) {
     case SettingsFileState::Missing:
       // Without a file the window's first show draws the toolbar.
       return;
@@ -48,7 +67,9 @@ void TForm1::sh_EndeMouseUp() {
   if (!OpenDialog1.FileName.isEmpty()) core::storeLastPatternFile(game_.SettingsRecord, OpenDialog1.FileName);
   // Writing is best effort: the player asked to leave, and a lost setting is
   // not worth a question.
-  writeSettingsFile(settingsFilePath(game_.AppDir), game_.SettingsRecord);
+  const QString path = settingsFilePath(folders_);
+  if (folders_.layout == Layout::System) QDir().mkpath(QFileInfo(path).absolutePath());
+  writeSettingsFile(path, game_.SettingsRecord);
   requestTerminate();
 }
 

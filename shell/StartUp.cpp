@@ -10,21 +10,29 @@
 
 namespace shell {
 
-QString pictureFolder(const QString& appDir) { return appDir + QStringLiteral("Bilder/"); }
-
 bool TForm1::FormCreate() {
   game_.OrderedMode = 1;
   game_.SoundOn = 1;
   game_.HideScore = 0;
   game_.ProgName = QStringLiteral("Kolvex");
-  game_.AppDir = services_.appDir;
-  if (!game_.AppDir.isEmpty() && !game_.AppDir.endsWith(QLatin1Char('/'))) game_.AppDir += QLatin1Char('/');
-  game_.PatternDir = game_.AppDir + QStringLiteral("Reihen/");
-  game_.PictureDir = pictureFolder(game_.AppDir);
+  folders_ = gameFoldersFor(services_.appDir, services_.environment);
+  game_.AppDir = folders_.program;
+  // The folder the designer saves into; portable it holds the shipped patterns too.
+  game_.PatternDir = folders_.ownPatterns;
+  game_.PictureDir = folders_.pictures;
   SaveDialog1.InitialDir = game_.PatternDir;
   SaveDialog1.DefaultExt = QStringLiteral("zrn");
   SaveDialog1.Filter = QString::fromUtf8(screen::texts::kPatternFilter);
-  OpenDialog1.InitialDir = game_.PatternDir;
+  OpenDialog1.InitialDir = folders_.shippedPatterns;
+  if (folders_.layout == Layout::System) {
+    // A child's first "Öffnen" shows the shipped patterns, and the user's own
+    // are one click away; saving starts in the user's own.
+    const platform::FilePlace shipped{folders_.shippedPatterns,
+                                      QString::fromUtf8(screen::texts::kShippedPatternsPlace)};
+    const platform::FilePlace own{folders_.ownPatterns, QString::fromUtf8(screen::texts::kOwnPatternsPlace)};
+    OpenDialog1.Places = {shipped, own};
+    SaveDialog1.Places = {own};
+  }
   screen_.PlaceHotSpots();
 
   // Every picture must be there before anything is drawn: a missing one ends
@@ -37,7 +45,9 @@ bool TForm1::FormCreate() {
     requestTerminate();
     return false;
   }
-  if (!EnsureDirectory(game_.PatternDir)) {
+  if (folders_.layout == Layout::System)
+    MakeOwnPatternFolder();
+  else if (!EnsureDirectory(game_.PatternDir)) {
     requestTerminate();
     return false;
   }
@@ -73,6 +83,19 @@ bool TForm1::EnsureDirectory(const QString& Folder) {
                                platform::MsgDlgType::Warning, {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help},
                                kFailureHelp, helpText(HelpTopic::PatternFolderNotMade));
   return false;
+}
+
+// The question about a missing "Reihen" belongs to the portable folder. A
+// user's own folder that cannot be made (a full or write-protected home) is
+// reported once; the shipped patterns can still be played, and a later save
+// reports its own failure.
+void TForm1::MakeOwnPatternFolder() {
+  const QString& Folder = game_.PatternDir;
+  if (QDir().mkpath(Folder) && QDir::setCurrent(Folder)) return;
+  services_.dialogs.messageDlg(QString::fromUtf8(screen::texts::kPatternFolderNotMadeBefore) + Folder +
+                                   QString::fromUtf8(screen::texts::kPatternFolderNotMadeAfter),
+                               platform::MsgDlgType::Warning, {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help},
+                               kFailureHelp, helpText(HelpTopic::PatternFolderNotMade, Layout::System));
 }
 
 }  // namespace shell

@@ -19,6 +19,7 @@
 #include "platform/Timer.h"
 #include "screen/Screen.h"
 #include "shell/EffectKind.h"
+#include "shell/GameFolders.h"
 
 namespace shell {
 
@@ -33,10 +34,9 @@ struct Services {
   // Lets the window's events run for the given milliseconds; the soak's own
   // returns at once after delivering the events it wants to arrive meanwhile.
   std::function<void(std::uint16_t ms)> pause = platform::pauseProcessingEvents;
+  // Where the system layout finds each user's own folders ($HOME, $XDG_...).
+  Environment environment = processEnvironment;
 };
-
-// The folder of the game's pictures in the program's folder `appDir` (with a trailing '/').
-QString pictureFolder(const QString& appDir);
 
 class TForm1 {
  public:
@@ -51,6 +51,9 @@ class TForm1 {
   screen::Screen& screen() { return screen_; }
   const screen::Screen& screen() const { return screen_; }
   platform::FormWindow& window() { return *window_; }
+  // Where the pictures, the patterns and the settings are (shell/GameFolders.h);
+  // known once start-up has run.
+  const GameFolders& folders() const { return folders_; }
 
   // ---- start-up and shut-down ----
   // Runs the creation steps; false when start-up could not complete (a picture
@@ -58,6 +61,9 @@ class TForm1 {
   // then end without showing its window.
   bool FormCreate();
   bool EnsureDirectory(const QString& Folder);
+  // The system layout's folder for the user's own patterns, made without a
+  // question; when it cannot be made, a warning, and the game still starts.
+  void MakeOwnPatternFolder();
   void ReadSettings();
   void sh_EndeMouseUp();
   void Pause(std::uint16_t ms);
@@ -143,6 +149,7 @@ class TForm1 {
 
   std::unique_ptr<platform::FormWindow> window_;
   core::GameVariables game_;
+  GameFolders folders_;
   screen::Screen screen_;
   Services services_;
   core::Field framed_{0, 0};  // where the keyboard frame stands

@@ -18,6 +18,7 @@
 #include "platform/speed/FontConfigurationReadAhead.h"
 #include "platform/speed/PicturesReadAhead.h"
 #include "shell/Backdrop.h"
+#include "shell/GameFolders.h"
 #include "shell/SessionEnd.h"
 #include "shell/TForm1.h"
 
@@ -65,9 +66,11 @@ int main(int argc, char** argv) {
   // Read from the disk while Qt connects to the display, which is mostly
   // waiting for the X server: what the first frame needs and Qt does not.
   // These threads make no Qt object, so that Qt takes this thread for its main one.
-  const QString programFolder = folderOfThisProgram();
+  // The portable folder or the system layout, from what lies around the program.
+  const shell::GameFolders folders = shell::gameFoldersFor(folderOfThisProgram());
+  const QString& programFolder = folders.program;
   platform::FontConfigurationReadAhead fontConfiguration;
-  platform::PicturesReadAhead pictures(shell::pictureFolder(programFolder));
+  platform::PicturesReadAhead pictures(folders.pictures);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kolvex"));
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
   // loaded and the audio device stays closed until a sound is asked for. The
   // window icon (seven sizes to decode) waits for the first frame too, or for
   // a start-up question.
-  platform::SdlSound sound(platform::soundModuleIn(programFolder), platform::SdlSound::Opening::WhenStarted);
+  platform::SdlSound sound(folders.soundModule, platform::SdlSound::Opening::WhenStarted);
   bool iconSet = false;
   const auto setIcon = [&iconSet] {
     if (!std::exchange(iconSet, true)) QApplication::setWindowIcon(applicationIcon());

@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -100,6 +105,74 @@ TEST(QtFileDialog, NamesPatternFilesAndShowsEveryColumnInFull) {
   EXPECT_NE(seen.typeByName["Notiz.txt"], "Zahlenreihe");
   EXPECT_TRUE(seen.sizeColumnShowsItsText);
   EXPECT_TRUE(seen.dateColumnShowsItsText);
+}
+
+// What the side bar of the open file dialog shows once the dialog has looked
+// at its folders: each entry's folder and name, in order.
+struct SideBarEntry {
+  QString folder;
+  QString name;
+  bool operator==(const SideBarEntry&) const = default;
+};
+void PrintTo(const SideBarEntry& entry, std::ostream* out) {
+  *out << entry.folder.toStdString() << " \"" << entry.name.toStdString() << "\"";
+}
+
+// Qt names the side bar's entries again whenever it has looked at their
+// folders anew: the entries are looked at once that has happened (or after a
+// few seconds when it does not).
+void inspectSideBarThenCancel(int expectedFiles, std::vector<SideBarEntry>& seen) {
+  auto* poll = new QTimer(qApp);
+  auto* started = new QElapsedTimer;
+  const auto renamedByQt = std::make_shared<bool>(false);
+  started->start();
+  QObject::connect(poll, &QTimer::timeout, [=, &seen] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* list = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+    auto* sideBar = dialog ? dialog->findChild<QListView*>(QStringLiteral("sidebar")) : nullptr;
+    if (sideBar && !sideBar->property("watched").toBool()) {
+      sideBar->setProperty("watched", true);
+      QObject::connect(sideBar->model(), &QAbstractItemModel::dataChanged, [renamedByQt] { *renamedByQt = true; });
+    }
+    const bool loaded = list && listedWithDetails(*list, expectedFiles) && *renamedByQt;
+    if (!loaded && started->elapsed() < 5000) return;
+    if (sideBar) {
+      const QAbstractItemModel& entries = *sideBar->model();
+      for (int row = 0; row < entries.rowCount(); ++row) {
+        const QModelIndex entry = entries.index(row, 0);
+        seen.push_back({entry.data(Qt::UserRole + 1).toUrl().toLocalFile(), entry.data().toString()});
+      }
+    }
+    poll->stop();
+    poll->deleteLater();
+    delete started;
+    if (dialog) dialog->reject();
+  });
+  poll->start(20);
+}
+
+TEST(QtFileDialog, PlacesLeadTheSideBarUnderTheirOwnNames) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString shipped = root.filePath(QStringLiteral("usr/share/games/kolvex/Reihen"));
+  const QString own = root.filePath(QStringLiteral("home/.local/share/kolvex/Reihen"));
+  ASSERT_TRUE(QDir().mkpath(shipped));
+  ASSERT_TRUE(QDir().mkpath(own));
+  writeFile(shipped + QStringLiteral("/Herz.zrn"), 132);
+
+  QtDialogs dialogs;
+  std::vector<SideBarEntry> seen;
+  inspectSideBarThenCancel(1, seen);
+  FileDialogSetup setup{shipped, {}, {}, {}};
+  setup.places = {{shipped + QLatin1Char('/'), QStringLiteral("Muster des Spiels")},
+                  {own + QLatin1Char('/'), QStringLiteral("Meine Muster")}};
+  EXPECT_EQ(dialogs.openFile(setup), std::nullopt);
+
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (SideBarEntry{shipped, QStringLiteral("Muster des Spiels")}));
+  EXPECT_EQ(seen[1], (SideBarEntry{own, QStringLiteral("Meine Muster")}));
+  for (std::size_t i = 2; i < seen.size(); ++i)
+    EXPECT_TRUE(seen[i].folder != shipped && seen[i].folder != own) << "each place once";
 }
 
 }  // namespace

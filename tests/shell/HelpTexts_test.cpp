@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <functional>
@@ -80,6 +81,32 @@ ShownDialog saveFailed(TestGame& game) {
   return lastMessage(game);
 }
 
+// The same situations in the system layout, whose help speaks of its own folders.
+ShownDialog systemFolderCreationFailed(TestGame&) {
+  TestGame fresh(TestGame::Options{.systemLayout = true});
+  QDir().mkpath(fresh.homeDir() + ".local/share");
+  QFile blocker(fresh.homeDir() + ".local/share/kolvex");
+  EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  fresh.dialogs.messageAnswers = {ModalResult::OK};
+  EXPECT_TRUE(fresh.start());
+  return lastMessage(fresh);
+}
+
+ShownDialog systemOpenFailed(TestGame&) {
+  TestGame fresh(TestGame::Options{.systemLayout = true});
+  return playOpenFailed(fresh);
+}
+
+ShownDialog systemSaveFailed(TestGame&) {
+  TestGame fresh(TestGame::Options{.systemLayout = true});
+  EXPECT_TRUE(fresh.start());
+  fresh.form().sh_designMouseUp();
+  fresh.dialogs.saveAnswers = {fresh.patternDir() + "Neu.zrn"};
+  fresh.form().sh_ESaveMouseUp();
+  return lastMessage(fresh);
+}
+
 ShownDialog saveOverExisting(TestGame& game) {
   EXPECT_TRUE(game.start());
   const QString existing =
@@ -146,6 +173,7 @@ struct HelpCase {
   const char* title;  // of the dialog, as Qt shows it
   HelpTopic topic;
   std::vector<const char*> mustExplain;
+  shell::Layout layout = shell::Layout::Portable;
 };
 
 void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
@@ -158,7 +186,7 @@ TEST_P(HelpForTheGamesDialogs, ExplainsTheSituationForTheTeacher) {
   ASSERT_EQ(dialog.helpContext, GetParam().helpContext) << dialog.text.toStdString();
   EXPECT_NE(std::find(dialog.buttons.begin(), dialog.buttons.end(), platform::MsgDlgBtn::Help), dialog.buttons.end());
 
-  EXPECT_EQ(dialog.helpText, shell::helpText(GetParam().topic)) << dialog.text.toStdString();
+  EXPECT_EQ(dialog.helpText, shell::helpText(GetParam().topic, GetParam().layout)) << dialog.text.toStdString();
   for (const char* phrase : GetParam().mustExplain)
     EXPECT_TRUE(dialog.helpText.contains(QString::fromUtf8(phrase))) << "missing \"" << phrase << "\" for the dialog\n"
                                                                      << dialog.text.toStdString();
@@ -202,7 +230,28 @@ INSTANTIATE_TEST_SUITE_P(
                              909,
                              "Information",
                              HelpTopic::OverwritePattern,
-                             {"überschreibt", "ersetzt", "„Abbrechen“ lässt das alte Muster", "anderen Namen"}}),
+                             {"überschreibt", "ersetzt", "„Abbrechen“ lässt das alte Muster", "anderen Namen"}},
+                    HelpCase{"SystemFolderCreationFailed",
+                             systemFolderCreationFailed,
+                             900,
+                             "Warnung",
+                             HelpTopic::PatternFolderNotMade,
+                             {"nicht angelegt", "persönlichen Ordner", "trotzdem öffnen und spielen", "Administrator"},
+                             shell::Layout::System},
+                    HelpCase{"SystemReadFailed",
+                             systemOpenFailed,
+                             900,
+                             "Warnung",
+                             HelpTopic::PatternNotRead,
+                             {"kein Muster", "132 Bytes", "„Muster des Spiels“ oder „Meine Muster“"},
+                             shell::Layout::System},
+                    HelpCase{"SystemWriteFailed",
+                             systemSaveFailed,
+                             900,
+                             "Warnung",
+                             HelpTopic::PatternNotWritten,
+                             {"installierten Spiel", "voll", "„Meine Muster“", "unter seinem Namen"},
+                             shell::Layout::System}),
     [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 struct NoHelpCase {
@@ -237,6 +286,9 @@ TEST(HelpTexts, EachSituationHasItsOwnText) {
     const QString text = shell::helpText(topics[i]);
     EXPECT_FALSE(text.isEmpty()) << i;
     for (std::size_t j = 0; j < i; ++j) EXPECT_NE(text, shell::helpText(topics[j])) << i << " and " << j;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_NE(shell::helpText(topics[i], shell::Layout::System), shell::helpText(topics[j], shell::Layout::System))
+          << i << " and " << j << " in the system layout";
   }
 }
 

@@ -22,6 +22,7 @@ struct ShownDialog {
   core::TColor initialColor = 0;
   platform::EscapeKey escape = platform::EscapeKey::LikeClosing;  // for messages
   QString helpText{};                                             // for messages: what "&Hilfe" shows
+  std::vector<platform::FilePlace> places{};                      // for file dialogs: the side bar's
 };
 
 class ScriptedDialogs : public platform::Dialogs {

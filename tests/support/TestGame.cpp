@@ -13,22 +13,39 @@ QString builtGameDir() { return QStringLiteral(KOLVEX_GAME_DIR); }
 
 TestGame::TestGame() : TestGame(Options{}) {}
 
-TestGame::TestGame(Options options) {
+TestGame::TestGame(Options options) : systemLayout_(options.systemLayout) {
   if (!folder_.isValid()) throw std::runtime_error("no temporary folder");
-  const QDir root(folder_.path());
+  const QDir data(dataDir());
+  if (systemLayout_) {
+    QDir().mkpath(appDir());
+    QDir().mkpath(dataDir());
+    QDir().mkpath(homeDir());
+  }
   if (options.withPictures) {
-    root.mkdir(QStringLiteral("Bilder"));
+    data.mkdir(QStringLiteral("Bilder"));
     const QDir built(builtGameDir() + QStringLiteral("/Bilder"));
     for (const QString& file : built.entryList(QDir::Files))
-      QFile::copy(built.filePath(file), root.filePath(QStringLiteral("Bilder/") + file));
+      QFile::copy(built.filePath(file), data.filePath(QStringLiteral("Bilder/") + file));
   }
-  if (options.withPatternFolder) root.mkdir(QStringLiteral("Reihen"));
+  if (options.withPatternFolder) data.mkdir(QStringLiteral("Reihen"));
   printer_ = std::make_unique<platform::QtPrinter>(printedPdf());
-  if (options.readPicturesAhead)
-    picturesAhead_ = std::make_unique<platform::PicturesReadAhead>(shell::pictureFolder(appDir()));
-  form_ =
-      std::make_unique<shell::TForm1>(shell::Services{dialogs, sound, *printer_, appDir(), [this] { ++terminateCalls; },
-                                                      picturesAhead_ ? *picturesAhead_ : platform::picturesOnDisk()});
+  if (options.readPicturesAhead) picturesAhead_ = std::make_unique<platform::PicturesReadAhead>(pictureDir());
+  shell::Services services{dialogs,
+                           sound,
+                           *printer_,
+                           appDir(),
+                           [this] { ++terminateCalls; },
+                           picturesAhead_ ? *picturesAhead_ : platform::picturesOnDisk()};
+  if (systemLayout_) {
+    services.environment = [this](const char* name) -> QString {
+      const auto set = environment.find(name);
+      if (set != environment.end()) return set->second;
+      if (std::string(name) == "HOME") return homeDir();
+      if (std::string(name) == "XDG_CONFIG_DIRS") return root() + QStringLiteral("etc/xdg");
+      return {};
+    };
+  }
+  form_ = std::make_unique<shell::TForm1>(std::move(services));
 }
 
 TestGame::~TestGame() {
@@ -37,7 +54,13 @@ TestGame::~TestGame() {
   QDir::setCurrent(QDir::tempPath());
 }
 
-QString TestGame::appDir() const { return folder_.path() + QLatin1Char('/'); }
+QString TestGame::root() const { return folder_.path() + QLatin1Char('/'); }
+
+QString TestGame::appDir() const { return systemLayout_ ? root() + QStringLiteral("usr/games/") : root(); }
+
+QString TestGame::dataDir() const {
+  return systemLayout_ ? root() + QStringLiteral("usr/share/games/kolvex/") : root();
+}
 
 bool TestGame::start() { return form_->FormCreate(); }
 

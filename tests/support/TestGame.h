@@ -3,9 +3,17 @@
 // (with the built pictures and sounds in "Bilder" and, unless told otherwise, an
 // empty "Reihen"), scripted dialogs, recorded sound and a printer that prints
 // into a PDF file in that folder.
+//
+// With `systemLayout` the temporary directory holds a system install instead
+// (usr/games/ for the program, usr/share/games/kolvex/ with "Bilder" and an
+// empty "Reihen") and a user's home (home/), and the game sees an environment
+// of its own: HOME is that home, XDG_CONFIG_DIRS names etc/xdg there, and any
+// variable set in `environment` before start() counts too.
 
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/QtPrinter.h"
 #include "platform/speed/PicturesReadAhead.h"
@@ -21,6 +29,7 @@ class TestGame {
     bool withPatternFolder = true;   // create "Reihen" beside the program
     bool withPictures = true;        // copy the built "Bilder"
     bool readPicturesAhead = false;  // as the program does, from its start
+    bool systemLayout = false;       // installed system-wide (see above)
   };
 
   TestGame();
@@ -29,9 +38,19 @@ class TestGame {
 
   // The program folder, with a trailing '/'.
   QString appDir() const;
-  QString patternDir() const { return appDir() + QStringLiteral("Reihen/"); }
-  QString pictureDir() const { return appDir() + QStringLiteral("Bilder/"); }
-  QString printedPdf() const { return appDir() + QStringLiteral("printout.pdf"); }
+  // "Reihen" (the shipped patterns' in the system layout) and "Bilder", each with a trailing '/'.
+  QString patternDir() const { return dataDir() + QStringLiteral("Reihen/"); }
+  QString pictureDir() const { return dataDir() + QStringLiteral("Bilder/"); }
+  QString printedPdf() const { return root() + QStringLiteral("printout.pdf"); }
+  // The system layout's: the install's data folder, the user's home, the
+  // folder of the first preset ($XDG_CONFIG_DIRS/kolvex/), the whole temporary directory.
+  QString dataDir() const;
+  QString homeDir() const { return root() + QStringLiteral("home/"); }
+  QString presetDir() const { return root() + QStringLiteral("etc/xdg/kolvex/"); }
+  QString root() const;
+
+  // Environment variables the system layout's game sees besides HOME and XDG_CONFIG_DIRS.
+  std::map<std::string, QString> environment;
 
   // Runs start-up as the program entry does; the result is FormCreate's.
   bool start();
@@ -54,6 +73,7 @@ class TestGame {
 
  private:
   QTemporaryDir folder_;
+  bool systemLayout_ = false;
   std::unique_ptr<platform::QtPrinter> printer_;
   std::unique_ptr<platform::PicturesReadAhead> picturesAhead_;
   std::unique_ptr<shell::TForm1> form_;

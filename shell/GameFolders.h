@@ -1,0 +1,62 @@
+#pragma once
+// Where the game finds its pictures, tunes and patterns, and where it keeps
+// the settings and the patterns drawn in the designer. One program, two
+// layouts, told apart at every start by what lies around the program:
+//
+//   the portable folder  "Bilder" beside the program: everything lies beside
+//                        it ("Reihen", "Kolvex.ini", the sound module), as it
+//                        always did;
+//   the system layout    no "Bilder" beside the program, but
+//                        ../share/games/kolvex/ (cmake --install with the
+//                        prefix /usr or /usr/local, the Debian package): the
+//                        pictures and the shipped patterns there, the sound
+//                        module in ../lib/kolvex/, and each user's settings
+//                        and patterns in the user's own XDG folders. The
+//                        install itself is only read, never written.
+//
+// Both are found relative to the program, so a staged install or an unpacked
+// package runs as well as the installed one. A folder with neither counts as
+// a portable folder whose pictures are missing, reported as ever.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace shell {
+
+enum class Layout { Portable, System };
+
+// Every folder with a trailing '/'.
+struct GameFolders {
+  Layout layout = Layout::Portable;
+  QString program;          // the program's own folder
+  QString pictures;         // pictures, tunes and effects ("Bilder")
+  QString shippedPatterns;  // the patterns that come with the game: "Öffnen" starts here
+  QString ownPatterns;      // the user's patterns, where the designer saves (portable: the same folder)
+  // "Kolvex.ini": portable beside the program (its letter case found when it
+  // is used), system $XDG_CONFIG_HOME/kolvex/Kolvex.ini.
+  QString settingsFile;
+  // System only: the files whose first one present gives the start values to
+  // a user without settings, in $XDG_CONFIG_DIRS order (/etc/xdg/kolvex/Kolvex.ini).
+  QStringList presetFiles;
+  QString soundModule;  // the sound module's file
+  // System only: the folders of the install, which the game never writes into.
+  QStringList installFolders;
+};
+
+// The portable folder of the game's pictures in the program's folder `appDir`
+// (with a trailing '/').
+QString pictureFolder(const QString& appDir);
+
+// An environment variable's value, empty when it is not set. The program
+// reads the process's; tests hand over their own.
+using Environment = std::function<QString(const char* name)>;
+QString processEnvironment(const char* name);
+
+// The folders of the game whose program lies in `programFolder`.
+GameFolders gameFoldersFor(const QString& programFolder, const Environment& environment = processEnvironment);
+
+// Whether `path` lies in one of the install's folders (system layout only).
+bool liesInTheInstall(const GameFolders& folders, const QString& path);
+
+}  // namespace shell
