@@ -83,13 +83,13 @@ done | tee "$WORK/pairs.txt"
 
 # Medians and quartiles by linear interpolation between the sorted values.
 quantile() { sort -g | awk -v q="$1" '{v[NR]=$1} END {p=1+(NR-1)*q; i=int(p); f=p-i; printf "%.1f", (i<NR) ? v[i]+f*(v[i+1]-v[i]) : v[i]}'; }
-column() { awk -v c="$1" '$c != "nan" {print $c}' "$WORK/pairs.txt" | grep -v '[a-z]'; }
-median_a=$(column 2 | quantile 0.5)
-median_b=$(column 3 | quantile 0.5)
-median_e=$(column 4 | quantile 0.5)
-q1=$(column 5 | quantile 0.25)
-q3=$(column 5 | quantile 0.75)
+values_in_column() { awk -v c="$1" '$c != "nan" {print $c}' "$WORK/pairs.txt" | grep -v '[a-z]'; }
+median_a=$(values_in_column 2 | quantile 0.5)
+median_b=$(values_in_column 3 | quantile 0.5)
+median_e=$(values_in_column 4 | quantile 0.5)
+q1=$(values_in_column 5 | quantile 0.25)
+q3=$(values_in_column 5 | quantile 0.75)
 echo "median first frame: A $median_a ms, B $median_b ms, empty window $median_e ms;" \
   "ratio to the empty window: A $(awk -v x="$median_a" -v e="$median_e" 'BEGIN {printf "%.3f", x / e}')," \
   "B $(awk -v x="$median_b" -v e="$median_e" 'BEGIN {printf "%.3f", x / e}')"
-echo "B - A: median $(column 5 | quantile 0.5) ms, interquartile range $q1..$q3 ($(awk -v a="$q1" -v b="$q3" 'BEGIN {printf "%.1f", b - a}') ms)"
+echo "B - A: median $(values_in_column 5 | quantile 0.5) ms, interquartile range $q1..$q3 ($(awk -v a="$q1" -v b="$q3" 'BEGIN {printf "%.1f", b - a}') ms)"
