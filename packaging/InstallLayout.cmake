@@ -61,9 +61,10 @@ file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/doc/kolvex" TYPE FILE FI
 
 file(MAKE_DIRECTORY "${KOLVEX_INSTALL_WORK_DIR}")
 # The menu entry starts the program by its full path: /usr/games is not on
-# every user's PATH (nor /usr/local/games).
+# every user's PATH (nor /usr/local/games). The arguments stay (the filled
+# view's action has one).
 file(READ "${KOLVEX_PACKAGING_DIR}/de.kolvex.Kolvex.desktop" entry)
-string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=${kolvex_prefix}/games/kolvex" entry "${entry}")
+string(REGEX REPLACE "\nExec=kolvex" "\nExec=${kolvex_prefix}/games/kolvex" entry "${entry}")
 string(REGEX REPLACE "\nTryExec=[^\n]*" "\nTryExec=${kolvex_prefix}/games/kolvex" entry "${entry}")
 file(WRITE "${KOLVEX_INSTALL_WORK_DIR}/de.kolvex.Kolvex.desktop" "${entry}")
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE

@@ -57,8 +57,9 @@ for icon in "$here"/share/icons/hicolor/*/apps/kolvex.*; do
 done
 
 # Written beside the entry and renamed over it, so a menu never reads half a file.
+# The program's arguments stay (the filled view's action has one).
 EXEC_VALUE=$exec_value TRYEXEC_VALUE=$tryexec_value awk '
-  /^Exec=/ { print "Exec=" ENVIRON["EXEC_VALUE"]; next }
+  /^Exec=kolvex/ { print "Exec=" ENVIRON["EXEC_VALUE"] substr($0, 12); next }
   /^TryExec=/ { print "TryExec=" ENVIRON["TRYEXEC_VALUE"]; next }
   { print }
 ' "$here/share/applications/$id.desktop" >"$entry.new"

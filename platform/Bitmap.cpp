@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include <QImage>
+#include <algorithm>
 
 #include "platform/speed/LargeImage.h"
 
@@ -8,10 +9,17 @@ namespace platform {
 
 Bitmap::Bitmap() : image_(1, 1, QImage::Format_RGB32), canvas_(image_) { image_.fill(Qt::white); }
 
-Bitmap::Bitmap(int width, int height) : image_(newLargeImage(width, height, 0xFFFFFFFFu)), canvas_(image_) {}
+Bitmap::Bitmap(int width, int height, int scale)
+    : image_(newLargeImage(width * scale, height * scale, 0xFFFFFFFFu)), canvas_(image_) {
+  image_.setDevicePixelRatio(scale);
+}
 
-void Bitmap::setSize(int width, int height) {
-  QImage resized = newLargeImage(width > 0 ? width : 1, height > 0 ? height : 1, toQColor(canvas_.brushColor()).rgb());
+void Bitmap::setSize(int width, int height) { setSize(width, height, scale()); }
+
+void Bitmap::setSize(int width, int height, int scale) {
+  QImage resized = newLargeImage(std::max(width, 1) * scale, std::max(height, 1) * scale,
+                                 toQColor(canvas_.brushColor()).rgb());
+  resized.setDevicePixelRatio(scale);
   image_.swap(resized);
 }
 
@@ -21,17 +29,32 @@ void Bitmap::loadFromFile(const QString& path, PictureFiles& pictures) {
   image_.swap(loaded);
 }
 
+void Bitmap::loadAtScale(const QString& folder, const QString& file, int scale, PictureFiles& pictures) {
+  QImage loaded = readPictureAtScale(folder, file, scale, pictures);
+  image_.swap(loaded);
+}
+
+void Bitmap::changeScale(int scale) {
+  if (scale == this->scale()) return;
+  QImage changed = newLargeImage(width() * scale, height() * scale);
+  changed.setDevicePixelRatio(scale);
+  Canvas(changed).copyRect(0, 0, width(), height(), image_, 0, 0);
+  image_.swap(changed);
+}
+
 void Bitmap::takePictureOf(const Bitmap& loaded) {
   // Assigned, not swapped: the canvas stays bound to this image object.
   image_ = copyToLargeImage(loaded.image_);
+  image_.setDevicePixelRatio(loaded.image_.devicePixelRatio());
 }
 
 void makeMask(Bitmap& mask, const Bitmap& source) {
   const QRgb background = toQColor(source.canvas().backgroundColor()).rgb() & 0xFFFFFF;
-  const int w = std::min(mask.width(), source.width());
-  const int h = std::min(mask.height(), source.height());
   QImage& out = mask.canvas().image();
   const QImage& in = source.image();
+  // Pixel for pixel of the images: both are at the same scale.
+  const int w = std::min(out.width(), in.width());
+  const int h = std::min(out.height(), in.height());
   out.fill(Qt::black);
   for (int y = 0; y < h; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(in.constScanLine(y));

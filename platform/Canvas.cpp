@@ -141,8 +141,8 @@ void Canvas::textOut(int x, int y, const QString& text) {
     // the screen and the glyphs drawn on white gives the same pixels however
     // often the same black text is written.
     const QImage& glyphs =
-        text_.blackOnWhite(text, touched.size(), QPoint(x - touched.x(), y - touched.y() + metrics.ascent));
-    if (!darkenPixels(target_, touched.topLeft(), glyphs)) {
+        text_.blackOnWhite(text, touched.size(), QPoint(x - touched.x(), y - touched.y() + metrics.ascent), scale());
+    if (!darkenPixels(target_, touched.topLeft() * scale(), glyphs)) {
       QPainter painter(&target_);
       painter.setCompositionMode(QPainter::CompositionMode_Darken);
       painter.drawImage(touched.topLeft(), glyphs);
@@ -164,9 +164,13 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   const QRect area(x1, y1, x2 - x1, y2 - y1);
   QPainter painter(&target_);
   if (brushStyle_ == BrushStyle::Solid) painter.fillRect(area, toQColor(brushColor_));
-  painter.setPen(QPen(toQColor(penColor_), 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(x1, y1, area.width() - 1, area.height() - 1);
+  // The outline is a band one window pixel wide along the inside of the
+  // rectangle, filled, so that it covers whole image pixels at any scale.
+  const QColor pen = toQColor(penColor_);
+  painter.fillRect(QRect(x1, y1, area.width(), 1), pen);
+  painter.fillRect(QRect(x1, y2 - 1, area.width(), 1), pen);
+  painter.fillRect(QRect(x1, y1, 1, area.height()), pen);
+  painter.fillRect(QRect(x2 - 1, y1, 1, area.height()), pen);
   painter.end();
   notify(area);
 }
@@ -192,19 +196,27 @@ void Canvas::copyRect(int dx, int dy, int w, int h, const Canvas& source, int sx
 
 void Canvas::copyRect(int dx, int dy, int w, int h, const QImage& source, int sx, int sy, RasterOp op) {
   if (w <= 0 || h <= 0) return;
-  if (!copyPixels(target_, dx, dy, w, h, source, sx, sy, op)) {
+  const int s = scale();
+  const int sourceScale = qRound(source.devicePixelRatio());
+  // Pictures of one scale are copied pixel for pixel; a picture of another
+  // scale is enlarged or reduced by repeating or dropping pixels, never
+  // blended, so that its black key stays pure black.
+  if (sourceScale != s || !copyPixels(target_, dx * s, dy * s, w * s, h * s, source, sx * s, sy * s, op)) {
     QPainter painter(&target_);
     painter.setCompositionMode(compositionFor(op));
-    painter.drawImage(QPoint(dx, dy), source, QRect(sx, sy, w, h));
+    painter.drawImage(QRect(dx, dy, w, h), source, QRect(sx * sourceScale, sy * sourceScale, w * sourceScale, h * sourceScale));
     painter.end();
   }
   notify(QRect(dx, dy, w, h));
 }
 
 TColor Canvas::pixel(int x, int y) const {
-  if (!target_.valid(x, y)) return kBlack;
-  return fromQRgb(target_.pixel(x, y));
+  const int s = scale();
+  if (x < 0 || y < 0 || !target_.valid(x * s, y * s)) return kBlack;
+  return fromQRgb(target_.pixel(x * s, y * s));
 }
+
+int Canvas::scale() const { return std::max(1, qRound(target_.devicePixelRatio())); }
 
 void Canvas::notify(const QRect& rect) {
   if (changed_) changed_(rect);

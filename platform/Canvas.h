@@ -1,8 +1,11 @@
 #pragma once
 // A drawing surface over an RGB32 image that keeps pen, brush and font as state
 // between calls: the game's drawing routines set only what they need and inherit
-// the rest from whichever routine drew before. Coordinates are pixels from the
-// image's top-left corner; rectangles exclude their right and bottom edges.
+// the rest from whichever routine drew before. Coordinates are pixels of the
+// window from the image's top-left corner; rectangles exclude their right and
+// bottom edges. An image made at a drawing scale (platform/DrawingScale.h)
+// carries it as its device pixel ratio: the same calls then draw texts and
+// shapes at that resolution, and raster copies stay exact to the pixel.
 
 #include <QFont>
 #include <QImage>
@@ -61,7 +64,10 @@ class Canvas {
   void copyRect(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy, RasterOp op = RasterOp::Copy);
   void copyRect(int dx, int dy, int w, int h, const QImage& source, int sx, int sy, RasterOp op = RasterOp::Copy);
 
+  // The pixel at the top-left of the window pixel (x, y).
   TColor pixel(int x, int y) const;
+  // Image pixels per window pixel.
+  int scale() const;
   const QImage& image() const { return target_; }
   QImage& image() { return target_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A counter shown beside the score captions: fixed size, opaque background in
-// its own colour, text centred at the top in Arial of 24 pixels.
+// its own colour, text centred at the top in Arial of 24 pixels; on a window
+// shown larger, all of it as many times larger.
 
 #include <QLabel>
 
@@ -12,6 +13,12 @@ class CounterLabel : public QLabel {
   Q_OBJECT
  public:
   CounterLabel(QWidget* parent, int left, int top, int width, int height, TColor background);
+
+  // Placed and lettered for a window shown `factor` times its own size.
+  void fitView(double factor);
+
+ private:
+  QRect inWindow_;
 };
 
 }  // namespace platform

@@ -6,14 +6,18 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "platform/DrawingScale.h"
 #include "platform/speed/LargeImage.h"
 
 namespace platform {
 
 FormWindow::FormWindow(int width, int height)
     : QWidget(nullptr, Qt::FramelessWindowHint),
-      surface_(newLargeImage(width, height, 0xFFFFFFFFu)),
-      canvas_(surface_, [this](const QRect& rect) { update(rect); }) {
+      windowSize_(width, height),
+      drawingScale_(drawingScaleFor(screen() ? screen()->devicePixelRatio() : 1.0, 1.0)),
+      surface_(newLargeImage(width * drawingScale_, height * drawingScale_, 0xFFFFFFFFu)),
+      canvas_(surface_, [this](const QRect& rect) { update(toWidget(rect)); }) {
+  surface_.setDevicePixelRatio(drawingScale_);
   setFixedSize(width, height);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -21,13 +25,6 @@ FormWindow::FormWindow(int width, int height)
   // leave the pointer resting on a button, whose tooltip then opens.
   setAttribute(Qt::WA_AcceptTouchEvents);
   setMouseTracking(true);
-}
-
-void FormWindow::centreOnScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void FormWindow::stayAbove(QWindow& below) {
@@ -49,13 +46,29 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), surface_, event->rect());
+  const QRect shown = event->rect();
+  if (viewFactor_ == 1.0 && drawingScale_ == devicePixelRatio()) {
+    // Pixel for pixel.
+    const int s = drawingScale_;
+    painter.drawImage(shown, surface_, QRect(shown.topLeft() * s, shown.size() * s));
+  } else {
+    // The whole picture scaled onto the whole widget, clipped to what is to be
+    // painted: parts painted at different times then meet without a seam.
+    painter.setClipRegion(event->region());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect()), surface_);
+  }
   if (keyboardFrame_) paintKeyboardFrame(painter);
   emit painted();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Moved to a screen of another scale, the window is drawn for that screen.
+  if (windowHandle() && !followsScreens_) {
+    followsScreens_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { followDrawingScale(); });
+  }
   // The window system sends a show event of its own when it maps the window
   // again (restored after being minimised): that is an uncovering, which the
   // surface alone repaints, not the window being shown.

@@ -9,6 +9,12 @@
 //
 // Keys and taps reach the hot spots through the window (FormWindowInput.cpp),
 // and a keyboard frame is drawn over the picture, never into it.
+//
+// The game works in the window's own coordinates (800 x 600) whatever the
+// window's size on the screen: shown filled, the window is `viewFactor` times
+// as large, and its picture, hot spots and labels with it (FormWindowView.cpp).
+// The picture is made at the drawing scale that the screen and the view
+// factor ask for (platform/DrawingScale.h).
 
 #include <QImage>
 #include <QPoint>
@@ -38,6 +44,24 @@ class FormWindow : public QWidget {
 
   Canvas& canvas() { return canvas_; }
   const QImage& surface() const { return surface_; }
+  // The window's own size, in the coordinates the game draws and clicks in.
+  QSize windowSize() const { return windowSize_; }
+  int drawingScale() const { return drawingScale_; }
+  double viewFactor() const { return viewFactor_; }
+
+  // Shown `factor` times its own size (1: as designed).
+  void setViewFactor(double factor);
+  // Filling `screenArea` (its height, or its width where that is narrower),
+  // proportions kept and centred; or, not filled, at its own size centred on it.
+  void placeOn(const QRect& screenArea, bool filled);
+  bool isFilled() const { return filled_; }
+
+  // The one place where the widget's pixels and the window coordinates the
+  // game works in meet: widget points divided by the view factor, truncated
+  // toward zero (also for points left of or above the window); window
+  // rectangles multiplied, to the widget pixels they touch.
+  QPoint toWindow(const QPointF& onWidget) const;
+  QRect toWidget(const QRect& inWindow) const;
 
   // Run when the program shows the window (not when the window system maps
   // it again after it was minimised: that is only repainted).
@@ -47,6 +71,11 @@ class FormWindow : public QWidget {
   std::function<bool()> mayClose;
   // An arrow key, Enter or Space, pressed without Strg, Alt or Shift.
   std::function<void(FrameKey)> onFrameKey;
+  // F11, pressed without Strg, Alt or Shift.
+  std::function<void()> onViewKey;
+  // The drawing scale changed and the surface with it (its content enlarged
+  // or reduced): the pictures are to be made anew and the screen drawn again.
+  std::function<void()> onDrawingScaleChange;
 
   // The keyboard frame around `area` (window coordinates), over the picture;
   // moving the mouse or touching the screen hides it again.
@@ -79,10 +108,9 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The one place where the widget's pixels and the window coordinates the
-  // game works in meet; the picture is shown at its own size.
-  QPoint toWindow(const QPointF& onWidget) const;
-  QRect toWidget(const QRect& inWindow) const;
+  // Makes the surface at the drawing scale the screen and the view factor
+  // ask for, when that changed.
+  void followDrawingScale();
 
   void touch(QTouchEvent& event);
   // The shown hot spot at `inWindow`, the topmost where they overlap.
@@ -90,6 +118,11 @@ class FormWindow : public QWidget {
   HotSpot* hotSpotWithKey(char letter) const;
   void paintKeyboardFrame(QPainter& painter) const;
 
+  QSize windowSize_;
+  int drawingScale_ = 1;
+  double viewFactor_ = 1.0;
+  bool filled_ = false;
+  bool followsScreens_ = false;
   QImage surface_;
   Canvas canvas_;
   std::optional<QRect> keyboardFrame_;

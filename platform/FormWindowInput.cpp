@@ -12,6 +12,8 @@
 #include <QRegion>
 #include <QToolTip>
 #include <QTouchEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/FormWindow.h"
 #include "platform/HotSpot.h"
@@ -37,10 +39,6 @@ QPoint middleOf(const HotSpot& spot) { return QPoint(spot.bounds().width() / 2, 
 
 }  // namespace
 
-QPoint FormWindow::toWindow(const QPointF& onWidget) const { return onWidget.toPoint(); }
-
-QRect FormWindow::toWidget(const QRect& inWindow) const { return inWindow; }
-
 HotSpot* FormWindow::hotSpotAt(QPoint inWindow) const {
   const QList<HotSpot*> spots = findChildren<HotSpot*>(Qt::FindDirectChildrenOnly);
   for (auto spot = spots.rbegin(); spot != spots.rend(); ++spot)
@@ -64,6 +62,10 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (modifiers == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
     if (HotSpot* spot = hotSpotWithKey(char('A' + (key - Qt::Key_A)))) spot->release(middleOf(*spot));
+    return;
+  }
+  if (modifiers == Qt::NoModifier && key == Qt::Key_F11) {
+    if (onViewKey) onViewKey();
     return;
   }
   const std::optional<FrameKey> frameKey = frameKeyOf(key);
@@ -97,10 +99,14 @@ void FormWindow::paintKeyboardFrame(QPainter& painter) const {
     const QRegion band = QRegion(outer) - QRegion(outer.adjusted(width, width, -width, -width));
     for (const QRect& piece : band) painter.fillRect(piece, colour);
   };
+  // Its bands grow with the view, as the field does.
   const QRect frame = toWidget(*keyboardFrame_);
-  ring(frame, 1, Qt::black);
-  ring(frame.adjusted(1, 1, -1, -1), 3, QColor(255, 214, 0));
-  ring(frame.adjusted(4, 4, -4, -4), 1, Qt::black);
+  const int edge = std::max(1, int(std::lround(viewFactor())));
+  const int band = std::max(3, int(std::lround(3 * viewFactor())));
+  ring(frame, edge, Qt::black);
+  ring(frame.adjusted(edge, edge, -edge, -edge), band, QColor(255, 214, 0));
+  const int inner = edge + band;
+  ring(frame.adjusted(inner, inner, -inner, -inner), edge, Qt::black);
 }
 
 // Only a real move hides the frame, or lets tooltips open again after a

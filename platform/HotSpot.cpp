@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "platform/FormWindow.h"
+
 namespace platform {
 
 HotSpot::HotSpot(QWidget* parent, bool handCursor) : QWidget(parent) {
@@ -10,9 +12,12 @@ HotSpot::HotSpot(QWidget* parent, bool handCursor) : QWidget(parent) {
   if (handCursor) setCursor(Qt::PointingHandCursor);
 }
 
-void HotSpot::setBounds(int left, int top, int width, int height) {
-  bounds_ = QRect(left, top, width, height);
-  setGeometry(bounds_);
+void HotSpot::setBounds(int left, int top, int width, int height) { setBounds(QRect(left, top, width, height)); }
+
+void HotSpot::setBounds(const QRect& bounds) {
+  bounds_ = bounds;
+  const auto* window = qobject_cast<const FormWindow*>(parentWidget());
+  setGeometry(window ? window->toWidget(bounds_) : bounds_);
 }
 
 void HotSpot::release(QPoint offset) {
@@ -23,7 +28,8 @@ void HotSpot::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  release(event->position().toPoint());
+  const auto* window = qobject_cast<const FormWindow*>(parentWidget());
+  release(window ? window->toWindow(event->position()) : event->position().toPoint());
 }
 
 }  // namespace platform

@@ -17,8 +17,10 @@ class HotSpot : public QWidget {
  public:
   HotSpot(QWidget* parent, bool handCursor);
 
-  // In window coordinates, which keys and taps are routed in.
+  // In window coordinates, which keys and taps are routed in; on a window
+  // shown larger (FormWindow::viewFactor) the spot covers the same place.
   void setBounds(int left, int top, int width, int height);
+  void setBounds(const QRect& bounds);
   QRect bounds() const { return bounds_; }
   void setHint(const QString& hint) { setToolTip(hint); }
   // The letter ('A' to 'Z') that with Strg acts as a release in the middle of
@@ -26,7 +28,8 @@ class HotSpot : public QWidget {
   void setKey(char letter) { key_ = letter; }
   char key() const { return key_; }
 
-  // Called on every release of any mouse button; offsets in pixels, signed.
+  // Called on every release of any mouse button; offsets in window pixels,
+  // signed.
   std::function<void(int x, int y)> onMouseUp;
 
   // A release that did not come from the mouse (a key, a tap), at `offset`

@@ -24,6 +24,23 @@ QImage readPictureFile(const QString& path) {
   return decodePictureFile(file.readAll(), path);
 }
 
+QImage readPictureAtScale(const QString& folder, const QString& file, int scale, PictureFiles& pictures) {
+  if (scale > 1) {
+    try {
+      QImage rendered = pictures.read(folder + QStringLiteral("%1x/").arg(scale) + file);
+      rendered.setDevicePixelRatio(scale);
+      return rendered;
+    } catch (const PictureError&) {
+      // Made from the picture of scale 1 below.
+    }
+  }
+  const QImage plain = pictures.read(folder + file);
+  if (scale <= 1) return plain;
+  QImage enlarged = plain.scaled(plain.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  enlarged.setDevicePixelRatio(scale);
+  return enlarged;
+}
+
 PictureFiles& picturesOnDisk() {
   static PictureFilesOnDisk onDisk;  // holds nothing: shared by every caller
   return onDisk;

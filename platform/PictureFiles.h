@@ -40,6 +40,14 @@ class PictureFilesOnDisk final : public PictureFiles {
 // The reader for whoever names none.
 PictureFiles& picturesOnDisk();
 
+// The picture `file` of `folder` (with a trailing '/') for drawing `scale`,
+// with that scale as its device pixel ratio: at scale 1 the file itself, at 2
+// and 3 the one rendered for that scale in the subfolder "2x/" or "3x/". Where
+// that one is missing or unreadable, the file itself enlarged by repeating
+// its pixels; never smoothed, which would blur the black key of an icon into
+// dark fringes. Throws PictureError when the file itself is missing or unreadable.
+QImage readPictureAtScale(const QString& folder, const QString& file, int scale, PictureFiles& pictures);
+
 // The picture in `bytes`, read from `path`, as RGB32. Throws PictureError
 // when they are cut short or no readable bitmap.
 QImage decodePictureFile(const QByteArray& bytes, const QString& path);

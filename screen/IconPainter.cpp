@@ -40,12 +40,12 @@ void Screen::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind 
 
   // T: the icon's top-left w x h. Where the file is smaller, the rest stays black
   // and so shows the background.
-  platform::Bitmap icon(w, h);
+  platform::Bitmap icon(w, h, scale());
   icon.canvas().image().fill(Qt::black);
   if (place.source) icon.canvas().copyRect(0, 0, w, h, place.source->canvas(), 0, 0);
 
   // M: white exactly where the icon is pure black.
-  platform::Bitmap mask(w, h);
+  platform::Bitmap mask(w, h, scale());
   const core::TColor previousBackground = icon.canvas().backgroundColor();
   icon.canvas().setBackgroundColor(core::clBlack);
   platform::makeMask(mask, icon);
@@ -53,7 +53,7 @@ void Screen::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind 
 
   // W: background AND mask keeps the background under the transparent pixels and
   // clears the rest; XOR with the icon then puts the icon's colours there.
-  platform::Bitmap composed(w, h);
+  platform::Bitmap composed(w, h, scale());
   composed.canvas().copyRect(0, 0, w, h, BackgroundBmp.canvas(), x, y);
   composed.canvas().copyRect(0, 0, w, h, mask.canvas(), 0, 0, platform::RasterOp::And);
   composed.canvas().copyRect(0, 0, w, h, icon.canvas(), 0, 0, platform::RasterOp::Xor);

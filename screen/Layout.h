@@ -41,6 +41,9 @@ inline constexpr QPoint kClickPrompt(90, 150);
 inline constexpr QRect kLeichtLamp(75, 455, 20, 20);
 inline constexpr QRect kSchwerLamp(175, 455, 20, 20);
 inline constexpr QPoint kLampCaptions(75, 455);
+// Between the left panel and the toolbar: the foot of the last score caption,
+// the order lamps and their captions.
+inline constexpr QRect kBelowLeftPanel(0, 400, 310, 120);
 struct Counter {
   QPoint caption;
   QRect label;

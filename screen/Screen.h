@@ -35,7 +35,14 @@ class Screen {
 
   // Reads every picture from `folder` (with a trailing '/'); throws
   // platform::PictureError naming the first one missing or unreadable.
+  // The pictures are made at the window's drawing scale.
   void LoadPictures(const QString& folder, platform::PictureFiles& files);
+  // After the window's drawing scale changed: the pictures read again at the
+  // new scale; the buffer and what lies under the message box keep their
+  // content, enlarged or reduced, until it is drawn again.
+  void MakePicturesAnew(const QString& folder, platform::PictureFiles& files);
+  // Image pixels per window pixel of the pictures.
+  int scale() const;
 
   platform::FormWindow& window() { return window_; }
   // What the window shows: drawing on it asks the window to update.
@@ -48,6 +55,8 @@ class Screen {
   void WipeWindow();
   // The window shows the buffer.
   void ShowBuffer();
+  // Both surfaces show the pristine background in `area`.
+  void ShowBackgroundIn(const QRect& area);
 
   // ---- icons and texts ----
   void DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind Kind);
@@ -143,6 +152,7 @@ class Screen {
     draw(ScreenBmp.canvas());
     draw(Canvas());
   }
+  void readPictures(const QString& folder, platform::PictureFiles& files);
   void composeBoard(const core::Grid& grid, bool withNumbers);
   void eraseToolbarStrip();
   // Draws a button's icon and caption and lets its hot spot be clicked.

@@ -71,7 +71,7 @@ void Screen::DrawScorePanel() {
   const QRect box = kMessageArea;
   platform::Bitmap messageBox;
   if (game_.MessageShown) {
-    messageBox.setSize(box.width(), box.height());
+    messageBox.setSize(box.width(), box.height(), scale());
     messageBox.canvas().copyRect(0, 0, box.width(), box.height(), ScreenBmp.canvas(), box.left(), box.top());
   }
   ScreenBmp.canvas().copyRect(kLeftPanel.x(), kLeftPanel.y(), kLeftPanel.width(), kLeftPanel.height(),

@@ -77,11 +77,13 @@ QString processEnvironment(const char* name) { return qEnvironmentVariable(name)
 
 GameFolders gameFoldersFor(const QString& programFolder, const Environment& environment) {
   const QString program = withSlash(programFolder);
+  GameFolders folders = portableFolders(program);
   if (!QFileInfo::exists(program + QStringLiteral("Bilder"))) {
     const QString data = besideProgram(program, "/../share/games/kolvex");
-    if (!program.isEmpty() && QFileInfo(data).isDir()) return systemFolders(program, data, environment);
+    if (!program.isEmpty() && QFileInfo(data).isDir()) folders = systemFolders(program, data, environment);
   }
-  return portableFolders(program);
+  folders.viewFile = baseFolder(environment, "XDG_CONFIG_HOME", ".config") + QStringLiteral("kolvex/Ansicht.ini");
+  return folders;
 }
 
 bool liesInTheInstall(const GameFolders& folders, const QString& path) {

@@ -40,6 +40,10 @@ struct GameFolders {
   // a user without settings, in $XDG_CONFIG_DIRS order (/etc/xdg/kolvex/Kolvex.ini).
   QStringList presetFiles;
   QString soundModule;  // the sound module's file
+  // Whether the game fills the screen (shell/ViewChoice.h): in both layouts
+  // $XDG_CONFIG_HOME/kolvex/Ansicht.ini, apart from "Kolvex.ini", whose
+  // record keeps its size.
+  QString viewFile;
   // System only: the folders of the install, which the game never writes into.
   QStringList installFolders;
 };

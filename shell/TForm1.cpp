@@ -28,6 +28,7 @@ TForm1::~TForm1() {
   window_->onPaint = nullptr;
   window_->mayClose = nullptr;
   window_->onFrameKey = nullptr;
+  window_->onDrawingScaleChange = nullptr;
   Timer1.onTimer = nullptr;
 }
 
@@ -85,6 +86,7 @@ void TForm1::createComponents() {
   Timer1.onTimer = [this] { dispatch([this] { Timer1Timer(); }); };
   window_->onShow = [this] { dispatch([this] { FormShow(); }); };
   window_->onPaint = [this] { dispatch([this] { FormPaint(); }); };
+  window_->onDrawingScaleChange = [this] { dispatch([this] { DrawingScaleChanged(); }); };
   // A failure while asking keeps the window open: nothing is lost by staying.
   window_->mayClose = [this] {
     bool mayClose = false;

@@ -87,6 +87,8 @@ class TForm1 {
   void Timer1Timer();
   void FormShow();
   void FormPaint();
+  // The window's drawing scale changed (shell/ScaleChange.cpp).
+  void DrawingScaleChanged();
   void sh_PrinterMouseUp();
 
   // ---- the keyboard on the board ----

@@ -18,6 +18,7 @@
 #include "platform/speed/FontConfigurationReadAhead.h"
 #include "platform/speed/PicturesReadAhead.h"
 #include "shell/Backdrop.h"
+#include "shell/FilledView.h"
 #include "shell/GameFolders.h"
 #include "shell/SessionEnd.h"
 #include "shell/TForm1.h"
@@ -104,6 +105,10 @@ int main(int argc, char** argv) {
   shell::TForm1 Form1(shell::Services{dialogs, sound, printer, programFolder,
                                       [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }, pictures});
   shell::Tfrm_Background frm_Background;
+  // The view is chosen before start-up reads the pictures, which are then
+  // read at the scale it draws at.
+  shell::FilledView view(Form1, frm_Background, folders.viewFile);
+  view.show(shell::asksForFilledView(QApplication::arguments()) || shell::readFilledChoice(folders.viewFile));
   // The backdrop first, so that it ends up behind the game; a question still
   // open (even the folder question before any window) comes out on top.
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, [&] {
@@ -146,7 +151,6 @@ int main(int argc, char** argv) {
     if (!shell::agreesToEndSession(Form1, [&session] { return session.allowsInteraction(); })) session.cancel();
   });
   frm_Background.show();
-  Form1.window().centreOnScreen();
   Form1.window().show();
   Form1.window().raise();
   Form1.window().activateWindow();

@@ -35,11 +35,14 @@ int TextCache::advance(const QString& text) {
   return width;
 }
 
-const QImage& TextCache::blackOnWhite(const QString& text, QSize size, QPoint origin) {
+const QImage& TextCache::blackOnWhite(const QString& text, QSize size, QPoint origin, int scale) {
   FontEntry& entry = *current_;
   const auto known = entry.rendered.constFind(text);
-  if (known != entry.rendered.constEnd() && known->image.size() == size && known->origin == origin) return known->image;
-  QImage glyphs(size, QImage::Format_RGB32);
+  if (known != entry.rendered.constEnd() && known->image.size() == size * scale && known->origin == origin &&
+      known->image.devicePixelRatio() == scale)
+    return known->image;
+  QImage glyphs(size * scale, QImage::Format_RGB32);
+  glyphs.setDevicePixelRatio(scale);
   glyphs.fill(Qt::white);
   QPainter onWhite(&glyphs);
   onWhite.setFont(entry.font);

@@ -27,8 +27,9 @@ class TextCache {
   Metrics metrics();
   int advance(const QString& text);
   // `text` in black on white in an image of `size`, with the text's origin
-  // (left end of its baseline) at `origin`. Valid until the next call.
-  const QImage& blackOnWhite(const QString& text, QSize size, QPoint origin);
+  // (left end of its baseline) at `origin`, both in window pixels; the image
+  // is made at `scale` (its device pixel ratio). Valid until the next call.
+  const QImage& blackOnWhite(const QString& text, QSize size, QPoint origin, int scale = 1);
 
  private:
   struct Rendered {

@@ -38,7 +38,9 @@ check_true "Reihen is the build's, in share/games/kolvex/" diff -r "$GAME_DIR/Re
 check_true "no file of the portable folder's own" test ! -e "$USR/install-menu-entry.sh" -a ! -e "$USR/games/Bilder"
 entry="$USR/share/applications/de.kolvex.Kolvex.desktop"
 check_true "the menu entry is valid" desktop-file-validate "$entry"
-check "its Exec names the installed program" "Exec=/usr/games/kolvex" "$(grep '^Exec=' "$entry")"
+check "its Exec names the installed program" "Exec=/usr/games/kolvex" "$(grep '^Exec=' "$entry" | sed -n 1p)"
+check "its second action starts it filled" "Name=Kolvex (Vollbild)|Exec=/usr/games/kolvex --vollbild" \
+  "$(sed -n '/^\[Desktop Action Vollbild\]/,$p' "$entry" | grep -E '^(Name|Exec)=' | paste -sd'|')"
 check_true "the metainfo is valid" appstreamcli validate --no-net "$USR/share/metainfo/de.kolvex.Kolvex.metainfo.xml"
 check_true "the 48 px icon" test -s "$USR/share/icons/hicolor/48x48/apps/kolvex.png"
 check_true "the German man page, compressed" sh -c "zcat '$USR/share/man/man6/kolvex.6.gz' | grep -q '^\.SH BESCHREIBUNG'"

@@ -1,9 +1,12 @@
 // svg2bmp: renders one SVG picture into a 24-bit BMP for the game.
 //
-//   svg2bmp --size WxH [--backdrop BACKGROUND.bmp --at X,Y] IN.svg OUT.bmp
+//   svg2bmp --size WxH [--scale N] [--backdrop BACKGROUND.bmp --at X,Y] IN.svg OUT.bmp
 //
 // --size is the size the game expects; the SVG must declare the same size, so a
 // drawing edited to the wrong size fails the build instead of being stretched.
+// --scale N renders the picture N times as large, for screens that show the
+// game N times as large: the backdrop must then be the one rendered at N, and
+// X,Y stay window coordinates.
 // Without --backdrop the picture is opaque (uncovered parts are white).
 // With --backdrop, uncovered pixels become pure black, the game's transparent
 // colour, and covered ones are composited over the backdrop at window position
@@ -25,6 +28,7 @@ struct Options {
   QString input;
   QString output;
   QSize size;
+  int scale = 1;
   QString backdrop;
   QPoint placement;
 };
@@ -57,6 +61,10 @@ std::optional<Options> parseArguments(const QStringList& args) {
       const auto size = parseSize(args[++i]);
       if (!size) return std::nullopt;
       options.size = *size;
+    } else if (arg == QLatin1String("--scale") && hasValue) {
+      bool ok = false;
+      options.scale = args[++i].toInt(&ok);
+      if (!ok || options.scale < 1 || options.scale > 4) return std::nullopt;
     } else if (arg == QLatin1String("--backdrop") && hasValue) {
       options.backdrop = args[++i];
     } else if (arg == QLatin1String("--at") && hasValue) {
@@ -87,7 +95,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   const auto options = parseArguments(args);
   if (!options)
-    return fail(QStringLiteral("usage: svg2bmp --size WxH [--backdrop BACKGROUND.bmp --at X,Y] IN.svg OUT.bmp"));
+    return fail(QStringLiteral("usage: svg2bmp --size WxH [--scale N] [--backdrop BACKGROUND.bmp --at X,Y] IN.svg OUT.bmp"));
 
   QSvgRenderer renderer(options->input);
   if (!renderer.isValid()) return fail(QStringLiteral("cannot read SVG %1").arg(options->input));
@@ -100,13 +108,14 @@ int main(int argc, char** argv) {
                     .arg(options->size.height()));
 
   const bool keyed = !options->backdrop.isEmpty();
-  QImage rendered(options->size, QImage::Format_ARGB32_Premultiplied);
+  const QSize pixels = options->size * options->scale;
+  QImage rendered(pixels, QImage::Format_ARGB32_Premultiplied);
   rendered.fill(keyed ? Qt::transparent : Qt::white);
   {
     QPainter painter(&rendered);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(options->size)));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
   }
 
   QImage result;
@@ -114,7 +123,9 @@ int main(int argc, char** argv) {
     if (keyed) {
       const QImage backdrop(options->backdrop);
       if (backdrop.isNull()) return fail(QStringLiteral("cannot read backdrop %1").arg(options->backdrop));
-      result = svg2bmp::flattenOverBackdrop(rendered, backdrop, options->placement);
+      if (backdrop.size() != QSize(800, 600) * options->scale)
+        return fail(QStringLiteral("backdrop %1 is not rendered at scale %2").arg(options->backdrop).arg(options->scale));
+      result = svg2bmp::flattenOverBackdrop(rendered, backdrop, options->placement * options->scale);
     } else {
       result = svg2bmp::withoutPureBlack(rendered);
     }

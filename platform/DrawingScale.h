@@ -1,0 +1,18 @@
+#pragma once
+// How many pixels of the game's pictures stand for one pixel of its 800 x 600
+// window. The game draws in window coordinates; on a screen scaled up by the
+// desktop, or in the view that fills a big screen, its pictures are made at
+// that many times their size, so texts and shapes come out at the screen's
+// own resolution instead of as enlarged pixels.
+
+namespace platform {
+
+inline constexpr int kLargestDrawingScale = 3;
+
+// The whole number of picture pixels per window pixel for a screen of
+// `devicePixelRatio` showing the window `viewFactor` times its size: the
+// product rounded up (a little under a whole number counts as that number),
+// from 1 to kLargestDrawingScale.
+int drawingScaleFor(double devicePixelRatio, double viewFactor);
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// The view that fills the screen, for whiteboards and large displays: F11
+// switches between the game's window at its own size and the window as high
+// as its screen, proportions kept, centred over the backdrop, which covers
+// that screen. The player's choice is written at once to a file of its own
+// and taken up at the next start; "--vollbild" starts filled without
+// changing it.
+
+#include <QString>
+#include <QStringList>
+
+class QWindow;
+
+namespace shell {
+
+class TForm1;
+
+// Whether `file` holds the choice of the filled view; false when it is
+// missing, unreadable or says otherwise.
+bool readFilledChoice(const QString& file);
+// Writes the choice, making its folder; false when that failed.
+bool writeFilledChoice(const QString& file, bool filled);
+// Whether the program's arguments ask for the filled view ("--vollbild").
+bool asksForFilledView(const QStringList& arguments);
+
+class FilledView {
+ public:
+  // F11 on `form`'s window switches the view, except while the game waits in
+  // a pause (keys are dropped then, as clicks are).
+  FilledView(TForm1& form, QWindow& backdrop, QString choiceFile);
+  ~FilledView();
+  FilledView(const FilledView&) = delete;
+  FilledView& operator=(const FilledView&) = delete;
+
+  // Places the window, filled or at its own size, and the backdrop on the
+  // screen the window is on.
+  void show(bool filled);
+  // The other view; the choice is written at once.
+  void toggle();
+
+ private:
+  TForm1& form_;
+  QWindow& backdrop_;
+  QString choiceFile_;
+};
+
+}  // namespace shell

@@ -1,0 +1,153 @@
+// The filled view's choice, kept in a file of its own, and what a change of the
+// drawing scale at run time does to the screen: drawn again from the game's
+// state, nothing of a round or a drawing lost.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <array>
+#include <functional>
+
+#include "core/Field.h"
+#include "shell/FilledView.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+TEST(FilledChoice, IsWrittenAtOnceAndReadBackAndAnythingElseCountsAsNotFilled) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + "/noch/nicht/da/Ansicht.ini";
+  EXPECT_FALSE(shell::readFilledChoice(file)) << "no file yet";
+  ASSERT_TRUE(shell::writeFilledChoice(file, true));
+  EXPECT_TRUE(shell::readFilledChoice(file));
+  ASSERT_TRUE(shell::writeFilledChoice(file, false));
+  EXPECT_FALSE(shell::readFilledChoice(file));
+
+  struct Case {
+    const char* content;
+    bool filled;
+  } const cases[] = {
+      {"[Ansicht]\nVollbild=1\n", true}, {"Vollbild = true\r\n", true}, {"Vollbild=0", false},
+      {"Vollbild=", false},              {"Vollbild=2", false},         {"\xff\xfe garbage", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    written.write(c.content);
+    written.close();
+    EXPECT_EQ(shell::readFilledChoice(file), c.filled) << c.content;
+  }
+}
+
+TEST(FilledChoice, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
+  QTemporaryDir dir;
+  QFile blocker(dir.path() + "/kolvex");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder would go
+  blocker.close();
+  EXPECT_FALSE(shell::writeFilledChoice(dir.path() + "/kolvex/Ansicht.ini", true));
+}
+
+TEST(FilledChoice, OnlyTheArgumentAsksForIt) {
+  EXPECT_TRUE(shell::asksForFilledView({"kolvex", "--vollbild"}));
+  EXPECT_FALSE(shell::asksForFilledView({"kolvex"}));
+  EXPECT_FALSE(shell::asksForFilledView({"--vollbild"})) << "the program's own name is no argument";
+  EXPECT_FALSE(shell::asksForFilledView({"kolvex", "--vollbild=nein", "vollbild"}));
+}
+
+TEST(FilledView, F11SwitchesTheViewAndKeepsTheChoiceButNotDuringAPause) {
+  testing_support::TestGame game;
+  ASSERT_TRUE(game.startAndShow());
+  QWindow backdrop;
+  const QString file = game.root() + "config/kolvex/Ansicht.ini";
+  shell::FilledView view(game.form(), backdrop, file);
+  view.show(false);
+  ASSERT_TRUE(game.form().window().onViewKey);
+
+  game.form().window().onViewKey();
+  EXPECT_TRUE(game.form().window().isFilled());
+  EXPECT_TRUE(shell::readFilledChoice(file));
+  EXPECT_EQ(backdrop.geometry(), game.form().window().screen()->geometry());
+
+  // A key during a pause is dropped, as every key and click is.
+  bool viewDuringPause = false;
+  QTimer::singleShot(0, [&] {
+    game.form().window().onViewKey();
+    viewDuringPause = game.form().window().isFilled();
+  });
+  game.form().Pause(20);
+  EXPECT_TRUE(viewDuringPause);
+
+  game.form().window().onViewKey();
+  EXPECT_FALSE(game.form().window().isFilled());
+  EXPECT_FALSE(shell::readFilledChoice(file));
+}
+
+// The whole window's picture, scaled down to window pixels by taking each
+// block's top-left pixel.
+QImage inWindowPixels(const QImage& surface, int scale) {
+  QImage small(surface.width() / scale, surface.height() / scale, QImage::Format_RGB32);
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) small.setPixel(x, y, surface.pixel(x * scale, y * scale));
+  return small;
+}
+
+void releaseOn(shell::TForm1& form, int number) {
+  const core::Field field = core::fieldOfNumber(number);
+  form.Shape1MouseUp(field.column * core::kCellSize + 20, field.row * core::kCellSize + 20);
+}
+
+TEST(ScaleChange, ThereAndBackGivesTheSameScreenAndInBetweenTheSameInWindowPixels) {
+  struct Scene {
+    const char* what;
+    std::function<void(testing_support::TestGame&)> play;
+  };
+  const std::array<const char*, 10> square = {"..........", ".###......", ".###......", ".###......", "..........",
+                                              "..........", "..........", "..........", "..........", ".........."};
+  const Scene scenes[] = {
+      {"the start screen", [](testing_support::TestGame&) {}},
+      {"a round with painted fields",
+       [&square](testing_support::TestGame& g) {
+         g.dialogs.openAnswers.push_back(g.writePattern("Quadrat.zrn", square, core::clRed));
+         g.form().sh_OpenMouseUp();
+         for (int number : {12, 13, 14, 22}) releaseOn(g.form(), number);
+       }},
+      {"the designer with a drawing",
+       [](testing_support::TestGame& g) {
+         g.form().sh_designMouseUp();
+         for (int number : {1, 2, 45, 100}) releaseOn(g.form(), number);
+       }},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    testing_support::TestGame fresh;
+    ASSERT_TRUE(fresh.startAndShow());
+    scene.play(fresh);
+    platform::FormWindow& win = fresh.form().window();
+    const QImage before = win.surface().convertToFormat(QImage::Format_RGB32);
+    const core::GameVariables state = fresh.form().game();
+
+    win.setViewFactor(1.8);
+    ASSERT_EQ(win.drawingScale(), 2);
+    EXPECT_EQ(fresh.form().screen().BackgroundBmp.scale(), 2);
+    // Sharper, but the same picture where each window pixel begins.
+    const QImage large = win.surface().convertToFormat(QImage::Format_RGB32);
+    const QImage sampled = inWindowPixels(large, 2);
+    int differing = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) differing += sampled.pixel(x, y) != before.pixel(x, y);
+    // Antialiased text and the blended edges of icons differ a little.
+    EXPECT_LT(differing, 800 * 600 / 50);
+    EXPECT_EQ(fresh.form().game().Painted, state.Painted);
+    EXPECT_EQ(fresh.form().game().Pattern, state.Pattern);
+
+    win.setViewFactor(1.0);
+    EXPECT_EQ(win.surface().convertToFormat(QImage::Format_RGB32), before);
+  }
+}
+
+}  // namespace
