@@ -26,6 +26,13 @@ TestGame::TestGame(Options options) : systemLayout_(options.systemLayout) {
     const QDir built(builtGameDir() + QStringLiteral("/Bilder"));
     for (const QString& file : built.entryList(QDir::Files))
       QFile::copy(built.filePath(file), data.filePath(QStringLiteral("Bilder/") + file));
+    if (options.withScaledPictures)
+      for (const QString& scaled : {QStringLiteral("2x"), QStringLiteral("3x")}) {
+        data.mkpath(QStringLiteral("Bilder/") + scaled);
+        const QDir builtScaled(built.filePath(scaled));
+        for (const QString& file : builtScaled.entryList(QDir::Files))
+          QFile::copy(builtScaled.filePath(file), data.filePath(QStringLiteral("Bilder/%1/%2").arg(scaled, file)));
+      }
   }
   if (options.withPatternFolder) data.mkdir(QStringLiteral("Reihen"));
   printer_ = std::make_unique<platform::QtPrinter>(printedPdf());

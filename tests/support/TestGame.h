@@ -30,6 +30,7 @@ class TestGame {
     bool withPictures = true;        // copy the built "Bilder"
     bool readPicturesAhead = false;  // as the program does, from its start
     bool systemLayout = false;       // installed system-wide (see above)
+    bool withScaledPictures = false;  // also the built "Bilder/2x" and "Bilder/3x"
   };
 
   TestGame();
