@@ -16,6 +16,7 @@
 // The picture is made at the drawing scale that the screen and the view
 // factor ask for (platform/DrawingScale.h).
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
@@ -51,16 +52,23 @@ class FormWindow : public QWidget {
 
   // Shown `factor` times its own size (1: as designed).
   void setViewFactor(double factor);
-  // Filling `screenArea` (its height, or its width where that is narrower),
-  // proportions kept and centred; or, not filled, at its own size centred on it.
+  // Filled: covering `screenArea`, its picture as high as the area (or as
+  // wide, where that is narrower), proportions kept, centred in the colour
+  // of `setSurround`. Not filled: at its own size centred on the area.
   void placeOn(const QRect& screenArea, bool filled);
   bool isFilled() const { return filled_; }
+  void setSurround(const QColor& colour) { surround_ = colour; }
+  // Where the picture is shown, in the widget's pixels.
+  QRect shownPicture() const;
 
   // The one place where the widget's pixels and the window coordinates the
-  // game works in meet: widget points divided by the view factor, truncated
-  // toward zero (also for points left of or above the window); window
-  // rectangles multiplied, to the widget pixels they touch.
+  // game works in meet: widget points, from the picture's corner, divided by
+  // the view factor and truncated toward zero (also for points left of or
+  // above the picture); window rectangles multiplied, to the widget pixels
+  // they touch. toWindowDistance divides a distance (such as a release's
+  // offset from a hot spot's corner) alone.
   QPoint toWindow(const QPointF& onWidget) const;
+  QPoint toWindowDistance(const QPointF& onWidget) const;
   QRect toWidget(const QRect& inWindow) const;
 
   // Run when the program shows the window (not when the window system maps
@@ -108,6 +116,9 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The picture `factor` times its own size at `pictureOrigin`, on a widget
+  // of `widgetSize` (invalid: the picture's size).
+  void showView(double factor, QPoint pictureOrigin, QSize widgetSize);
   // Makes the surface at the drawing scale the screen and the view factor
   // ask for, when that changed.
   void followDrawingScale();
@@ -121,6 +132,8 @@ class FormWindow : public QWidget {
   QSize windowSize_;
   int drawingScale_ = 1;
   double viewFactor_ = 1.0;
+  QPoint pictureOrigin_;
+  QColor surround_ = Qt::black;
   bool filled_ = false;
   bool followsScreens_ = false;
   QImage surface_;

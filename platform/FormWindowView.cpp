@@ -15,37 +15,64 @@
 
 namespace platform {
 
-QPoint FormWindow::toWindow(const QPointF& onWidget) const {
+QPoint FormWindow::toWindow(const QPointF& onWidget) const { return toWindowDistance(onWidget - pictureOrigin_); }
+
+QPoint FormWindow::toWindowDistance(const QPointF& onWidget) const {
   // int() truncates toward zero, as a release left of a hot spot must stay
   // as near to it as it was.
   return QPoint(int(onWidget.x() / viewFactor_), int(onWidget.y() / viewFactor_));
 }
 
 QRect FormWindow::toWidget(const QRect& inWindow) const {
-  if (viewFactor_ == 1.0) return inWindow;
+  if (viewFactor_ == 1.0) return inWindow.translated(pictureOrigin_);
   const int left = int(std::floor(inWindow.left() * viewFactor_));
   const int top = int(std::floor(inWindow.top() * viewFactor_));
   const int right = int(std::ceil((inWindow.left() + inWindow.width()) * viewFactor_));
   const int bottom = int(std::ceil((inWindow.top() + inWindow.height()) * viewFactor_));
-  return QRect(left, top, right - left, bottom - top);
+  return QRect(left, top, right - left, bottom - top).translated(pictureOrigin_);
+}
+
+QRect FormWindow::shownPicture() const {
+  return QRect(pictureOrigin_, QSize(int(std::lround(windowSize_.width() * viewFactor_)),
+                                     int(std::lround(windowSize_.height() * viewFactor_))));
 }
 
 void FormWindow::setViewFactor(double factor) {
-  if (!(factor > 0) || factor == viewFactor_) return;
+  if (!(factor > 0)) return;
+  showView(factor, QPoint(0, 0), QSize());
+}
+
+void FormWindow::showView(double factor, QPoint pictureOrigin, QSize widgetSize) {
+  const bool scaled = factor != viewFactor_;
   viewFactor_ = factor;
-  setFixedSize(int(std::lround(windowSize_.width() * factor)), int(std::lround(windowSize_.height() * factor)));
+  pictureOrigin_ = pictureOrigin;
+  setFixedSize(widgetSize.isValid() ? widgetSize : shownPicture().size());
   for (HotSpot* spot : findChildren<HotSpot*>(Qt::FindDirectChildrenOnly)) spot->setBounds(spot->bounds());
   for (CounterLabel* label : findChildren<CounterLabel*>(Qt::FindDirectChildrenOnly)) label->fitView(factor);
-  followDrawingScale();
+  if (scaled) followDrawingScale();
   update();
 }
 
+// Filled, the window covers the whole screen and shows its picture centred,
+// in the surround's colour left and right (or above and below): a window of
+// the screen's size in the full-screen state is placed by every window
+// manager and compositor, where a window that moves itself may be left where
+// it was.
 void FormWindow::placeOn(const QRect& screenArea, bool filled) {
-  const double factor =
-      filled ? std::min(double(screenArea.height()) / windowSize_.height(), double(screenArea.width()) / windowSize_.width())
-             : 1.0;
   filled_ = filled;
-  setViewFactor(factor);
+  if (filled) {
+    const double factor = std::min(double(screenArea.height()) / windowSize_.height(),
+                                   double(screenArea.width()) / windowSize_.width());
+    const QSize picture(int(std::lround(windowSize_.width() * factor)), int(std::lround(windowSize_.height() * factor)));
+    const QPoint origin((screenArea.width() - picture.width()) / 2, (screenArea.height() - picture.height()) / 2);
+    showView(factor, origin, screenArea.size());
+    move(screenArea.topLeft());
+    // After the size and the place: setting either takes the state away.
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    return;
+  }
+  setWindowState(windowState() & ~Qt::WindowFullScreen);
+  showView(1.0, QPoint(0, 0), QSize());
   move(screenArea.x() + (screenArea.width() - width()) / 2, screenArea.y() + (screenArea.height() - height()) / 2);
 }
 

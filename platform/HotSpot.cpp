@@ -29,7 +29,7 @@ void HotSpot::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   const auto* window = qobject_cast<const FormWindow*>(parentWidget());
-  release(window ? window->toWindow(event->position()) : event->position().toPoint());
+  release(window ? window->toWindowDistance(event->position()) : event->position().toPoint());
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@ class SolidColourWindow : public QWindow {
   Q_OBJECT
  public:
   explicit SolidColourWindow(QColor colour);
+  const QColor& colour() const { return colour_; }
 
   // Asked when the window system wants to close the window; false keeps it open.
   std::function<bool()> mayClose;

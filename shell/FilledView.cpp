@@ -47,8 +47,9 @@ bool asksForFilledView(const QStringList& arguments) {
   return arguments.mid(1).contains(QStringLiteral("--vollbild"));
 }
 
-FilledView::FilledView(TForm1& form, QWindow& backdrop, QString choiceFile)
+FilledView::FilledView(TForm1& form, platform::SolidColourWindow& backdrop, QString choiceFile)
     : form_(form), backdrop_(backdrop), choiceFile_(std::move(choiceFile)) {
+  form_.window().setSurround(backdrop_.colour());
   form_.window().onViewKey = [this] {
     if (!form_.isPausing()) toggle();
   };

@@ -1,15 +1,15 @@
 #pragma once
 // The view that fills the screen, for whiteboards and large displays: F11
-// switches between the game's window at its own size and the window as high
-// as its screen, proportions kept, centred over the backdrop, which covers
-// that screen. The player's choice is written at once to a file of its own
+// switches between the game's window at its own size and the window covering
+// its screen, its picture as high as the screen, proportions kept, centred in
+// the backdrop's colour; the backdrop moves to that screen too. The player's choice is written at once to a file of its own
 // and taken up at the next start; "--vollbild" starts filled without
 // changing it.
 
 #include <QString>
 #include <QStringList>
 
-class QWindow;
+#include "platform/SolidColourWindow.h"
 
 namespace shell {
 
@@ -27,7 +27,7 @@ class FilledView {
  public:
   // F11 on `form`'s window switches the view, except while the game waits in
   // a pause (keys are dropped then, as clicks are).
-  FilledView(TForm1& form, QWindow& backdrop, QString choiceFile);
+  FilledView(TForm1& form, platform::SolidColourWindow& backdrop, QString choiceFile);
   ~FilledView();
   FilledView(const FilledView&) = delete;
   FilledView& operator=(const FilledView&) = delete;
@@ -40,7 +40,7 @@ class FilledView {
 
  private:
   TForm1& form_;
-  QWindow& backdrop_;
+  platform::SolidColourWindow& backdrop_;
   QString choiceFile_;
 };
 

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   std::fprintf(out, "cell %d\n", core::kCellSize);
   std::fprintf(out, "square %d\n", core::kSquareSize);
   printPlace(out, "message", screen::kMessageArea);
+  printPlace(out, "progress", screen::kProgressTrack);
   printPlace(out, "toolbar", screen::kToolbarStrip);
   printPlace(out, "lb_Richtige", screen::kRightCounter.label);
   printPlace(out, "lb_Fehler", screen::kWrongCounter.label);

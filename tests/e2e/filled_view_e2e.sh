@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The view that fills a full-HD whiteboard: F11 makes the window as high as
-# the screen, centred, drawn at twice the resolution; a click on a field at
+# The view that fills a full-HD whiteboard: F11 makes the game's window cover
+# the screen, its picture as high as the screen, centred between bands of the
+# backdrop's colour, drawn at twice the resolution; a click on a field at
 # its place there paints it; the choice is kept for the next start, which
 # "--vollbild" overrides without changing it. The settings keep their size.
 SCREEN=1920x1080
@@ -20,17 +21,22 @@ start_with() {
   (cd "$WORK" && SDL_AUDIODRIVER=dummy exec "$WORK/game/kolvex" "$@" >>"$WORK/game.log" 2>&1) &
   GAME_PID=$!
 }
-# The game's window, the one of the two called Kolvex that is not the backdrop.
+# The game's window, "id left,top widthxheight": of the two called Kolvex,
+# the one kept above the other as a dialog is (the backdrop is a normal window).
 game_geometry() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null); do
-    local geometry
-    geometry=$(xdotool getwindowgeometry "$id" | awk '/Position:/ { p = $2 } /Geometry:/ { print p, $2 }')
-    case $geometry in *" 1920x1080") ;; *) echo "$id $geometry"; return 0 ;; esac
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q DIALOG || continue
+    echo "$id $(xdotool getwindowgeometry "$id" | awk '/Position:/ { p = $2 } /Geometry:/ { print p, $2 }')"
+    return 0
   done
   return 1
 }
-is_filled() { game_geometry | grep -q " $FILLED_X,0 1440x1080$"; }
+# Filled: the window covers the screen; its picture begins where the band ends.
+is_filled() {
+  game_geometry | grep -q " 0,0 1920x1080$" &&
+    pixel_is $((FILLED_X - 1)) 540 "64,0,64" && pixel_is_not "$FILLED_X" 540 "64,0,64"
+}
 is_windowed() { game_geometry | grep -q " $WX,$WY ${WINDOW_WIDTH}x${WINDOW_HEIGHT}$"; }
 game_id() { game_geometry | cut -d' ' -f1; }
 # A window point at its place in the filled view.
@@ -44,9 +50,7 @@ focus_window "$(game_id)"
 xdotool key F11
 wait_for "F11 to fill the screen's height" is_filled
 check "the choice is kept at once" "Vollbild=1" "$(grep '^Vollbild=' "$VIEW_FILE" 2>/dev/null || echo missing)"
-# The backdrop covers the screen left and right of the game, and the game's
-# own background fills its window to the corners.
-check "the backdrop beside the game" "64,0,64" "$(screen_pixel 100 540)"
+check "the backdrop's colour beside the picture" "64,0,64" "$(screen_pixel 100 540)"
 wait_for "the toolbar's Ende drawn in the filled view" pixel_is_not "$(filled_x 740)" "$(filled_y 590)" "64,0,64"
 shot filled
 
@@ -61,7 +65,10 @@ wait_gone '^Öffnen$'
 # Field 1 is asked first: a click in the middle of its scaled square paints it.
 field1_x=$(filled_x "$(field_x 1)")
 field1_y=$(filled_y "$(field_y 1)")
-wait_for "the round to begin" pixel_is_not "$field1_x" "$field1_y" "255,0,0"
+# The round has begun once its progress bar's gray track shows.
+read -r track_left track_top track_width track_height <<<"$(place progress)"
+wait_for "the round to begin" pixel_is "$(filled_x $((track_left + track_width - 20)))" \
+  "$(filled_y $((track_top + track_height / 2)))" "128,128,128"
 xdotool mousemove "$field1_x" "$field1_y" click 1
 wait_for "the click at the scaled place to paint field 1" pixel_is "$field1_x" "$field1_y" "255,0,0"
 # Field 2 is asked next; a click on field 12 below it is a wrong one.

@@ -33,9 +33,12 @@ TEST(FilledWindow, FillsTheScreensHeightOrWidthCentredAndComesBackToItsOwnSize) 
     FormWindow window(800, 600);
     window.placeOn(c.screen, true);
     EXPECT_TRUE(window.isFilled());
-    EXPECT_EQ(QRect(window.pos(), window.size()), c.place);
+    EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(QRect(window.pos(), window.size()), c.screen) << "the window covers the screen";
+    EXPECT_EQ(window.shownPicture().translated(window.pos()), c.place);
     window.placeOn(c.screen, false);
     EXPECT_FALSE(window.isFilled());
+    EXPECT_FALSE(window.windowState() & Qt::WindowFullScreen);
     EXPECT_EQ(window.size(), QSize(800, 600));
     EXPECT_EQ(window.pos(), c.screen.center() - QPoint(399, 299));
   }
@@ -118,6 +121,29 @@ TEST_F(ViewedLarger, TheDrawingScaleFollowsTheViewAndThePictureStaysWhereItWas) 
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(window.surface().size(), QSize(800, 600));
   EXPECT_EQ(window.canvas().pixel(109, 109), core::rgb(200, 0, 0));
+}
+
+TEST_F(ViewedLarger, FilledThePictureIsCentredAndPointsComeBackFromItsCorner) {
+  window.setSurround(QColor(64, 0, 64));
+  window.placeOn(QRect(0, 0, 1920, 1080), true);
+  EXPECT_EQ(window.shownPicture(), QRect(240, 0, 1440, 1080));
+  EXPECT_EQ(spot->geometry(), QRect(420, 360, 72, 72));
+  EXPECT_EQ(window.toWindow(QPointF(240, 0)), QPoint(0, 0));
+  EXPECT_EQ(window.toWindow(QPointF(420 + 71.9, 360 + 1.7)), QPoint(139, 200));
+  // Left of the picture, in the band: left of the window, truncated toward zero.
+  EXPECT_EQ(window.toWindow(QPointF(238.5, 10)), QPoint(0, 5));
+  EXPECT_EQ(window.toWindow(QPointF(100, 10)), QPoint(-77, 5));
+  releaseOnSpot(QPointF(36, 36));
+  EXPECT_EQ(releases, std::vector<QPoint>{QPoint(20, 20)});
+
+  // The band shows the surround, the picture the window's picture.
+  window.canvas().setBrushColor(core::rgb(200, 0, 0));
+  window.canvas().setPenColor(core::rgb(200, 0, 0));
+  window.canvas().rectangle(0, 0, 800, 600);
+  const QImage shown = window.grab().toImage();
+  EXPECT_EQ(QColor(shown.pixel(100, 500)), QColor(64, 0, 64));
+  EXPECT_EQ(QColor(shown.pixel(1800, 500)), QColor(64, 0, 64));
+  EXPECT_EQ(QColor(shown.pixel(960, 540)), QColor(200, 0, 0));
 }
 
 TEST(ViewKey, F11AloneAsksForTheOtherView) {

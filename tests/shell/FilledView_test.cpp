@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <array>
 #include <functional>
 
 #include "core/Field.h"
+#include "platform/SolidColourWindow.h"
 #include "shell/FilledView.h"
 #include "tests/support/TestGame.h"
 
@@ -62,7 +62,7 @@ TEST(FilledChoice, OnlyTheArgumentAsksForIt) {
 TEST(FilledView, F11SwitchesTheViewAndKeepsTheChoiceButNotDuringAPause) {
   testing_support::TestGame game;
   ASSERT_TRUE(game.startAndShow());
-  QWindow backdrop;
+  platform::SolidColourWindow backdrop(QColor(64, 0, 64));
   const QString file = game.root() + "config/kolvex/Ansicht.ini";
   shell::FilledView view(game.form(), backdrop, file);
   view.show(false);
