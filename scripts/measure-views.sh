@@ -19,11 +19,12 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 median() { sort -g | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
 game_windows() { [ "$(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null | wc -l)" -ge 2 ]; }
-# The game's window: of the two called Kolvex, the one that is not the backdrop.
+# The game's window: of the two called Kolvex, the one kept above the other as
+# a dialog is (the backdrop is a normal window).
 game_id() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null); do
-    xdotool getwindowgeometry "$id" | grep -q 'Geometry: 1920x1080' || { echo "$id"; return 0; }
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q DIALOG && { echo "$id"; return 0; }
   done
   return 1
 }
