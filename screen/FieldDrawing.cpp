@@ -36,6 +36,15 @@ void Screen::composeBoard(const core::Grid& grid, bool withNumbers) {
                     core::kBoardTop);
 }
 
+QImage Screen::BoardInBuffer() const {
+  const int s = ScreenBmp.scale();
+  return ScreenBmp.image().copy(core::kBoardLeft * s, core::kBoardTop * s, core::kBoardSize * s, core::kBoardSize * s);
+}
+
+void Screen::PutBoardInBuffer(const QImage& board) {
+  ScreenBmp.canvas().copyRect(core::kBoardLeft, core::kBoardTop, core::kBoardSize, core::kBoardSize, board, 0, 0);
+}
+
 void Screen::ClearFieldArea() {
   onBufferAndWindow([&](platform::Canvas& surface) { restoreBoard(surface, BackgroundBmp.canvas()); });
 }

@@ -7,6 +7,7 @@
 // so most routines draw "into the buffer and onto the window" alike, and a
 // repaint from the buffer shows what the child saw.
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -57,6 +58,10 @@ class Screen {
   void ShowBuffer();
   // Both surfaces show the pristine background in `area`.
   void ShowBackgroundIn(const QRect& area);
+  // The hundred-field as the buffer holds it, and put back there: the
+  // counting help and a wrong click's red number are there alone.
+  QImage BoardInBuffer() const;
+  void PutBoardInBuffer(const QImage& board);
 
   // ---- icons and texts ----
   void DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind Kind);

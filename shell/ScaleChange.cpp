@@ -2,8 +2,8 @@
 // size (F11), or the window went to a screen of another scale. The pictures are
 // made anew at the new scale and the screen is drawn again as on a show, from
 // the game's state. What only the buffer remembers keeps its old pixels,
-// enlarged or reduced, until it is next drawn: a message box and the
-// congratulation in a round, the pattern's name in the designer.
+// enlarged or reduced, until it is next drawn: a message box, the counting
+// help and the congratulation in a round, the pattern's name in the designer.
 
 #include "shell/TForm1.h"
 
@@ -19,15 +19,20 @@ void TForm1::DrawingScaleChanged() {
   if (!window_->isVisible()) return;
   switch (game_.GameState) {
     case core::gsPlay:
-    case core::gsEnded:
+    case core::gsEnded: {
+      // The repaint draws the board from the painted fields alone, which
+      // would take the counting help and the wrong click's red number away.
+      const QImage board = game_.HintsShown ? screen_.BoardInBuffer() : QImage();
       // The repaint leaves the panel's foot and the order lamps as they are
       // and writes over them.
       screen_.ShowBackgroundIn(screen::kBelowLeftPanel);
       FormPaint();
+      if (!board.isNull()) screen_.PutBoardInBuffer(board);
       // The repaint writes the panel's texts anew into the buffer, but over
       // the old ones on the window: the window takes the buffer's.
       screen_.ShowBuffer();
       break;
+    }
     case core::gsDesign:
       screen_.ShowBuffer();
       // The designer's directions are written anew, not over the old ones.

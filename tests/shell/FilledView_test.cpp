@@ -116,6 +116,19 @@ TEST(ScaleChange, ThereAndBackGivesTheSameScreenAndInBetweenTheSameInWindowPixel
          g.form().sh_OpenMouseUp();
          for (int number : {12, 13, 14, 22}) releaseOn(g.form(), number);
        }},
+      {"a round with a message and the counting help",
+       [&square](testing_support::TestGame& g) {
+         g.dialogs.openAnswers.push_back(g.writePattern("Quadrat.zrn", square, core::clRed));
+         g.form().sh_OpenMouseUp();
+         g.form().sh_SchwerMouseUp();
+         for (int wrong = 0; wrong < 4; ++wrong) releaseOn(g.form(), 99);
+       }},
+      {"an ended round",
+       [&square](testing_support::TestGame& g) {
+         g.dialogs.openAnswers.push_back(g.writePattern("Quadrat.zrn", square, core::clRed));
+         g.form().sh_OpenMouseUp();
+         while (g.form().game().GameState == core::gsPlay) releaseOn(g.form(), g.form().game().Target);
+       }},
       {"the designer with a drawing",
        [](testing_support::TestGame& g) {
          g.form().sh_designMouseUp();
