@@ -112,8 +112,9 @@ void SoakRun::tapTheScreen() {
   if (form.game().GameState == core::gsPlay && form.game().Target >= 1 && form.game().Target <= 100 && chance(0.5)) {
     // A child who found the number.
     const core::Field field = core::fieldOfNumber(form.game().Target);
-    at = QPoint(core::kBoardLeft + core::kCellSize * field.column + between(0, core::kCellSize - 1),
-                core::kBoardTop + core::kCellSize * field.row + between(0, core::kCellSize - 1));
+    const QPoint inWindow(core::kBoardLeft + core::kCellSize * field.column + between(0, core::kCellSize - 1),
+                          core::kBoardTop + core::kCellSize * field.row + between(0, core::kCellSize - 1));
+    at = window.toWidget(QRect(inWindow, QSize(1, 1))).topLeft();
   }
   if (spotAt(at) == form.screen().sh_Ende) {
     note("tap beside Ende");
@@ -125,6 +126,14 @@ void SoakRun::tapTheScreen() {
   note("tap at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")" + (palm ? " with a palm" : ""));
   ++counts_["event.tap"];
   tap(at, upAt, palm);
+}
+
+void SoakRun::changeTheView() {
+  static constexpr double kFactors[] = {1.0, 1.25, 1.6, 1.8, 2.4};
+  const double factor = kFactors[between(0, int(std::size(kFactors)) - 1)];
+  note("the view at " + std::to_string(factor) + " times the window's size");
+  ++counts_["event.view"];
+  form_->window().setViewFactor(factor);
 }
 
 }  // namespace reliability

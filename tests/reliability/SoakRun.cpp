@@ -275,7 +275,7 @@ void SoakRun::oneEvent(long number) {
   const bool designDirtyBefore = form_->game().GameState == gsDesign && form_->game().DesignDirty;
   const Grid drawingBefore = form_->game().Pattern;
 
-  std::discrete_distribution<int> kinds{28, 45, 10, 8, 8, 1, 1, 14, 8};
+  std::discrete_distribution<int> kinds{28, 45, 10, 8, 8, 1, 1, 14, 8, 1};
   switch (kinds(random_)) {
     case 0: releaseOnHotSpot(); break;
     case 1: releaseOnBoard(); break;
@@ -294,7 +294,8 @@ void SoakRun::oneEvent(long number) {
       files_->toggleVanishingFolder();
       break;
     case 7: pressAKey(); break;
-    default: tapTheScreen(); break;
+    case 8: tapTheScreen(); break;
+    default: changeTheView(); break;
   }
   QCoreApplication::processEvents();
   dialogs_->endEvent();
@@ -417,7 +418,7 @@ std::string SoakRun::report() const {
   out << "  events: " << count(counts_, "event.button") << " buttons, " << count(counts_, "event.board")
       << " board releases, " << count(counts_, "event.anywhere") << " clicks anywhere, " << count(counts_, "event.key")
       << " keys, " << count(counts_, "event.tap") << " taps, " << count(counts_, "clock.ticks") << " clock ticks, "
-      << count(counts_, "repaints") << " repaints\n";
+      << count(counts_, "repaints") << " repaints, " << count(counts_, "event.view") << " view changes\n";
   out << "  game: " << count(counts_, "rounds.finished") << " rounds finished, " << count(counts_, "designer.entered")
       << " designer sessions, " << count(counts_, "pauses") << " pauses, " << count(counts_, "pause.clicks.dropped")
       << " clicks, " << count(counts_, "pause.keys.dropped") << " keys and " << count(counts_, "pause.taps.dropped")

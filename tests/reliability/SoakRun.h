@@ -57,6 +57,9 @@ class SoakRun {
   void releaseAnywhereOnTheWindow();
   void pressAKey();
   void tapTheScreen();
+  // The window shown at another size (F11, another screen): its drawing scale
+  // changes with it now and then, and the screen is drawn anew.
+  void changeTheView();
   void tickTheClock();
   void repaint();
   void pauseOfTheGame();

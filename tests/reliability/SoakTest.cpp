@@ -37,6 +37,7 @@ TEST(Soak, AChildAndATeacherNeitherBreakTheGameNorTouchAFileTheyDidNotMeanTo) {
     EXPECT_GT(soak.count("read.error.reported"), 0);
     EXPECT_GT(soak.count("write.error.reported"), 0);
     EXPECT_GT(soak.count("close.ended"), 0);
+    EXPECT_GT(soak.count("event.view"), 0);
   }
 }
 

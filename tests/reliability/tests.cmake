@@ -20,7 +20,7 @@ foreach(asset_target IN ITEMS kolvex_pictures kolvex_pattern_files)
 endforeach()
 add_test(NAME soak_short COMMAND kolvex_soak)
 set_tests_properties(soak_short PROPERTIES
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;KOLVEX_SOAK_EVENTS=3000;KOLVEX_SOAK_SEED=1"
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;KOLVEX_SOAK_EVENTS=3000;KOLVEX_SOAK_SEED=2"
   LABELS reliability
   TIMEOUT 300)
 
