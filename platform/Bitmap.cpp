@@ -17,8 +17,8 @@ Bitmap::Bitmap(int width, int height, int scale)
 void Bitmap::setSize(int width, int height) { setSize(width, height, scale()); }
 
 void Bitmap::setSize(int width, int height, int scale) {
-  QImage resized = newLargeImage(std::max(width, 1) * scale, std::max(height, 1) * scale,
-                                 toQColor(canvas_.brushColor()).rgb());
+  QImage resized =
+      newLargeImage(std::max(width, 1) * scale, std::max(height, 1) * scale, toQColor(canvas_.brushColor()).rgb());
   resized.setDevicePixelRatio(scale);
   image_.swap(resized);
 }

@@ -204,7 +204,8 @@ void Canvas::copyRect(int dx, int dy, int w, int h, const QImage& source, int sx
   if (sourceScale != s || !copyPixels(target_, dx * s, dy * s, w * s, h * s, source, sx * s, sy * s, op)) {
     QPainter painter(&target_);
     painter.setCompositionMode(compositionFor(op));
-    painter.drawImage(QRect(dx, dy, w, h), source, QRect(sx * sourceScale, sy * sourceScale, w * sourceScale, h * sourceScale));
+    painter.drawImage(QRect(dx, dy, w, h), source,
+                      QRect(sx * sourceScale, sy * sourceScale, w * sourceScale, h * sourceScale));
     painter.end();
   }
   notify(QRect(dx, dy, w, h));

@@ -91,9 +91,6 @@ class FormWindow : public QWidget {
   void hideKeyboardFrame();
   const std::optional<QRect>& keyboardFrame() const { return keyboardFrame_; }
 
-  // Places the window centred on the primary screen.
-  void centreOnScreen();
-
   // Keeps this window above `below` the way a dialog stays above its parent:
   // window managers raise a window that is clicked, and would otherwise let
   // a click on `below` hide this one. Call before either is shown.

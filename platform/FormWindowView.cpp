@@ -61,9 +61,10 @@ void FormWindow::showView(double factor, QPoint pictureOrigin, QSize widgetSize)
 void FormWindow::placeOn(const QRect& screenArea, bool filled) {
   filled_ = filled;
   if (filled) {
-    const double factor = std::min(double(screenArea.height()) / windowSize_.height(),
-                                   double(screenArea.width()) / windowSize_.width());
-    const QSize picture(int(std::lround(windowSize_.width() * factor)), int(std::lround(windowSize_.height() * factor)));
+    const double factor =
+        std::min(double(screenArea.height()) / windowSize_.height(), double(screenArea.width()) / windowSize_.width());
+    const QSize picture(int(std::lround(windowSize_.width() * factor)),
+                        int(std::lround(windowSize_.height() * factor)));
     const QPoint origin((screenArea.width() - picture.width()) / 2, (screenArea.height() - picture.height()) / 2);
     showView(factor, origin, screenArea.size());
     move(screenArea.topLeft());

@@ -35,14 +35,12 @@ void Screen::MakePicturesAnew(const QString& folder, platform::PictureFiles& fil
 void Screen::readPictures(const QString& folder, platform::PictureFiles& files) {
   const int scale = window_.drawingScale();
   const std::pair<platform::Bitmap*, const char*> pictures[] = {
-      {&BackgroundBmp, "background.bmp"},  {&IconOpenBmp, "ic_open.bmp"},
-      {&IconDeleteBmp, "ic_delete.bmp"},   {&IconColorBmp, "ic_color.bmp"},
-      {&IconDesignBmp, "ic_design.bmp"},   {&IconEndBmp, "ic_end.bmp"},
-      {&IconNewBmp, "ic_new.bmp"},         {&IconSaveBmp, "ic_save.bmp"},
-      {&IconEOpenBmp, "ic_open.bmp"},      {&IconEColorBmp, "ic_color.bmp"},
-      {&IconEDeleteBmp, "ic_delete.bmp"},  {&IconOkBmp, "ic_ok.bmp"},
-      {&IconPrinterBmp, "ic_printer.bmp"}, {&IconSoundOnBmp, "ic_SoundOn.bmp"},
-      {&IconSoundOffBmp, "ic_SoundOff.bmp"}, {&MsgScreenBmp, "msgscrn.bmp"},
+      {&BackgroundBmp, "background.bmp"},  {&IconOpenBmp, "ic_open.bmp"},       {&IconDeleteBmp, "ic_delete.bmp"},
+      {&IconColorBmp, "ic_color.bmp"},     {&IconDesignBmp, "ic_design.bmp"},   {&IconEndBmp, "ic_end.bmp"},
+      {&IconNewBmp, "ic_new.bmp"},         {&IconSaveBmp, "ic_save.bmp"},       {&IconEOpenBmp, "ic_open.bmp"},
+      {&IconEColorBmp, "ic_color.bmp"},    {&IconEDeleteBmp, "ic_delete.bmp"},  {&IconOkBmp, "ic_ok.bmp"},
+      {&IconPrinterBmp, "ic_printer.bmp"}, {&IconSoundOnBmp, "ic_SoundOn.bmp"}, {&IconSoundOffBmp, "ic_SoundOff.bmp"},
+      {&MsgScreenBmp, "msgscrn.bmp"},
   };
   // A file named twice is read once.
   std::map<std::string_view, const platform::Bitmap*> read;

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QScreen>
-#include <QWindow>
 
 #include "shell/TForm1.h"
 
@@ -13,7 +12,7 @@ namespace shell {
 
 namespace {
 
-const QString kChoiceKey = QStringLiteral("Vollbild");
+constexpr char kChoiceKey[] = "Vollbild";
 
 }  // namespace
 
@@ -25,7 +24,7 @@ bool readFilledChoice(const QString& file) {
   for (const QByteArray& line : content.split('\n')) {
     const QString text = QString::fromUtf8(line);
     const qsizetype equals = text.indexOf(QLatin1Char('='));
-    if (equals < 0 || text.left(equals).trimmed() != kChoiceKey) continue;
+    if (equals < 0 || text.left(equals).trimmed() != QLatin1String(kChoiceKey)) continue;
     const QString value = text.mid(equals + 1).trimmed().toLower();
     return value == QLatin1String("1") || value == QLatin1String("true") || value == QLatin1String("ja");
   }
@@ -37,15 +36,12 @@ bool writeFilledChoice(const QString& file, bool filled) {
   // Written aside and put in place whole: a full disk leaves the old choice.
   QSaveFile choice(file);
   if (!choice.open(QIODevice::WriteOnly)) return false;
-  const QString content = QStringLiteral("[Ansicht]\n") + kChoiceKey + QLatin1Char('=') + (filled ? QLatin1Char('1') : QLatin1Char('0')) +
-                          QLatin1Char('\n');
+  const QString content = QStringLiteral("[Ansicht]\n%1=%2\n").arg(QLatin1String(kChoiceKey)).arg(filled ? 1 : 0);
   choice.write(content.toUtf8());
   return choice.commit();
 }
 
-bool asksForFilledView(const QStringList& arguments) {
-  return arguments.mid(1).contains(QStringLiteral("--vollbild"));
-}
+bool asksForFilledView(const QStringList& arguments) { return arguments.mid(1).contains(QStringLiteral("--vollbild")); }
 
 FilledView::FilledView(TForm1& form, platform::SolidColourWindow& backdrop, QString choiceFile)
     : form_(form), backdrop_(backdrop), choiceFile_(std::move(choiceFile)) {

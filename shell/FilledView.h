@@ -2,9 +2,8 @@
 // The view that fills the screen, for whiteboards and large displays: F11
 // switches between the game's window at its own size and the window covering
 // its screen, its picture as high as the screen, proportions kept, centred in
-// the backdrop's colour; the backdrop moves to that screen too. The player's choice is written at once to a file of its own
-// and taken up at the next start; "--vollbild" starts filled without
-// changing it.
+// the backdrop's colour; the backdrop moves to that screen too. The player's choice is written at once to a file of its
+// own and taken up at the next start; "--vollbild" starts filled without changing it.
 
 #include <QString>
 #include <QStringList>

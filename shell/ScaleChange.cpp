@@ -5,9 +5,8 @@
 // enlarged or reduced, until it is next drawn: a message box, the counting
 // help and the congratulation in a round, the pattern's name in the designer.
 
-#include "shell/TForm1.h"
-
 #include "screen/Layout.h"
+#include "shell/TForm1.h"
 
 namespace shell {
 

@@ -22,8 +22,8 @@ TEST(DrawingScale, FollowsTheScreenAndTheViewRoundedUpToAtMostThree) {
     double ratio, factor;
     int scale;
   } const cases[] = {
-      {1.0, 1.0, 1},  {1.25, 1.0, 2}, {1.5, 1.0, 2},   {2.0, 1.0, 2}, {3.0, 1.0, 3},  {4.0, 1.0, 3},
-      {1.0, 1.8, 2},  {1.0, 1.999, 2}, {1.0, 2.05, 3}, {2.0, 1.8, 3}, {1.0, 0.5, 1}, {0.0, 1.0, 1},
+      {1.0, 1.0, 1}, {1.25, 1.0, 2},  {1.5, 1.0, 2},  {2.0, 1.0, 2}, {3.0, 1.0, 3}, {4.0, 1.0, 3},
+      {1.0, 1.8, 2}, {1.0, 1.999, 2}, {1.0, 2.05, 3}, {2.0, 1.8, 3}, {1.0, 0.5, 1}, {0.0, 1.0, 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(platform::drawingScaleFor(c.ratio, c.factor), c.scale) << c.ratio << " x " << c.factor;

@@ -55,8 +55,8 @@ class ViewedLarger : public testing::Test {
 
   // A mouse release on the spot, `onWidget` from its widget's corner.
   void releaseOnSpot(QPointF onWidget) {
-    QMouseEvent release(QEvent::MouseButtonRelease, onWidget, spot->mapToGlobal(onWidget), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, onWidget, spot->mapToGlobal(onWidget), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(spot, &release);
   }
 
@@ -88,9 +88,8 @@ TEST_F(ViewedLarger, AReleaseComesBackDividedAndTruncatedTowardZero) {
     QPointF onWidget;
     QPoint inWindow;
   } const cases[] = {
-      {{0, 0}, {0, 0}},           {{1.7, 1.79}, {0, 0}},     {{1.8, 3.6}, {1, 2}},
-      {{71.9, 71.9}, {39, 39}},   {{-1.7, -5.0}, {0, -2}},   {{-1.8, -3.7}, {-1, -2}},
-      {{100.0, -0.5}, {55, 0}},
+      {{0, 0}, {0, 0}},        {{1.7, 1.79}, {0, 0}},    {{1.8, 3.6}, {1, 2}},     {{71.9, 71.9}, {39, 39}},
+      {{-1.7, -5.0}, {0, -2}}, {{-1.8, -3.7}, {-1, -2}}, {{100.0, -0.5}, {55, 0}},
   };
   for (const Case& c : cases) {
     releases.clear();
@@ -151,7 +150,7 @@ TEST(ViewKey, F11AloneAsksForTheOtherView) {
   int asked = 0;
   window.onViewKey = [&asked] { ++asked; };
   for (const auto& [modifiers, counts] : {std::pair{Qt::NoModifier, 1}, std::pair{Qt::ShiftModifier, 0},
-                                           std::pair{Qt::ControlModifier, 0}, std::pair{Qt::AltModifier, 0}}) {
+                                          std::pair{Qt::ControlModifier, 0}, std::pair{Qt::AltModifier, 0}}) {
     asked = 0;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F11, modifiers);
     QCoreApplication::sendEvent(&window, &press);

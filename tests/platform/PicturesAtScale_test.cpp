@@ -57,7 +57,8 @@ TEST_F(PictureFolderWithScales, WithoutOneThePlainPictureIsEnlargedPixelByPixel)
 }
 
 TEST_F(PictureFolderWithScales, AMissingPlainPictureFailsAtEveryScale) {
-  for (int scale : {1, 2, 3}) EXPECT_THROW(readPictureAtScale(folder, "gone.bmp", scale, picturesOnDisk()), PictureError);
+  for (int scale : {1, 2, 3})
+    EXPECT_THROW(readPictureAtScale(folder, "gone.bmp", scale, picturesOnDisk()), PictureError);
   ASSERT_TRUE(QFile::remove(folder + "icon.bmp"));
   // The rendered one alone is enough for its scale.
   EXPECT_NO_THROW(readPictureAtScale(folder, "icon.bmp", 2, picturesOnDisk()));

@@ -40,7 +40,8 @@ QImage promptDrawnByQt(const QImage& background) {
   for (int y = 0; y < expected.height(); ++y)
     for (int x = 0; x < expected.width(); ++x) {
       const QRgb a = expected.pixel(x, y), b = glyphs.pixel(x, y);
-      expected.setPixel(x, y, qRgb(std::min(qRed(a), qRed(b)), std::min(qGreen(a), qGreen(b)), std::min(qBlue(a), qBlue(b))));
+      expected.setPixel(x, y,
+                        qRgb(std::min(qRed(a), qRed(b)), std::min(qGreen(a), qGreen(b)), std::min(qBlue(a), qBlue(b))));
     }
   return expected;
 }
@@ -72,8 +73,8 @@ TEST(AtScaleTwo, TheStartPromptIsDrawnSharpAndASmoothEnlargementIsNot) {
   // The screen of scale 1, enlarged smoothly: the letters are soft.
   const QImage plain(QStringLiteral(KOLVEX_SOURCE_DIR "/tests/screen/golden/start.png"));
   ASSERT_EQ(plain.size(), QSize(800, 600));
-  const QImage enlarged = plain.scaled(1600, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
+  const QImage enlarged =
+      plain.scaled(1600, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
   const int prompts = prompt.width() * prompt.height() * kScale * kScale;
   EXPECT_GT(differingPixels(enlarged, expected, prompt), prompts / 20);
 }

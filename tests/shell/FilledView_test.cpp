@@ -2,18 +2,19 @@
 // drawing scale at run time does to the screen: drawn again from the game's
 // state, nothing of a round or a drawing lost.
 
+#include "shell/FilledView.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <array>
 #include <functional>
 
 #include "core/Field.h"
 #include "platform/SolidColourWindow.h"
-#include "shell/FilledView.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -31,8 +32,12 @@ TEST(FilledChoice, IsWrittenAtOnceAndReadBackAndAnythingElseCountsAsNotFilled) {
     const char* content;
     bool filled;
   } const cases[] = {
-      {"[Ansicht]\nVollbild=1\n", true}, {"Vollbild = true\r\n", true}, {"Vollbild=0", false},
-      {"Vollbild=", false},              {"Vollbild=2", false},         {"\xff\xfe garbage", false},
+      {"[Ansicht]\nVollbild=1\n", true},
+      {"Vollbild = true\r\n", true},
+      {"Vollbild=0", false},
+      {"Vollbild=", false},
+      {"Vollbild=2", false},
+      {"\xff\xfe garbage", false},
       {"", false},
   };
   for (const Case& c : cases) {

@@ -26,10 +26,10 @@ namespace testing_support {
 class TestGame {
  public:
   struct Options {
-    bool withPatternFolder = true;   // create "Reihen" beside the program
-    bool withPictures = true;        // copy the built "Bilder"
-    bool readPicturesAhead = false;  // as the program does, from its start
-    bool systemLayout = false;       // installed system-wide (see above)
+    bool withPatternFolder = true;    // create "Reihen" beside the program
+    bool withPictures = true;         // copy the built "Bilder"
+    bool readPicturesAhead = false;   // as the program does, from its start
+    bool systemLayout = false;        // installed system-wide (see above)
     bool withScaledPictures = false;  // also the built "Bilder/2x" and "Bilder/3x"
   };
 

@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   const auto options = parseArguments(args);
   if (!options)
-    return fail(QStringLiteral("usage: svg2bmp --size WxH [--scale N] [--backdrop BACKGROUND.bmp --at X,Y] IN.svg OUT.bmp"));
+    return fail(
+        QStringLiteral("usage: svg2bmp --size WxH [--scale N] [--backdrop BACKGROUND.bmp --at X,Y] IN.svg OUT.bmp"));
 
   QSvgRenderer renderer(options->input);
   if (!renderer.isValid()) return fail(QStringLiteral("cannot read SVG %1").arg(options->input));
@@ -124,7 +125,8 @@ int main(int argc, char** argv) {
       const QImage backdrop(options->backdrop);
       if (backdrop.isNull()) return fail(QStringLiteral("cannot read backdrop %1").arg(options->backdrop));
       if (backdrop.size() != QSize(800, 600) * options->scale)
-        return fail(QStringLiteral("backdrop %1 is not rendered at scale %2").arg(options->backdrop).arg(options->scale));
+        return fail(
+            QStringLiteral("backdrop %1 is not rendered at scale %2").arg(options->backdrop).arg(options->scale));
       result = svg2bmp::flattenOverBackdrop(rendered, backdrop, options->placement * options->scale);
     } else {
       result = svg2bmp::withoutPureBlack(rendered);
