@@ -24,12 +24,7 @@ std::uint8_t screenOf(std::uint8_t gameState) {
 
 }  // namespace
 
-void Screen::eraseToolbarStrip() {
-  const QRect strip = kToolbarStrip;
-  onBufferAndWindow([&](platform::Canvas& surface) {
-    surface.copyRect(strip.x(), strip.y(), strip.width(), strip.height(), BackgroundBmp.canvas(), strip.x(), strip.y());
-  });
-}
+void Screen::eraseToolbarStrip() { ShowBackgroundIn(kToolbarStrip); }
 
 void Screen::presentButton(const Button& button) {
   if (button.icon)

@@ -3,8 +3,9 @@
 # 1920 x 1080 X server (Xvfb): at its own size, on a desktop scaled to 200 %
 # (QT_SCALE_FACTOR=2) and filled ("--vollbild"). Each run starts a fresh
 # program folder, opens a pattern of four fields through the real "Öffnen"
-# dialog and paints them by keyboard, so the round's pictures and both tunes'
-# loading are in the figure; it is read once the figure has stopped growing.
+# dialog and paints them with clicks at their places, so the round's pictures
+# and both tunes' loading are in the figure; it is read once the last field
+# shows painted.
 #
 #   scripts/measure-views.sh [BUILD_DIR]     (default: build; RUNS=3)
 set -euo pipefail
@@ -18,22 +19,35 @@ start_x
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 median() { sort -g | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
-game_windows() { [ "$(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null | wc -l)" -ge 2 ]; }
-# The game's window: of the two called Kolvex, the one kept above the other as
-# a dialog is (the backdrop is a normal window).
-game_id() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q DIALOG && { echo "$id"; return 0; }
-  done
-  return 1
-}
+game_id() { game_window_anywhere | cut -d' ' -f1; }
+game_shown() { game_window_anywhere >/dev/null; }
 hwm() { awk '/VmHWM/ {print $2}' "/proc/$GAME_PID/status"; }
-settled() {
-  local before
-  before=$(hwm)
-  sleep 1
-  [ "$(hwm)" = "$before" ]
+# Where field $1 shows on the screen, "x y", wherever and however large the
+# game's picture is shown: as high as its window, or as wide where that is
+# narrower, centred in it.
+field_on_screen() {
+  local left top width height
+  read -r _ left top width height <<<"$(game_window_anywhere | tr ',x' '  ')"
+  awk -v l="$left" -v t="$top" -v w="$width" -v h="$height" -v fx="$(field_x "$1")" -v fy="$(field_y "$1")" \
+    'BEGIN { f = h / 600; if (w / 800 < f) f = w / 800
+      printf "%d %d\n", l + (w - 800 * f) / 2 + fx * f, t + (h - 600 * f) / 2 + fy * f }'
+}
+field_painted() {
+  local x y
+  read -r x y <<<"$(field_on_screen "$1")"
+  pixel_is "$x" "$y" "255,0,0"
+}
+# Clicks field $1 until it shows painted: a click while the game pauses
+# after the previous field is dropped, as a child's is.
+paint_field() {
+  local x y attempt
+  read -r x y <<<"$(field_on_screen "$1")"
+  for attempt in 1 2 3 4 5; do
+    xdotool mousemove "$x" "$y" click 1
+    wait_until 3 field_painted "$1" && return 0
+  done
+  echo "field $1 was not painted" >&2
+  return 1
 }
 
 # measure NAME ENVIRONMENT... -- ARGUMENTS...
@@ -51,7 +65,7 @@ measure() {
     rm -rf "$XDG_CONFIG_HOME"
     (cd "$WORK" && exec env "${environment[@]}" SDL_AUDIODRIVER=dummy "$WORK/game/kolvex" "${arguments[@]}" >>"$WORK/game.log" 2>&1) &
     GAME_PID=$!
-    wait_for "the $name game's windows" game_windows
+    wait_for "the $name game's window" game_shown
     focus_window "$(game_id)"
     xdotool key "ctrl+$(button_key sh_Open)"
     local dialog
@@ -60,11 +74,10 @@ measure() {
     xdotool type --delay 30 "Vier.zrn"
     xdotool key Return
     wait_gone '^Öffnen$'
-    focus_window "$(game_id)"
-    # Fields 1, 2, 12 and 100, as an ascending round asks for them.
-    xdotool key --delay 150 Return Right Return Down Return Right Right Right Right Right Right Right Right \
-      Down Down Down Down Down Down Down Down Return
-    wait_until "$WAIT_LIMIT" settled || true
+    # The round has begun once field 1 can be painted. Fields 1, 2, 12 and
+    # 100, as an ascending round asks for them; the last one ends it.
+    local field
+    for field in 1 2 12 100; do paint_field "$field"; done
     echo "$(($(hwm) / 1024))" >>"$WORK/$name.txt"
     kill "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null || true

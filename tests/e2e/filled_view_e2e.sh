@@ -21,17 +21,7 @@ start_with() {
   (cd "$WORK" && SDL_AUDIODRIVER=dummy exec "$WORK/game/kolvex" "$@" >>"$WORK/game.log" 2>&1) &
   GAME_PID=$!
 }
-# The game's window, "id left,top widthxheight": of the two called Kolvex,
-# the one kept above the other as a dialog is (the backdrop is a normal window).
-game_geometry() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q DIALOG || continue
-    echo "$id $(xdotool getwindowgeometry "$id" | awk '/Position:/ { p = $2 } /Geometry:/ { print p, $2 }')"
-    return 0
-  done
-  return 1
-}
+game_geometry() { game_window_anywhere; }
 # Filled: the window covers the screen; its picture begins where the band ends.
 is_filled() {
   game_geometry | grep -q " 0,0 1920x1080$" &&

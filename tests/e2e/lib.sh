@@ -170,6 +170,19 @@ game_window() {
   return 1
 }
 
+# The game's window at any size (its own, scaled, filled), as
+# "id left,top widthxheight": of the two called Kolvex, the one kept above
+# the other as a dialog is (the backdrop is a normal window).
+game_window_anywhere() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Kolvex$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q DIALOG || continue
+    echo "$id $(xdotool getwindowgeometry "$id" | awk '/Position:/ { p = $2 } /Geometry:/ { print p, $2 }')"
+    return 0
+  done
+  return 1
+}
+
 # Presses key $2 in window $1, if the window came up at all.
 press_in() {
   [ -n "$1" ] || return 0
