@@ -152,9 +152,8 @@ void Canvas::textOut(int x, int y, const QString& text) {
   }
   QPainter painter(&target_);
   if (brushStyle_ == BrushStyle::Solid) painter.fillRect(cell, toQColor(brushColor_));
-  painter.setFont(font_);
   painter.setPen(toQColor(fontColor_));
-  painter.drawText(x, y + metrics.ascent, text);
+  text_.draw(painter, QPoint(x, y + metrics.ascent), text);
   painter.end();
   notify(touched);
 }

@@ -5,6 +5,14 @@
 
 namespace platform {
 
+namespace {
+
+// The largest text, in device pixels, that Qt's raster engine draws from its
+// glyph cache; larger text it draws from hinted outlines.
+constexpr int kLargestCachedGlyph = 64;
+
+}  // namespace
+
 void TextCache::setFont(const QFont& font) {
   const QString id = font.family() + QLatin1Char('/') + QString::number(font.pixelSize());
   auto entry = fonts_.find(id);
@@ -45,9 +53,8 @@ const QImage& TextCache::blackOnWhite(const QString& text, QSize size, QPoint or
   glyphs.setDevicePixelRatio(scale);
   glyphs.fill(Qt::white);
   QPainter onWhite(&glyphs);
-  onWhite.setFont(entry.font);
   onWhite.setPen(Qt::black);
-  onWhite.drawText(origin, text);
+  draw(onWhite, origin, text);
   onWhite.end();
   if (glyphs.sizeInBytes() > kMaxRenderedImageBytes) {
     uncached_ = glyphs;
@@ -59,6 +66,23 @@ const QImage& TextCache::blackOnWhite(const QString& text, QSize size, QPoint or
   }
   renderedBytes_ += glyphs.sizeInBytes();
   return entry.rendered.insert(text, Rendered{glyphs, origin})->image;
+}
+
+void TextCache::draw(QPainter& painter, QPoint origin, const QString& text) {
+  FontEntry& entry = *current_;
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  if (entry.font.pixelSize() * ratio >= kLargestCachedGlyph) {
+    if (!entry.outlines) entry.outlines = std::make_shared<OutlineFont>(entry.font);
+    if (entry.outlines->valid()) {
+      painter.save();
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.fillPath(entry.outlines->path(text, origin), painter.pen().color());
+      painter.restore();
+      return;
+    }
+  }
+  painter.setFont(entry.font);
+  painter.drawText(origin, text);
 }
 
 }  // namespace platform

@@ -11,6 +11,11 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <memory>
+
+#include "platform/OutlineFont.h"
+
+class QPainter;
 
 namespace platform {
 
@@ -30,6 +35,10 @@ class TextCache {
   // (left end of its baseline) at `origin`, both in window pixels; the image
   // is made at `scale` (its device pixel ratio). Valid until the next call.
   const QImage& blackOnWhite(const QString& text, QSize size, QPoint origin, int scale = 1);
+  // `text` in the painter's pen colour with the left end of its baseline at
+  // `origin`. Text larger than Qt's glyph cache takes (the announced number)
+  // is filled from the font's unhinted outlines (platform/OutlineFont.h).
+  void draw(QPainter& painter, QPoint origin, const QString& text);
 
  private:
   struct Rendered {
@@ -42,6 +51,7 @@ class TextCache {
     Metrics metrics;
     QHash<QString, int> advances;
     QHash<QString, Rendered> rendered;
+    std::shared_ptr<OutlineFont> outlines;  // made when first needed
   };
 
   static constexpr int kMaxAdvancesPerFont = 512;

@@ -28,6 +28,44 @@ TEST(Canvas, BlackCaptionsWrittenAgainOverThemselvesKeepTheirPixels) {
   EXPECT_NE(once, blank.image());  // the text was really written
 }
 
+// The announced number is larger than the glyphs Qt caches; it must come out
+// the same whatever the program wrote before it, in any size, colour or
+// scale, or a repaint and a change of scale there and back would move its
+// edge pixels.
+TEST(Canvas, LargeTextHasTheSamePixelsWhateverWasWrittenBefore) {
+  const auto announce = [](core::TColor colour) {
+    platform::Bitmap panel;
+    makeLightPanel(panel);
+    panel.setSize(300, 120);
+    panel.canvas().image().fill(qRgb(255, 248, 230));
+    panel.canvas().setFontSize(72);
+    panel.canvas().setFontColor(colour);
+    panel.canvas().setBrushStyle(BrushStyle::Clear);
+    panel.canvas().textOut(90, 0, "14");
+    return panel.image().copy();
+  };
+  const QImage black = announce(core::clBlack);
+  const QImage red = announce(core::clRed);
+  struct Before {
+    int pixels;
+    core::TColor colour;
+    int scale;
+  } const written[] = {
+      {19, core::clRed, 1},    {13, core::clBlack, 1}, {43, core::clBlack, 1}, {96, core::clBlack, 2},
+      {19, core::clSilver, 1}, {24, core::clBlack, 1}, {57, core::clBlack, 3},
+  };
+  for (const Before& before : written) {
+    SCOPED_TRACE(QStringLiteral("after %1 pixels at scale %2").arg(before.pixels).arg(before.scale).toStdString());
+    platform::Bitmap other(200, 100, before.scale);
+    other.canvas().setFontPixelSize(before.pixels);
+    other.canvas().setFontColor(before.colour);
+    other.canvas().setBrushStyle(BrushStyle::Clear);
+    other.canvas().textOut(5, 5, "Richtige: 55 Quadrat.zrn 1234567890");
+    EXPECT_EQ(announce(core::clBlack), black);
+    EXPECT_EQ(announce(core::clRed), red);
+  }
+}
+
 TEST(Canvas, TextOnASolidBrushGetsTheBrushColourAsBackground) {
   platform::Bitmap panel;
   makeLightPanel(panel);
