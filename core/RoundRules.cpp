@@ -21,6 +21,8 @@ void stopRound(GameVariables& game) {
   game.ClearPainted();
 }
 
+bool roundStopped(const GameVariables& game) { return game.GameState == gsEnded && !game.RoundDone; }
+
 TargetChoice advanceRound(GameVariables& game) {
   const TargetChoice choice = chooseNextTarget(game);
   if (!game.OrderedMode) game.RoundDone = 0;
@@ -58,7 +60,7 @@ BoardAfterDesigner leaveDesigner(GameVariables& game) {
     return BoardAfterDesigner::ChoosePattern;
   }
   game.GameState = gsEnded;
-  return game.RoundDone ? BoardAfterDesigner::Congratulation : BoardAfterDesigner::StoppedRound;
+  return roundStopped(game) ? BoardAfterDesigner::StoppedRound : BoardAfterDesigner::Congratulation;
 }
 
 }  // namespace core

@@ -20,6 +20,10 @@ void zeroRound(GameVariables& game);
 // counters and the announced number stay.
 void stopRound(GameVariables& game);
 
+// A round ended by "Abbrechen" (or left that way for the designer), not by
+// painting the whole pattern: its announced number and counters still show.
+bool roundStopped(const GameVariables& game);
+
 // Chooses the next number and takes it as the target, or ends the round
 // when the whole pattern is painted (RoundDone and gsEnded). Random order
 // also forgets an earlier end.

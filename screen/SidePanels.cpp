@@ -1,6 +1,7 @@
 // The left panel: the number to click in large print with the progress bar
 // under it, the order lamps, the score captions and their counter labels.
 
+#include "core/RoundRules.h"
 #include "screen/Layout.h"
 #include "screen/PlayerTexts.h"
 #include "screen/Screen.h"
@@ -67,16 +68,19 @@ void Screen::DrawScorePanel() {
   // Only the buffer is erased: callers that need a clean window restore it
   // themselves, and the rest is drawn over whatever the window shows. A
   // message box on the panel stays in the buffer: a repaint, which copies the
-  // buffer, must not take the child's message and number away.
+  // buffer, must not take the child's message and number away. Nor the
+  // number, its bar and its prompt after "Abbrechen", which stay until the
+  // next round (they share the box's place).
   const QRect box = kMessageArea;
+  const bool keepsBox = game_.MessageShown || core::roundStopped(game_);
   platform::Bitmap messageBox;
-  if (game_.MessageShown) {
+  if (keepsBox) {
     messageBox.setSize(box.width(), box.height(), scale());
     messageBox.canvas().copyRect(0, 0, box.width(), box.height(), ScreenBmp.canvas(), box.left(), box.top());
   }
   ScreenBmp.canvas().copyRect(kLeftPanel.x(), kLeftPanel.y(), kLeftPanel.width(), kLeftPanel.height(),
                               BackgroundBmp.canvas(), kLeftPanel.x(), kLeftPanel.y());
-  if (game_.MessageShown)
+  if (keepsBox)
     ScreenBmp.canvas().copyRect(box.left(), box.top(), box.width(), box.height(), messageBox.canvas(), 0, 0);
   // While a message box covers the panel, the number would be drawn over it.
   if (game_.GameState == core::gsPlay && !game_.MessageShown) {

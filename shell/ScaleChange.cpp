@@ -3,8 +3,11 @@
 // made anew at the new scale and the screen is drawn again as on a show, from
 // the game's state. What only the buffer remembers keeps its old pixels,
 // enlarged or reduced, until it is next drawn: a message box, the counting
-// help and the congratulation in a round, the pattern's name in the designer.
+// help and the congratulation in a round, the empty board and the prompt of a
+// stopped round, the pattern's name in the designer. Back at the former scale
+// the screen is the same to the pixel.
 
+#include "core/RoundRules.h"
 #include "screen/Layout.h"
 #include "shell/TForm1.h"
 
@@ -21,11 +24,16 @@ void TForm1::DrawingScaleChanged() {
     case core::gsEnded: {
       // The repaint draws the board from the painted fields alone, which
       // would take the counting help and the wrong click's red number away.
-      const QImage board = game_.HintsShown ? screen_.BoardInBuffer() : QImage();
+      // The empty board of a stopped round stays too: whether the name above
+      // it reaches into its frame depends on which was drawn last.
+      const QImage board = game_.HintsShown || core::roundStopped(game_) ? screen_.BoardInBuffer() : QImage();
       // The repaint leaves the panel's foot and the order lamps as they are
       // and writes over them.
       screen_.ShowBackgroundIn(screen::kBelowLeftPanel);
       FormPaint();
+      // Before the first number (a first pattern without fields) the repaint
+      // leaves the score panel out, but the round's start drew it all the same.
+      if (game_.Target == 0) screen_.DrawScorePanel();
       if (!board.isNull()) screen_.PutBoardInBuffer(board);
       // The repaint writes the panel's texts anew into the buffer, but over
       // the old ones on the window: the window takes the buffer's.

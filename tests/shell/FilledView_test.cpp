@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/Field.h"
 #include "platform/SolidColourWindow.h"
@@ -106,6 +108,15 @@ void releaseOn(shell::TForm1& form, int number) {
   form.Shape1MouseUp(field.column * core::kCellSize + 20, field.row * core::kCellSize + 20);
 }
 
+// The counter labels lie over the window's picture: shown or not, and what they say.
+using CounterLabels = std::vector<std::pair<bool, std::string>>;
+CounterLabels countersOf(shell::TForm1& form) {
+  CounterLabels labels;
+  for (platform::CounterLabel* label : {form.screen().lb_Richtige, form.screen().lb_Fehler, form.screen().lb_zeit})
+    labels.emplace_back(label->isVisibleTo(&form.window()), label->text().toStdString());
+  return labels;
+}
+
 TEST(ScaleChange, ThereAndBackGivesTheSameScreenAndInBetweenTheSameInWindowPixels) {
   struct Scene {
     const char* what;
@@ -113,6 +124,8 @@ TEST(ScaleChange, ThereAndBackGivesTheSameScreenAndInBetweenTheSameInWindowPixel
   };
   const std::array<const char*, 10> square = {"..........", ".###......", ".###......", ".###......", "..........",
                                               "..........", "..........", "..........", "..........", ".........."};
+  const std::array<const char*, 10> empty = {"..........", "..........", "..........", "..........", "..........",
+                                             "..........", "..........", "..........", "..........", ".........."};
   const Scene scenes[] = {
       {"the start screen", [](testing_support::TestGame&) {}},
       {"a round with painted fields",
@@ -139,6 +152,37 @@ TEST(ScaleChange, ThereAndBackGivesTheSameScreenAndInBetweenTheSameInWindowPixel
          g.form().sh_designMouseUp();
          for (int number : {1, 2, 45, 100}) releaseOn(g.form(), number);
        }},
+      {"a round stopped with Abbrechen",
+       [&square](testing_support::TestGame& g) {
+         g.dialogs.openAnswers.push_back(g.writePattern("Quadrat.zrn", square, core::clRed));
+         g.form().sh_OpenMouseUp();
+         g.form().sh_SchwerMouseUp();
+         for (int number : {12, 13, 55}) releaseOn(g.form(), number);
+         g.form().sh_DeleteMouseUp();
+       }},
+      {"a stopped round the designer's Abbruch went back to",
+       [&square](testing_support::TestGame& g) {
+         g.dialogs.openAnswers.push_back(g.writePattern("Quadrat.zrn", square, core::clRed));
+         g.form().sh_OpenMouseUp();
+         releaseOn(g.form(), 12);
+         g.form().sh_DeleteMouseUp();
+         g.form().sh_designMouseUp();
+         g.form().sh_EEscMouseUp();
+       }},
+      {"a first pattern without fields",
+       [&empty](testing_support::TestGame& g) {
+         g.form().sh_SchwerMouseUp();
+         g.dialogs.openAnswers.push_back(g.writePattern("Leer.zrn", empty, core::clRed));
+         g.form().sh_OpenMouseUp();
+       }},
+      {"a round without a number of its own after a played one",
+       [&square, &empty](testing_support::TestGame& g) {
+         g.dialogs.openAnswers.push_back(g.writePattern("Quadrat.zrn", square, core::clRed));
+         g.form().sh_OpenMouseUp();
+         releaseOn(g.form(), 12);
+         g.dialogs.openAnswers.push_back(g.writePattern("Leer.zrn", empty, core::clBlue));
+         g.form().sh_OpenMouseUp();
+       }},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.what);
@@ -148,6 +192,7 @@ TEST(ScaleChange, ThereAndBackGivesTheSameScreenAndInBetweenTheSameInWindowPixel
     platform::FormWindow& win = fresh.form().window();
     const QImage before = win.surface().convertToFormat(QImage::Format_RGB32);
     const core::GameVariables state = fresh.form().game();
+    const CounterLabels labelsBefore = countersOf(fresh.form());
 
     win.setViewFactor(1.8);
     ASSERT_EQ(win.drawingScale(), 2);
@@ -163,8 +208,11 @@ TEST(ScaleChange, ThereAndBackGivesTheSameScreenAndInBetweenTheSameInWindowPixel
     EXPECT_EQ(fresh.form().game().Painted, state.Painted);
     EXPECT_EQ(fresh.form().game().Pattern, state.Pattern);
 
+    EXPECT_EQ(countersOf(fresh.form()), labelsBefore);
+
     win.setViewFactor(1.0);
     EXPECT_EQ(win.surface().convertToFormat(QImage::Format_RGB32), before);
+    EXPECT_EQ(countersOf(fresh.form()), labelsBefore);
   }
 }
 
