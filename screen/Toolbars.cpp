@@ -71,8 +71,9 @@ void Screen::DrawPlayToolbar() {
     if (button.shownOn & kOnDesign) (this->*button.spot)->hide();
   }
 
-  // Before the first number of a round there is nothing to count yet.
-  if (game_.Target != 0) {
+  // Before the first number of a round there is nothing to count yet, and the
+  // start screen counts nothing whatever an earlier round announced.
+  if (game_.Target != 0 && (shownScreen == kOnPlay || shownScreen == kOnEnded)) {
     // An open message box stays on top of the target panel.
     if (!game_.MessageShown) DrawTargetPanel();
     if (!game_.HideScore)

@@ -95,24 +95,42 @@ TEST_F(RoundCommands, CancellingTheOpenDialogOnTheStartScreenStaysThereWithThePr
 
 // A pattern without fields ends its round at once with the congratulation;
 // cancelling "Öffnen" then must leave the start screen, also in the buffer
-// that every repaint copies.
-TEST_F(RoundCommands, AfterAPatternWithoutFieldsCancellingOpenShowsTheStartScreenAlsoAfterARepaint) {
-  openPattern("Leer.zrn", {"..........", "..........", "..........", "..........", "..........", "..........",
-                           "..........", "..........", "..........", ".........."});
-  ASSERT_EQ(form().game().GameState, gsEnded);
-  ASSERT_EQ(form().game().MessageShown, 1);
+// that every repaint copies, whether or not a round was played before: the
+// start screen counts nothing.
+TEST(RoundCommandsAfterAnEmptyPattern, CancellingOpenShowsTheStartScreenAlsoAfterARepaint) {
+  for (const bool playedBefore : {false, true}) {
+    SCOPED_TRACE(playedBefore ? "after a played round" : "as the first pattern");
+    testing_support::TestGame game;
+    ASSERT_TRUE(game.start());
+    shell::TForm1& form = game.form();
+    if (playedBefore) {
+      game.dialogs.openAnswers.push_back(game.writePattern("Ecke.zrn", kCorner, clRed));
+      form.sh_OpenMouseUp();
+      while (form.game().GameState == gsPlay) {
+        const Field field = fieldOfNumber(form.game().Target);
+        form.Shape1MouseUp(field.column * kCellSize + 20, field.row * kCellSize + 20);
+      }
+    }
+    game.dialogs.openAnswers.push_back(
+        game.writePattern("Leer.zrn", {"..........", "..........", "..........", "..........", "..........",
+                                       "..........", "..........", "..........", "..........", ".........."}));
+    form.sh_OpenMouseUp();
+    ASSERT_EQ(form.game().GameState, gsEnded);
+    ASSERT_EQ(form.game().MessageShown, 1);
 
-  form().sh_OpenMouseUp();  // cancelled
-  form().FormPaint();
+    form.sh_OpenMouseUp();  // cancelled
+    form.FormPaint();
 
-  testing_support::TestGame fresh;
-  ASSERT_TRUE(fresh.start());
-  fresh.form().FormShow();
-  fresh.form().FormPaint();
-  EXPECT_EQ(form().game().GameState, gsChoose);
-  EXPECT_EQ(window(), fresh.form().screen().Canvas().image());
-  EXPECT_EQ(buffer(), fresh.form().screen().ScreenBmp.image());
-  EXPECT_FALSE(labelsVisible());
+    testing_support::TestGame fresh;
+    ASSERT_TRUE(fresh.start());
+    fresh.form().FormShow();
+    fresh.form().FormPaint();
+    EXPECT_EQ(form.game().GameState, gsChoose);
+    EXPECT_EQ(form.screen().Canvas().image(), fresh.form().screen().Canvas().image());
+    EXPECT_EQ(form.screen().ScreenBmp.image(), fresh.form().screen().ScreenBmp.image());
+    for (platform::CounterLabel* label : {form.screen().lb_Richtige, form.screen().lb_Fehler, form.screen().lb_zeit})
+      EXPECT_FALSE(label->isVisibleTo(&form.window()));
+  }
 }
 
 TEST_F(RoundCommands, CancellingTheOpenDialogAfterARoundPlaysTheSamePatternAgainWithoutATune) {
