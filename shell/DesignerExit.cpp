@@ -22,6 +22,8 @@ platform::ModalResult askToSaveTheDrawing(platform::Dialogs& dialogs, const plat
 // and counters are left as they are.
 void TForm1::sh_EEscMouseUp() {
   const core::BoardAfterDesigner board = core::leaveDesigner(game_);
+  // The frame of the last field drawn has no place over the round's screen.
+  resetKeyboardFrame();
   screen_.ShowBackground();
   switch (board) {
     case core::BoardAfterDesigner::ChoosePattern:

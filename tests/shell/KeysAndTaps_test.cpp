@@ -130,6 +130,33 @@ TEST_F(KeysAndTaps, InTheDesignerEnterDrawsTheFramedFieldAndTheFrameStartsOnFiel
   EXPECT_EQ(frame(), cellOf(22));
 }
 
+TEST_F(KeysAndTaps, TheFrameGoesWhenTheDesignerClosesWhicheverWayItIsLeft) {
+  struct Way {
+    const char* what;
+    int key;
+    std::optional<platform::ModalResult> saveAnswer;
+  } const ways[] = {
+      {"Abbruch", Qt::Key_A, std::nullopt},
+      {"Fertig, the drawing not saved", Qt::Key_T, platform::ModalResult::No},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    openPattern("Drei.zrn", kThreeFields);
+    key(Qt::Key_A, Qt::ControlModifier);  // "Abbrechen"
+    key(Qt::Key_T, Qt::ControlModifier);  // "Entwerfen"
+    ASSERT_EQ(form().game().GameState, gsDesign);
+    keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_Return});
+    ASSERT_EQ(frame(), cellOf(12));
+    if (way.saveAnswer) game.dialogs.messageAnswers.push_back(*way.saveAnswer);
+    key(way.key, Qt::ControlModifier);
+    ASSERT_EQ(form().game().GameState, gsEnded);
+    EXPECT_FALSE(frame());
+    // Like a new round, the next key starts on field 1.
+    key(Qt::Key_Right);
+    EXPECT_EQ(frame(), cellOf(2));
+  }
+}
+
 TEST_F(KeysAndTaps, ATapOnTheBoardIsAReleaseOnTheFieldUnderTheFinger) {
   openPattern("Drei.zrn", kThreeFields);
   showWindow();
