@@ -82,6 +82,27 @@ TEST_F(ViewedLarger, HotSpotsAndLabelsCoverTheirPlacesScaledAndKeepTheirWindowBo
   EXPECT_EQ(label->font().pixelSize(), 24);
 }
 
+TEST_F(ViewedLarger, AHotSpotGrowsToEveryWidgetPixelItsWindowPlaceTouches) {
+  // Rounded outwards, left and top down, right and bottom up: no strip
+  // between two neighbouring buttons or fields is left unclickable.
+  struct Case {
+    double factor;
+    QRect inWindow;
+    QRect onWidget;
+  } const cases[] = {
+      {1.8, QRect(100, 200, 40, 40), QRect(180, 360, 72, 72)},
+      {1.35, QRect(342, 62, 37, 37), QRect(461, 83, 51, 51)},
+      {2.5, QRect(1, 3, 1, 1), QRect(2, 7, 3, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factor);
+    window.setViewFactor(c.factor);
+    spot->setBounds(c.inWindow.x(), c.inWindow.y(), c.inWindow.width(), c.inWindow.height());
+    EXPECT_EQ(spot->geometry(), c.onWidget);
+    EXPECT_EQ(spot->bounds(), c.inWindow);
+  }
+}
+
 TEST_F(ViewedLarger, AReleaseComesBackDividedAndTruncatedTowardZero) {
   window.setViewFactor(1.8);
   struct Case {

@@ -1,4 +1,4 @@
-// Four whole screens as a child sees them, compared pixel for pixel with
+// Five whole screens as a child sees them, compared pixel for pixel with
 // pictures kept beside this test: they guard every change of the code's
 // shape against a change of what the game shows. A commit that changes what
 // the game shows on purpose replaces them and says so; to write them anew:
@@ -34,6 +34,9 @@ void openHeart(testing_support::TestGame& game) {
 struct GoldenScreen {
   const char* name;
   std::function<void(testing_support::TestGame&)> play;
+  // The counter labels are widgets over the window's picture: a screen that
+  // shows them is taken as the whole window draws itself.
+  bool withCounters = false;
 };
 
 const GoldenScreen kScreens[] = {
@@ -49,6 +52,18 @@ const GoldenScreen kScreens[] = {
        openHeart(game);
        while (game.form().game().GameState == core::gsPlay) releaseOn(game.form(), game.form().game().Target);
      }},
+    {"round-in-schwer",
+     [](testing_support::TestGame& game) {
+       game.form().sh_SchwerMouseUp();
+       openHeart(game);
+       for (int right = 0; right < 5; ++right) releaseOn(game.form(), game.form().game().Target);
+       releaseOn(game.form(), 95);  // one wrong click: no message yet
+       // The clock's own ticks would make the picture depend on the machine's speed.
+       game.form().Timer1.setEnabled(false);
+       game.form().game().Seconds = 7;
+       game.form().screen().ShowSeconds();
+     },
+     true},
     {"designer-with-drawing",
      [](testing_support::TestGame& game) {
        game.form().sh_designMouseUp();
@@ -66,7 +81,9 @@ TEST_P(GoldenScreens, TheWindowShowsExactlyTheKeptPicture) {
   testing_support::TestGame game;
   ASSERT_TRUE(game.startAndShow());
   GetParam().play(game);
-  const QImage shown = game.form().window().surface().convertToFormat(QImage::Format_RGB32);
+  platform::FormWindow& window = game.form().window();
+  const QImage shown =
+      (GetParam().withCounters ? window.grab().toImage() : window.surface()).convertToFormat(QImage::Format_RGB32);
 
   if (qEnvironmentVariableIsSet("KOLVEX_WRITE_GOLDEN")) {
     QDir().mkpath(QStringLiteral(KOLVEX_SOURCE_DIR "/tests/screen/golden"));

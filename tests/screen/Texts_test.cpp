@@ -15,12 +15,15 @@ const QRect kTitleLine(340, 475, 460, 20);
 
 class Texts : public screen_testing::ScreenFixture {};
 
-TEST_F(Texts, TheMessageBoxSavesWhatItCoversAndCopyingItBackRestoresThePixelsExactly) {
-  // Something that is not the background under the box: the target panel.
+TEST_F(Texts, TheMessageBoxSavesWhatItCoversAndRemovingItRestoresThePixelsExactly) {
+  // Something that is not the background under the box: the score panel of
+  // a round, with its number, bar and prompt.
+  form().game().GameState = gsPlay;
   form().game().Target = 12;
   form().game().PatternCount = 10;
   form().game().Correct = 3;
-  form().screen().DrawTargetPanel();
+  form().screen().DrawScorePanel();
+  form().screen().ShowBuffer();
   const QImage before = buffer().copy(kMessageArea);
 
   form().screen().ShowMessageBox(QStringLiteral("Falsch! Das war 15!"), QStringLiteral("Klicke auf 12!"));
@@ -29,9 +32,7 @@ TEST_F(Texts, TheMessageBoxSavesWhatItCoversAndCopyingItBackRestoresThePixelsExa
   EXPECT_NE(buffer().copy(kMessageArea), before);
   EXPECT_TRUE(sameArea(buffer(), window(), kMessageArea));
 
-  // How the box is taken away again.
-  form().screen().ScreenBmp.canvas().copyRect(20, 135, 280, 170, form().screen().UnderMessageBmp.canvas(), 0, 0);
-  form().screen().Canvas().copyRect(20, 135, 280, 170, form().screen().UnderMessageBmp.canvas(), 0, 0);
+  form().screen().RemoveMessageBox();
   EXPECT_EQ(buffer().copy(kMessageArea), before);
   EXPECT_EQ(window().copy(kMessageArea), before);
 }

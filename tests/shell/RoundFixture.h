@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <algorithm>
+#include <utility>
 
 #include "core/Field.h"
 #include "tests/support/TestGame.h"
@@ -62,14 +67,42 @@ class RoundFixture : public testing::Test {
   // The message area as the window shows it.
   QImage messageArea() { return window().copy(20, 135, 280, 170); }
 
-  // What the message box with these lines looks like, drawn by a fresh game:
-  // the box goes over the pristine background, so it does not depend on what
-  // was under it, and only its text can tell two boxes apart.
+  // What the message box with these lines looks like, made without the game's
+  // drawing code: the box's picture over the background's pictures as the
+  // files hold them (pure black lets the background through), and the two
+  // lines in 19-pixel Arial, black, centred in the box at 60 and 85 pixels
+  // from its top, smoothed onto whatever lies under them.
   static QImage messageBoxWith(const QString& first, const QString& second) {
-    testing_support::TestGame reference;
-    if (!reference.start()) return {};
-    reference.form().screen().ShowMessageBox(first, second);
-    return reference.form().screen().Canvas().image().copy(20, 135, 280, 170);
+    const QString pictures = QStringLiteral(KOLVEX_GAME_DIR "/Bilder/");
+    const QImage background =
+        QImage(pictures + "background.bmp").convertToFormat(QImage::Format_RGB32).copy(20, 135, 280, 170);
+    const QImage box = QImage(pictures + "msgscrn.bmp").convertToFormat(QImage::Format_RGB32);
+    if (background.isNull() || box.isNull()) return {};
+    QImage expected = background;
+    for (int y = 0; y < std::min(box.height(), expected.height()); ++y)
+      for (int x = 0; x < std::min(box.width(), expected.width()); ++x)
+        if ((box.pixel(x, y) & 0xffffff) != 0) expected.setPixel(x, y, box.pixel(x, y));
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(19);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const QFontMetrics metrics(font);
+    QImage ink(expected.size(), QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    QPainter painter(&ink);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (const auto& [line, top] : {std::pair{first, 60}, std::pair{second, 85}})
+      painter.drawText((280 - metrics.horizontalAdvance(line)) / 2, top + metrics.ascent(), line);
+    painter.end();
+    for (int y = 0; y < expected.height(); ++y)
+      for (int x = 0; x < expected.width(); ++x) {
+        const QRgb under = expected.pixel(x, y), glyph = ink.pixel(x, y);
+        expected.setPixel(x, y,
+                          qRgb(std::min(qRed(under), qRed(glyph)), std::min(qGreen(under), qGreen(glyph)),
+                               std::min(qBlue(under), qBlue(glyph))));
+      }
+    return expected;
   }
 
   testing_support::TestGame game;
