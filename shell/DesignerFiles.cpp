@@ -49,6 +49,8 @@ bool TForm1::sh_ESaveMouseUp() {
     // that takes no file, even for root.
     if (liesInTheInstall(folders_, path)) {
       showWriteError(dialogs(), path, folders_.layout);
+      // The next save proposes the same name where it can be saved.
+      SaveDialog1.FileName = folders_.ownPatterns + platform::fileNamePart(path);
       return false;
     }
     const QFileInfo existing(path);

@@ -358,6 +358,27 @@ TEST(SystemLayout, NothingIsSavedIntoTheInstallEvenWhereTheFileSystemWouldTakeIt
   EXPECT_EQ(game.form().game().DesignDirty, 1);
 }
 
+// The save dialog never leads into the install, even where Qt's side bar or
+// the last name would: after a refused save, the same name in the user's own.
+TEST(SystemLayout, AfterASaveIntoTheInstallTheSameNameIsProposedInTheUsersOwnFolder) {
+  TestGame game(kSystem);
+  ASSERT_TRUE(game.start());
+  const QString own = game.homeDir() + ".local/share/kolvex/Reihen/";
+  game.form().sh_designMouseUp();
+  game.form().DesignToggle({5, 5});
+  game.dialogs.saveAnswers = {game.patternDir() + "Neu.zrn"};
+  game.dialogs.messageAnswers = {ModalResult::OK};
+  EXPECT_FALSE(game.form().sh_ESaveMouseUp());
+
+  game.form().sh_ESaveMouseUp();
+
+  const ShownDialog& again = lastOfKind(game, ShownDialog::Kind::Save);
+  EXPECT_EQ(again.text, own + "Neu.zrn");
+  EXPECT_EQ(again.initialDir, own);
+  EXPECT_EQ(again.notOffered, game.form().folders().installFolders);
+  EXPECT_FALSE(again.notOffered.isEmpty());
+}
+
 TEST(SystemLayout, AWholeSessionLeavesTheInstallAsItWas) {
   TestGame game(kSystem);
   const QString shipped = game.writePattern("Zwei.zrn", kTwoFields);
