@@ -133,8 +133,8 @@ struct DialogSeen {
 
 // Qt names the side bar's entries again whenever it has looked at their
 // folders anew: the entries are looked at once that has happened (or after a
-// few seconds when it does not).
-void inspectSideBarThenCancel(int expectedFiles, DialogSeen& seen) {
+// few seconds when it does not), unless only the folders count.
+void inspectSideBarThenCancel(int expectedFiles, DialogSeen& seen, bool untilQtRenamed = true) {
   auto* poll = new QTimer(qApp);
   auto* started = new QElapsedTimer;
   const auto renamedByQt = std::make_shared<bool>(false);
@@ -147,7 +147,7 @@ void inspectSideBarThenCancel(int expectedFiles, DialogSeen& seen) {
       sideBar->setProperty("watched", true);
       QObject::connect(sideBar->model(), &QAbstractItemModel::dataChanged, [renamedByQt] { *renamedByQt = true; });
     }
-    const bool loaded = list && listedWithDetails(*list, expectedFiles) && *renamedByQt;
+    const bool loaded = list && listedWithDetails(*list, expectedFiles) && (*renamedByQt || !untilQtRenamed);
     if (!loaded && started->elapsed() < 5000) return;
     if (sideBar) {
       const QAbstractItemModel& entries = *sideBar->model();
@@ -261,7 +261,7 @@ TEST_F(QtFileDialogSettings, TheSaveDialogOffersNoFolderOfTheInstallAndTheUsersO
   save.places = {{own + QLatin1Char('/'), QStringLiteral("Meine Muster")}};
   save.notOffered = {root.filePath(QStringLiteral("usr/games/")), install + QLatin1Char('/')};
   DialogSeen saving;
-  inspectSideBarThenCancel(0, saving);
+  inspectSideBarThenCancel(0, saving, false);
   EXPECT_EQ(dialogs.saveFile(save), std::nullopt);
 
   ASSERT_FALSE(saving.sideBar.empty());

@@ -136,7 +136,7 @@ TEST_P(ClassShare, EachChildsSettingsAndPatternAreSavedAndTheFilesStayTheClasss)
   const std::vector<int> houseFields = fieldsIn(house);
 
   const Turn anna{kAnna, 89, true, false};
-  play(game, anna, true);
+  ASSERT_NO_FATAL_FAILURE(play(game, anna, true));
   std::vector<int> annas = houseFields;
   annas.push_back(89);
   std::sort(annas.begin(), annas.end());
@@ -146,7 +146,7 @@ TEST_P(ClassShare, EachChildsSettingsAndPatternAreSavedAndTheFilesStayTheClasss)
   EXPECT_EQ(ownershipOf(house), theClasss);
 
   const Turn ben{kBen, 100, false, true};
-  play(game, ben, false);
+  ASSERT_NO_FATAL_FAILURE(play(game, ben, false));
   std::vector<int> bens = annas;
   bens.push_back(100);
   EXPECT_EQ(contentOf(settings), settingsRecord(0, 1, house)) << "Ben's settings";
