@@ -5,7 +5,8 @@ namespace platform {
 namespace {
 
 FileDialogSetup setupOf(const OpenDialog& dialog) {
-  return FileDialogSetup{dialog.InitialDir, dialog.FileName, dialog.Filter, dialog.DefaultExt, dialog.Places};
+  return FileDialogSetup{dialog.InitialDir, dialog.FileName, dialog.Filter,
+                         dialog.DefaultExt, dialog.Places,   dialog.NotOffered};
 }
 
 }  // namespace

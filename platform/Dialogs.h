@@ -3,6 +3,7 @@
 // program, a scripted stand-in in tests. Texts use "\r" for line breaks.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct FileDialogSetup {
   QString defaultExt;  // appended to a typed name without extension, or empty
   // Put in front of the side bar; none leaves the side bar as the toolkit keeps it.
   std::vector<FilePlace> places{};
+  // Folders the dialog never offers, nor any folder inside them: no side-bar
+  // entry leads there, and a file name proposed there is proposed by its name
+  // alone in `initialDir`.
+  QStringList notOffered{};
 };
 
 class Dialogs {
@@ -70,6 +75,7 @@ class OpenDialog {
   QString Filter;
   QString DefaultExt;
   std::vector<FilePlace> Places;
+  QStringList NotOffered;
 
   // Runs the dialog; on OK FileName holds the choice and the result is true.
   bool Execute(Dialogs& dialogs);

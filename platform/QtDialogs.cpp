@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
@@ -61,33 +62,114 @@ void fitFileListColumns(QFileDialog& dialog) {
 // Where Qt's side bar keeps an entry's folder (QUrlModel::UrlRole, the same since Qt 4.4).
 constexpr int kSideBarUrlRole = Qt::UserRole + 1;
 
-// The places go in front of the side bar, and the rest stays as Qt keeps it
-// for the user (its own entries and any folder dragged there, such as a
-// class's shared folder). Qt names an entry after its folder, and both
-// pattern folders are called "Reihen": each place gets its own name, given
-// again whenever Qt renames it (when it has looked at the folder anew).
-void showPlaces(QFileDialog& dialog, const std::vector<FilePlace>& places) {
-  if (places.empty()) return;
-  QList<QUrl> urls;
-  for (const FilePlace& place : places) urls << QUrl::fromLocalFile(QDir::cleanPath(place.folder));
-  for (const QUrl& url : dialog.sidebarUrls())
-    if (!urls.contains(url)) urls << url;
-  dialog.setSidebarUrls(urls);
-  auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
-  QAbstractItemModel* entries = sideBar ? sideBar->model() : nullptr;
-  if (!entries) return;
-  const auto name = [entries, places] {
-    for (int row = 0; row < entries->rowCount(); ++row) {
-      const QModelIndex entry = entries->index(row, 0);
-      const QString folder = entry.data(kSideBarUrlRole).toUrl().toLocalFile();
-      for (const FilePlace& place : places)
-        if (folder == QDir::cleanPath(place.folder) && entry.data().toString() != place.label)
-          entries->setData(entry, place.label);
+// The folder as the file system resolves it (links, ".."), with a trailing
+// '/'; one that is not there resolves to nothing.
+QString resolvedFolder(const QString& folder) {
+  const QString resolved = QFileInfo(folder).canonicalFilePath();
+  return resolved.isEmpty() || resolved.endsWith(QLatin1Char('/')) ? resolved : resolved + QLatin1Char('/');
+}
+
+// Whether `folder` is one of `folders` or lies inside one.
+bool liesIn(const QString& folder, const QStringList& folders) {
+  const QString resolved = resolvedFolder(folder);
+  if (resolved.isEmpty()) return false;
+  return std::any_of(folders.begin(), folders.end(), [&resolved](const QString& outer) {
+    const QString resolvedOuter = resolvedFolder(outer);
+    return !resolvedOuter.isEmpty() && resolved.startsWith(resolvedOuter);
+  });
+}
+
+bool offered(const QUrl& url, const QStringList& notOffered) {
+  return !url.isLocalFile() || !liesIn(url.toLocalFile(), notOffered);
+}
+
+// The side bar of one dialog. The places go in front, and the rest stays as
+// Qt keeps it for the user (its own entries and any folder dragged there,
+// such as a class's shared folder), less the folders not offered. Qt names
+// an entry after its folder, and both pattern folders are called "Reihen":
+// each place gets its own name, given again whenever Qt renames it (when it
+// has looked at the folder anew).
+//
+// Qt writes the side bar into the user's configuration when the dialog goes,
+// and every Qt program's dialog shows it from then on, where the install's
+// "Reihen" would stand unnamed and the save dialog would offer it again.
+// What is written is the user's own side bar: without the places, with the
+// entries not offered here.
+class SideBar {
+ public:
+  SideBar(QFileDialog& dialog, const FileDialogSetup& setup) : dialog_(dialog) {
+    if (setup.places.empty() && setup.notOffered.isEmpty()) return;
+    changed_ = true;
+    users_ = dialog.sidebarUrls();
+    QList<QUrl> urls;
+    for (const FilePlace& place : setup.places) {
+      const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(place.folder));
+      urls << url;
+      if (!users_.contains(url)) placesOnly_ << url;
     }
-  };
-  name();
-  QObject::connect(entries, &QAbstractItemModel::dataChanged, &dialog, name);
-  QObject::connect(entries, &QAbstractItemModel::rowsInserted, &dialog, name);
+    for (const QUrl& url : users_) {
+      if (!offered(url, setup.notOffered))
+        hidden_ << url;
+      else if (!urls.contains(url))
+        urls << url;
+    }
+    dialog.setSidebarUrls(urls);
+    name(setup.places);
+  }
+
+  // Before the dialog goes: the user's entries in their order, with any the
+  // user added or took away meanwhile, for Qt to keep.
+  void giveBack() {
+    if (!changed_) return;
+    const QList<QUrl> shown = dialog_.sidebarUrls();
+    QList<QUrl> users;
+    for (const QUrl& url : users_)
+      if (shown.contains(url) || hidden_.contains(url)) users << url;
+    for (const QUrl& url : shown)
+      if (!users_.contains(url) && !placesOnly_.contains(url)) users << url;
+    dialog_.setSidebarUrls(users);
+  }
+
+ private:
+  void name(const std::vector<FilePlace>& places) {
+    auto* sideBar = dialog_.findChild<QListView*>(QStringLiteral("sidebar"));
+    QAbstractItemModel* entries = sideBar ? sideBar->model() : nullptr;
+    if (!entries || places.empty()) return;
+    const auto name = [entries, places] {
+      for (int row = 0; row < entries->rowCount(); ++row) {
+        const QModelIndex entry = entries->index(row, 0);
+        const QString folder = entry.data(kSideBarUrlRole).toUrl().toLocalFile();
+        for (const FilePlace& place : places)
+          if (folder == QDir::cleanPath(place.folder) && entry.data().toString() != place.label)
+            entries->setData(entry, place.label);
+      }
+    };
+    name();
+    QObject::connect(entries, &QAbstractItemModel::dataChanged, &dialog_, name);
+    QObject::connect(entries, &QAbstractItemModel::rowsInserted, &dialog_, name);
+  }
+
+  QFileDialog& dialog_;
+  bool changed_ = false;
+  QList<QUrl> users_;       // as Qt kept them for the user
+  QList<QUrl> placesOnly_;  // the places that are no entries of the user's
+  QList<QUrl> hidden_;      // the user's entries not offered here
+};
+
+// The "Look in" list: the folders visited before, less those not offered.
+void leaveOutOfHistory(QFileDialog& dialog, const QStringList& notOffered) {
+  if (notOffered.isEmpty()) return;
+  QStringList history = dialog.history();
+  history.removeIf([&notOffered](const QString& folder) { return liesIn(folder, notOffered); });
+  dialog.setHistory(history);
+}
+
+// A proposed file in a folder not offered is proposed by its name alone, in
+// the folder the dialog starts in.
+QString proposedFile(const FileDialogSetup& setup) {
+  const QFileInfo proposed(setup.fileName);
+  if (proposed.isAbsolute() && liesIn(proposed.absolutePath(), setup.notOffered)) return proposed.fileName();
+  return setup.fileName;
 }
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& setup, bool saving) {
@@ -102,10 +184,13 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& set
   if (!setup.initialDir.isEmpty()) dialog.setDirectory(setup.initialDir);
   if (!setup.filter.isEmpty()) dialog.setNameFilters(nameFilters(setup.filter));
   if (!setup.defaultExt.isEmpty()) dialog.setDefaultSuffix(setup.defaultExt);
-  if (!setup.fileName.isEmpty()) dialog.selectFile(setup.fileName);
-  showPlaces(dialog, setup.places);
+  if (!setup.fileName.isEmpty()) dialog.selectFile(proposedFile(setup));
+  SideBar sideBar(dialog, setup);
+  leaveOutOfHistory(dialog, setup.notOffered);
   fitFileListColumns(dialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  sideBar.giveBack();
+  if (!accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.first();

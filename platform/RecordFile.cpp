@@ -4,8 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "platform/FileReplacement.h"
 #include "platform/RegularFile.h"
 
 namespace platform {
@@ -49,14 +49,15 @@ bool writeRecordFile(const QString& path, std::span<const std::uint8_t> record) 
   // A new file renamed over a pipe or a device would take its place for good.
   const QFileInfo existing(path);
   if (existing.exists() && !existing.isFile()) return false;
-  QSaveFile file(path);
-  // Unbuffered, so that a short write (a full disk) shows here: QSaveFile's
-  // commit does not notice a failure while flushing its buffer and would put
-  // a short or empty file in place of the old one. Uncommitted, the temporary
-  // file goes with the object.
-  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return writeWhole(file, record) && file.commit();
-  // No temporary file beside it: the folder takes no new file.
-  return existing.exists() && overwriteInPlace(path, record);
+  switch (replaceFile(path, record)) {
+    case Replacement::Done: return true;
+    case Replacement::WriteFailed: return false;
+    // A folder that takes no new file, or a shared file that the new one
+    // could not stand in for (another user's, the class's): written in place,
+    // the file stays whose it was.
+    case Replacement::NotReplaceable: return existing.exists() && overwriteInPlace(path, record);
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -19,12 +19,14 @@ qint64 readRecordFile(const QString& path, std::span<std::uint8_t> record);
 
 // Makes the file at `path` hold exactly `record`, creating it if need be. The
 // new file is written beside the old one and renamed over it once complete,
-// so a failed write (a full disk) leaves the old file as it was. Where the
-// folder takes no new file (a class folder shared read-only) but the file
-// itself may be written, the record is written over the old content in place
-// and the file cut to its size: the same number of bytes needs no new room
-// on the disk. Anything but a regular file (a folder, a pipe, a device) is
-// left alone. True when the file holds the record.
+// so a failed write (a full disk) leaves the old file as it was; it takes the
+// old file's owner, group, mode and ACL. Where the folder takes no new file
+// (a class folder shared read-only), or the new file cannot be given the old
+// one's owner and group (a file of the class's, saved by a child), but the
+// file itself may be written, the record is written over the old content in
+// place and the file cut to its size: the same number of bytes needs no new
+// room on the disk. Anything but a regular file (a folder, a pipe, a device)
+// is left alone. True when the file holds the record.
 bool writeRecordFile(const QString& path, std::span<const std::uint8_t> record);
 
 }  // namespace platform

@@ -48,4 +48,11 @@ bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode)
 
 bool isRegularFile(const QString& path) { return namesRegularFile(QFile::encodeName(path).constData()); }
 
+bool mayReadRegularFile(const QString& path) {
+  const int descriptor = openRegularFileDescriptor(QFile::encodeName(path).constData(), O_RDONLY);
+  if (descriptor < 0) return false;
+  ::close(descriptor);
+  return true;
+}
+
 }  // namespace platform

@@ -32,4 +32,9 @@ bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode)
 // descriptor can be checked: asked right before the path is handed over.
 bool isRegularFile(const QString& path);
 
+// Whether this user may read the regular file at `path` now. It is opened and
+// closed again: only the open knows every reason why not (a folder on the way
+// that the user may not enter, an ACL).
+bool mayReadRegularFile(const QString& path);
+
 }  // namespace platform

@@ -48,7 +48,9 @@ bool TForm1::sh_ESaveMouseUp() {
     // The install is only read: a save into it fails as into any folder
     // that takes no file, even for root.
     if (liesInTheInstall(folders_, path)) {
-      showWriteError(dialogs(), path, folders_.layout);
+      showWriteError(dialogs(), path, folders_);
+      // The next save proposes the same name where it can be saved.
+      SaveDialog1.FileName = folders_.ownPatterns + platform::fileNamePart(path);
       return false;
     }
     const QFileInfo existing(path);
@@ -62,7 +64,7 @@ bool TForm1::sh_ESaveMouseUp() {
     OpenDialog1.FileName = path;
     patterns::SetPatternNameFromPath(game_, path);
     screen_.DrawPatternName(patternTitle(path));
-  } catch (const std::exception&) { showWriteError(dialogs(), path, folders_.layout); }
+  } catch (const std::exception&) { showWriteError(dialogs(), path, folders_); }
   return written;
 }
 

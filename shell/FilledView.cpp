@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QScreen>
 
+#include "platform/RegularFile.h"
 #include "shell/TForm1.h"
 
 namespace shell {
@@ -17,8 +18,10 @@ constexpr char kChoiceKey[] = "Vollbild";
 }  // namespace
 
 bool readFilledChoice(const QString& file) {
-  QFile choice(file);
-  if (!choice.open(QIODevice::ReadOnly)) return false;
+  // Read before any window shows: a pipe of this name would hold the start
+  // for ever.
+  QFile choice;
+  if (!platform::openRegularFile(choice, file, QIODevice::ReadOnly)) return false;
   // A few lines at most; a file grown large is not this one.
   const QByteArray content = choice.read(4096);
   for (const QByteArray& line : content.split('\n')) {

@@ -15,7 +15,7 @@ namespace shell {
 class TForm1;
 
 // Whether `file` holds the choice of the filled view; false when it is
-// missing, unreadable or says otherwise.
+// missing, unreadable, no regular file or says otherwise.
 bool readFilledChoice(const QString& file);
 // Writes the choice, making its folder; false when that failed.
 bool writeFilledChoice(const QString& file, bool filled);

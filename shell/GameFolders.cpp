@@ -86,6 +86,15 @@ GameFolders gameFoldersFor(const QString& programFolder, const Environment& envi
   return folders;
 }
 
+bool liesInTheUsersOwnFolder(const GameFolders& folders, const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  const QString resolved = resolvedFolder(folder);
+  const QString own = resolvedFolder(folders.ownPatterns);
+  if (!resolved.isEmpty() && !own.isEmpty()) return resolved.startsWith(own);
+  // Not there (yet): as spelled.
+  return withSlash(QDir::cleanPath(folder)).startsWith(withSlash(QDir::cleanPath(folders.ownPatterns)));
+}
+
 bool liesInTheInstall(const GameFolders& folders, const QString& path) {
   const QString folder = resolvedFolder(QFileInfo(path).absolutePath());
   if (folder.isEmpty()) return false;

@@ -62,5 +62,8 @@ GameFolders gameFoldersFor(const QString& programFolder, const Environment& envi
 
 // Whether `path` lies in one of the install's folders (system layout only).
 bool liesInTheInstall(const GameFolders& folders, const QString& path);
+// Whether `path` lies in the user's own pattern folder or below it, whether
+// that folder is there or not.
+bool liesInTheUsersOwnFolder(const GameFolders& folders, const QString& path);
 
 }  // namespace shell

@@ -76,6 +76,54 @@ QString notWritten(Layout layout) {
                     "Sie Ihre Administratorin oder Ihren Administrator um Schreibrechte für den Ordner „Reihen“.");
 }
 
+QString ownPatternNotWritten() {
+  return QString::fromUtf8(
+      "Das Muster konnte in „Meine Muster“, Ihrem eigenen Ordner für Muster, nicht gespeichert werden. Eine schon "
+      "vorhandene Datei dieses Namens ist unverändert geblieben.\n\n"
+      "Mögliche Gründe:\n"
+      "• Der Datenträger ist voll.\n"
+      "• Ihr persönlicher Ordner ist schreibgeschützt (zum Beispiel bei einem Gastzugang oder auf einem "
+      "Netzlaufwerk der Schule), oder Sie dürfen in „Meine Muster“ nicht schreiben.\n"
+      "• Die vorhandene Datei dieses Namens ist schreibgeschützt.\n\n"
+      "Ihr Entwurf bleibt auf dem Bildschirm. Klicken Sie noch einmal auf „Speichern“ und wählen Sie einen anderen "
+      "Ordner, in dem Sie schreiben dürfen, zum Beispiel einen USB-Stick. Schreibrechte für „Meine Muster“ kann "
+      "Ihre Administratorin oder Ihr Administrator vergeben.");
+}
+
+// What both settings files have in common: why a read fails, and what the
+// game does then.
+QString settingsReasons() {
+  return QString::fromUtf8(
+      "Mögliche Gründe:\n"
+      "• Die Datei ist beschädigt oder kürzer als 254 Bytes, zum Beispiel nach einem abgebrochenen Kopieren.\n"
+      "• Sie dürfen die Datei nicht lesen, oder sie ist keine gewöhnliche Datei.\n\n"
+      "Das Spiel beginnt mit den üblichen Einstellungen: Ton an und „Leicht“. ");
+}
+
+QString settingsNotRead() {
+  return QString::fromUtf8(
+             "Ihre eigenen Einstellungen für dieses Spiel konnten nicht gelesen werden. Die genannte Datei gilt nur "
+             "für Sie.\n\n") +
+         settingsReasons() +
+         QString::fromUtf8(
+             "Mit „Ende“ ersetzt es die Datei durch Ihre Einstellungen, wenn sie eine gewöhnliche Datei und nicht "
+             "schreibgeschützt ist. Löschen Sie die Datei, gelten beim nächsten Start wieder die Voreinstellungen "
+             "Ihrer Administratorin oder Ihres Administrators, falls es welche gibt.");
+}
+
+QString presetNotRead() {
+  return QString::fromUtf8(
+             "Die Voreinstellungen für dieses Spiel konnten nicht gelesen werden. Die genannte Datei hat Ihre "
+             "Administratorin oder Ihr Administrator für alle Benutzerinnen und Benutzer dieses Computers angelegt; "
+             "eigene Einstellungen haben Sie noch nicht.\n\n") +
+         settingsReasons() +
+         QString::fromUtf8(
+             "Mit „Ende“ speichert es Ihre eigenen Einstellungen in Ihrem persönlichen Ordner; danach erscheint diese "
+             "Meldung für Sie nicht mehr.\n\n"
+             "Bitten Sie Ihre Administratorin oder Ihren Administrator, die Voreinstellungen zu erneuern oder zu "
+             "entfernen.");
+}
+
 }  // namespace
 
 QString helpText(HelpTopic topic, Layout layout) {
@@ -100,6 +148,9 @@ QString helpText(HelpTopic topic, Layout layout) {
           "danach nicht mehr da.\n\n"
           "„Abbrechen“ lässt das alte Muster unverändert. Ihr Entwurf bleibt auf dem Bildschirm; speichern "
           "Sie ihn dann noch einmal unter einem anderen Namen.");
+    case HelpTopic::OwnPatternNotWritten: return ownPatternNotWritten();
+    case HelpTopic::SettingsNotRead: return settingsNotRead();
+    case HelpTopic::PresetNotRead: return presetNotRead();
   }
   return {};
 }

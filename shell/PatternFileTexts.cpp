@@ -25,9 +25,11 @@ void showReadError(platform::Dialogs& dialogs, const QString& path, Layout layou
                 helpText(HelpTopic::PatternNotRead, layout));
 }
 
-void showWriteError(platform::Dialogs& dialogs, const QString& path, Layout layout) {
+void showWriteError(platform::Dialogs& dialogs, const QString& path, const GameFolders& folders) {
+  // "Choose „Meine Muster“" is no help where it was "Meine Muster" that refused.
+  const bool ownRefused = folders.layout == Layout::System && liesInTheUsersOwnFolder(folders, path);
   showFileError(dialogs, QString::fromUtf8(screen::texts::kPatternNotWritten), path,
-                helpText(HelpTopic::PatternNotWritten, layout));
+                helpText(ownRefused ? HelpTopic::OwnPatternNotWritten : HelpTopic::PatternNotWritten, folders.layout));
 }
 
 // Escape and closing the question answer "&Abbrechen": the file stays as it was.

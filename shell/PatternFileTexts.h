@@ -16,7 +16,9 @@ QString patternTitle(const QString& path);
 // Its help speaks of the folders of `layout`.
 void showReadError(platform::Dialogs& dialogs, const QString& path, Layout layout);
 // The warning after any failure while writing `path`; its answer is not used.
-void showWriteError(platform::Dialogs& dialogs, const QString& path, Layout layout);
+// Its help speaks of the folders of `folders`' layout, and in the system
+// layout of the user's own folder where that one refused the file.
+void showWriteError(platform::Dialogs& dialogs, const QString& path, const GameFolders& folders);
 // Asks before a save replaces an existing file; true only for "OK".
 bool confirmOverwrite(platform::Dialogs& dialogs);
 

@@ -10,7 +10,9 @@
 
 #include "core/SettingsRecord.h"
 #include "platform/FileNames.h"
+#include "platform/RegularFile.h"
 #include "screen/PlayerTexts.h"
+#include "shell/HelpTexts.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 
@@ -34,19 +36,45 @@ QString settingsToRead(const GameFolders& folders) {
   return own;
 }
 
+// The portable folder's message is the game's old one in a plain box: there
+// is one settings file, beside the program. In the system layout the file may
+// be the user's own or the administrator's preset for every user: the message
+// names it, and its help says whose it is.
+void showSettingsNotRead(platform::Dialogs& dialogs, const GameFolders& folders, const QString& path,
+                         const QString& programName) {
+  const QString message = QString::fromUtf8(screen::texts::kSettingsNotReadBefore) + programName +
+                          QString::fromUtf8(screen::texts::kSettingsNotReadAfter);
+  if (folders.layout == Layout::Portable) {
+    dialogs.showMessage(message);
+    return;
+  }
+  const HelpTopic topic = path == folders.settingsFile ? HelpTopic::SettingsNotRead : HelpTopic::PresetNotRead;
+  dialogs.messageDlg(message + QString::fromUtf8(screen::texts::kBeforePath) + path, platform::MsgDlgType::Warning,
+                     {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}, kFailureHelp,
+                     helpText(topic, folders.layout));
+}
+
+// In the system layout the last pattern may be one the administrator opened
+// for the preset, in a folder no child may enter: "Öffnen" then starts in the
+// shipped patterns rather than in front of a locked door. "Ende" still keeps
+// the path.
+bool proposedByOeffnen(const GameFolders& folders, const QString& lastPattern) {
+  return folders.layout == Layout::Portable || platform::mayReadRegularFile(lastPattern);
+}
+
 }  // namespace
 
 void TForm1::ReadSettings() {
   game_.SoundOn = 1;
   game_.OrderedMode = 1;
   game_.HideScore = 0;
-  switch (readSettingsFile(settingsToRead(folders_), game_.SettingsRecord)) {
+  const QString path = settingsToRead(folders_);
+  switch (readSettingsFile(path, game_.SettingsRecord)) {
     case SettingsFileState::Missing:
       // Without a file the window's first show draws the toolbar.
       return;
     case SettingsFileState::Short:
-      dialogs().showMessage(QString::fromUtf8(screen::texts::kSettingsNotReadBefore) + game_.ProgName.str() +
-                            QString::fromUtf8(screen::texts::kSettingsNotReadAfter));
+      showSettingsNotRead(dialogs(), folders_, path, game_.ProgName.str());
       screen_.DrawPlayToolbar();
       break;
     case SettingsFileState::Whole: {
@@ -54,7 +82,8 @@ void TForm1::ReadSettings() {
       game_.SoundOn = flags.soundOn;
       game_.OrderedMode = flags.orderedMode;
       game_.HideScore = flags.hideScore;
-      OpenDialog1.FileName = core::lastPatternFileOf(game_.SettingsRecord);
+      const QString lastPattern = core::lastPatternFileOf(game_.SettingsRecord);
+      if (proposedByOeffnen(folders_, lastPattern)) OpenDialog1.FileName = lastPattern;
       break;
     }
   }

@@ -32,6 +32,8 @@ bool TForm1::FormCreate() {
     const platform::FilePlace own{folders_.ownPatterns, QString::fromUtf8(screen::texts::kOwnPatternsPlace)};
     OpenDialog1.Places = {shipped, own};
     SaveDialog1.Places = {own};
+    // The install is only read: no way into it from the save dialog.
+    SaveDialog1.NotOffered = folders_.installFolders;
   }
   screen_.PlaceHotSpots();
 

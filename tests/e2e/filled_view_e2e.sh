@@ -93,4 +93,13 @@ wait_for "--vollbild to fill the screen" is_filled
 check "--vollbild leaves the choice" "Vollbild=0" "$(grep '^Vollbild=' "$VIEW_FILE")"
 kill "$GAME_PID"
 wait_exit
+
+# A pipe of the choice's name is no choice: the game starts at its own size
+# instead of waiting for a writer before any window shows.
+rm -f "$VIEW_FILE"
+mkfifo "$VIEW_FILE"
+start_with
+wait_for "the game to start beside a pipe of the choice's name" is_windowed
+kill "$GAME_PID"
+wait_exit
 finish

@@ -11,11 +11,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
+#include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -118,10 +122,19 @@ void PrintTo(const SideBarEntry& entry, std::ostream* out) {
   *out << entry.folder.toStdString() << " \"" << entry.name.toStdString() << "\"";
 }
 
+// What a file dialog showed: its side bar, the folder it was in, the name in
+// its name field and the folders of its "Look in" list.
+struct DialogSeen {
+  std::vector<SideBarEntry> sideBar;
+  QString folder;
+  QString name;
+  QStringList history;
+};
+
 // Qt names the side bar's entries again whenever it has looked at their
 // folders anew: the entries are looked at once that has happened (or after a
-// few seconds when it does not).
-void inspectSideBarThenCancel(int expectedFiles, std::vector<SideBarEntry>& seen) {
+// few seconds when it does not), unless only the folders count.
+void inspectSideBarThenCancel(int expectedFiles, DialogSeen& seen, bool untilQtRenamed = true) {
   auto* poll = new QTimer(qApp);
   auto* started = new QElapsedTimer;
   const auto renamedByQt = std::make_shared<bool>(false);
@@ -134,14 +147,19 @@ void inspectSideBarThenCancel(int expectedFiles, std::vector<SideBarEntry>& seen
       sideBar->setProperty("watched", true);
       QObject::connect(sideBar->model(), &QAbstractItemModel::dataChanged, [renamedByQt] { *renamedByQt = true; });
     }
-    const bool loaded = list && listedWithDetails(*list, expectedFiles) && *renamedByQt;
+    const bool loaded = list && listedWithDetails(*list, expectedFiles) && (*renamedByQt || !untilQtRenamed);
     if (!loaded && started->elapsed() < 5000) return;
     if (sideBar) {
       const QAbstractItemModel& entries = *sideBar->model();
       for (int row = 0; row < entries.rowCount(); ++row) {
         const QModelIndex entry = entries.index(row, 0);
-        seen.push_back({entry.data(Qt::UserRole + 1).toUrl().toLocalFile(), entry.data().toString()});
+        seen.sideBar.push_back({entry.data(Qt::UserRole + 1).toUrl().toLocalFile(), entry.data().toString()});
       }
+    }
+    if (dialog) {
+      seen.folder = dialog->directory().absolutePath();
+      if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) seen.name = name->text();
+      seen.history = dialog->history();
     }
     poll->stop();
     poll->deleteLater();
@@ -161,18 +179,104 @@ TEST(QtFileDialog, PlacesLeadTheSideBarUnderTheirOwnNames) {
   writeFile(shipped + QStringLiteral("/Herz.zrn"), 132);
 
   QtDialogs dialogs;
-  std::vector<SideBarEntry> seen;
-  inspectSideBarThenCancel(1, seen);
+  DialogSeen dialogSeen;
+  inspectSideBarThenCancel(1, dialogSeen);
   FileDialogSetup setup{shipped, {}, {}, {}};
   setup.places = {{shipped + QLatin1Char('/'), QStringLiteral("Muster des Spiels")},
                   {own + QLatin1Char('/'), QStringLiteral("Meine Muster")}};
   EXPECT_EQ(dialogs.openFile(setup), std::nullopt);
 
+  const std::vector<SideBarEntry>& seen = dialogSeen.sideBar;
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen[0], (SideBarEntry{shipped, QStringLiteral("Muster des Spiels")}));
   EXPECT_EQ(seen[1], (SideBarEntry{own, QStringLiteral("Meine Muster")}));
   for (std::size_t i = 2; i < seen.size(); ++i)
     EXPECT_TRUE(seen[i].folder != shipped && seen[i].folder != own) << "each place once";
+}
+
+// Cancels the next file dialog as soon as it shows.
+void cancelOnceShown() {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [poll] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll->stop();
+    poll->deleteLater();
+    dialog->reject();
+  });
+  poll->start(20);
+}
+
+// Qt keeps the file dialogs' side bar and "Look in" list in the user's
+// configuration, for every Qt program of the user's.
+class QtFileDialogSettings : public testing::Test {
+ protected:
+  void SetUp() override { forget(); }
+  void TearDown() override { forget(); }
+  static void forget() {
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+  }
+  // The side bar Qt keeps, one folder a line.
+  static std::string keptSideBar() {
+    return QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .value(QStringLiteral("FileDialog/shortcuts"))
+        .toStringList()
+        .join(QLatin1Char('\n'))
+        .toStdString();
+  }
+};
+
+// The install's "Reihen" may be among the user's entries already, kept there
+// by an "Öffnen" of an earlier version.
+TEST_F(QtFileDialogSettings, TheSaveDialogOffersNoFolderOfTheInstallAndTheUsersOwnEntriesStay) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString install = root.filePath(QStringLiteral("usr/share/games/kolvex"));
+  const QString shipped = install + QStringLiteral("/Reihen");
+  const QString own = root.filePath(QStringLiteral("home/.local/share/kolvex/Reihen"));
+  const QString classFolder = root.filePath(QStringLiteral("Klasse"));
+  for (const QString& folder : {shipped, own, classFolder}) ASSERT_TRUE(QDir().mkpath(folder));
+  writeFile(shipped + QStringLiteral("/Herz.zrn"), 132);
+  const QList<QUrl> usersUrls{QUrl::fromLocalFile(classFolder), QUrl::fromLocalFile(shipped)};
+  {
+    // Kept by Qt as it keeps any dialog's side bar and "Look in" list.
+    QFileDialog earlier;
+    earlier.setOption(QFileDialog::DontUseNativeDialog);
+    earlier.setSidebarUrls(usersUrls);
+    earlier.setHistory({shipped, classFolder});
+  }
+  const std::string usersEntries = QUrl::toStringList(usersUrls).join(QLatin1Char('\n')).toStdString();
+  ASSERT_EQ(keptSideBar(), usersEntries);
+
+  QtDialogs dialogs;
+  FileDialogSetup open{shipped, {}, {}, {}};
+  open.places = {{shipped + QLatin1Char('/'), QStringLiteral("Muster des Spiels")},
+                 {own + QLatin1Char('/'), QStringLiteral("Meine Muster")}};
+  cancelOnceShown();
+  EXPECT_EQ(dialogs.openFile(open), std::nullopt);
+  EXPECT_EQ(keptSideBar(), usersEntries) << "the places were kept as the user's own entries";
+
+  // Proposed in the install, as after a save there was refused.
+  FileDialogSetup save{own + QLatin1Char('/'), shipped + QStringLiteral("/Neu.zrn"), {}, QStringLiteral("zrn")};
+  save.places = {{own + QLatin1Char('/'), QStringLiteral("Meine Muster")}};
+  save.notOffered = {root.filePath(QStringLiteral("usr/games/")), install + QLatin1Char('/')};
+  DialogSeen saving;
+  inspectSideBarThenCancel(0, saving, false);
+  EXPECT_EQ(dialogs.saveFile(save), std::nullopt);
+
+  ASSERT_FALSE(saving.sideBar.empty());
+  EXPECT_EQ(saving.sideBar[0], (SideBarEntry{own, QStringLiteral("Meine Muster")}));
+  EXPECT_NE(std::find_if(saving.sideBar.begin(), saving.sideBar.end(),
+                         [&](const SideBarEntry& entry) { return entry.folder == classFolder; }),
+            saving.sideBar.end())
+      << "the user's own entry is gone";
+  for (const SideBarEntry& entry : saving.sideBar)
+    EXPECT_FALSE(entry.folder.startsWith(install)) << entry.folder.toStdString() << " is offered";
+  for (const QString& folder : saving.history)
+    EXPECT_FALSE(folder.startsWith(install)) << folder.toStdString() << " is offered under \"Suchen in\"";
+  EXPECT_EQ(saving.folder, own);
+  EXPECT_EQ(saving.name, QStringLiteral("Neu.zrn"));
+  EXPECT_EQ(keptSideBar(), usersEntries) << "the user's entries were not given back";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "core/Field.h"
 #include "platform/SolidColourWindow.h"
+#include "tests/support/NonRegularFiles.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -49,6 +50,16 @@ TEST(FilledChoice, IsWrittenAtOnceAndReadBackAndAnythingElseCountsAsNotFilled) {
     written.close();
     EXPECT_EQ(shell::readFilledChoice(file), c.filled) << c.content;
   }
+}
+
+// Read before any window shows: a pipe of that name must not hold the start.
+TEST(FilledChoice, APipeOfThatNameCountsAsNotFilledAtOnce) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + "/Ansicht.ini";
+  testing_support::makeSpecialFile(testing_support::SpecialFile::Pipe, file);
+  testing_support::PipeWaitBreaker breaker(file);
+  EXPECT_FALSE(shell::readFilledChoice(file));
+  EXPECT_FALSE(breaker.steppedIn()) << "the read waited on the pipe";
 }
 
 TEST(FilledChoice, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {

@@ -107,6 +107,35 @@ ShownDialog systemSaveFailed(TestGame&) {
   return lastMessage(fresh);
 }
 
+// "Meine Muster" itself refuses: a folder where the file would go stops root too.
+ShownDialog systemSaveFailedInTheUsersOwnFolder(TestGame&) {
+  TestGame fresh(TestGame::Options{.systemLayout = true});
+  EXPECT_TRUE(fresh.start());
+  const QString own = fresh.homeDir() + ".local/share/kolvex/Reihen/";
+  EXPECT_TRUE(QDir().mkdir(own + "Neu.zrn"));
+  fresh.form().sh_designMouseUp();
+  fresh.dialogs.saveAnswers = {own + "Neu.zrn"};
+  fresh.form().sh_ESaveMouseUp();
+  return lastMessage(fresh);
+}
+
+// "Kolvex.ini" cut short in `folder` below the temporary folder: the user's
+// own or the administrator's preset.
+ShownDialog systemSettingsReadFailed(const QString& folder) {
+  TestGame fresh(TestGame::Options{.systemLayout = true});
+  EXPECT_TRUE(QDir().mkpath(fresh.root() + folder));
+  QFile settings(fresh.root() + folder + "Kolvex.ini");
+  EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write(QByteArray(40, '\1'));
+  settings.close();
+  fresh.dialogs.messageAnswers = {ModalResult::OK};
+  EXPECT_TRUE(fresh.start());
+  return lastMessage(fresh);
+}
+
+ShownDialog systemOwnSettingsReadFailed(TestGame&) { return systemSettingsReadFailed("home/.config/kolvex/"); }
+ShownDialog systemPresetReadFailed(TestGame&) { return systemSettingsReadFailed("etc/xdg/kolvex/"); }
+
 ShownDialog saveOverExisting(TestGame& game) {
   EXPECT_TRUE(game.start());
   const QString existing =
@@ -174,6 +203,7 @@ struct HelpCase {
   HelpTopic topic;
   std::vector<const char*> mustExplain;
   shell::Layout layout = shell::Layout::Portable;
+  std::vector<const char*> mustNotSay{};
 };
 
 void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
@@ -190,6 +220,9 @@ TEST_P(HelpForTheGamesDialogs, ExplainsTheSituationForTheTeacher) {
   for (const char* phrase : GetParam().mustExplain)
     EXPECT_TRUE(dialog.helpText.contains(QString::fromUtf8(phrase))) << "missing \"" << phrase << "\" for the dialog\n"
                                                                      << dialog.text.toStdString();
+  for (const char* phrase : GetParam().mustNotSay)
+    EXPECT_FALSE(dialog.helpText.contains(QString::fromUtf8(phrase))) << "\"" << phrase << "\" for the dialog\n"
+                                                                      << dialog.text.toStdString();
   EXPECT_EQ(helpShownByTheRealDialog(dialog, QString::fromUtf8(GetParam().title)), dialog.helpText);
 }
 
@@ -251,7 +284,33 @@ INSTANTIATE_TEST_SUITE_P(
                              "Warnung",
                              HelpTopic::PatternNotWritten,
                              {"installierten Spiel", "voll", "„Meine Muster“", "unter seinem Namen"},
-                             shell::Layout::System}),
+                             shell::Layout::System},
+                    // Not back to the folder that has just refused.
+                    HelpCase{"SystemWriteFailedInTheUsersOwnFolder",
+                             systemSaveFailedInTheUsersOwnFolder,
+                             900,
+                             "Warnung",
+                             HelpTopic::OwnPatternNotWritten,
+                             {"„Meine Muster“", "voll", "schreibgeschützt", "anderen Ordner", "Administrator"},
+                             shell::Layout::System,
+                             {"wählen Sie links „Meine Muster“"}},
+                    HelpCase{"SystemOwnSettingsReadFailed",
+                             systemOwnSettingsReadFailed,
+                             900,
+                             "Warnung",
+                             HelpTopic::SettingsNotRead,
+                             {"eigenen Einstellungen", "254 Bytes", "„Ende“", "Voreinstellungen"},
+                             shell::Layout::System,
+                             {"Ihre Administratorin oder Ihr Administrator für alle"}},
+                    HelpCase{"SystemPresetReadFailed",
+                             systemPresetReadFailed,
+                             900,
+                             "Warnung",
+                             HelpTopic::PresetNotRead,
+                             {"Voreinstellungen", "Administratorin oder Ihr Administrator für alle", "254 Bytes",
+                              "„Ende“", "erneuern oder zu entfernen"},
+                             shell::Layout::System,
+                             {"Ihre eigenen Einstellungen für dieses Spiel konnten nicht"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 struct NoHelpCase {
@@ -281,7 +340,9 @@ INSTANTIATE_TEST_SUITE_P(Situations, DialogsWithoutHelp,
 
 TEST(HelpTexts, EachSituationHasItsOwnText) {
   const HelpTopic topics[] = {HelpTopic::PatternFolderMissing, HelpTopic::PatternFolderNotMade,
-                              HelpTopic::PatternNotRead, HelpTopic::PatternNotWritten, HelpTopic::OverwritePattern};
+                              HelpTopic::PatternNotRead,       HelpTopic::PatternNotWritten,
+                              HelpTopic::OverwritePattern,     HelpTopic::OwnPatternNotWritten,
+                              HelpTopic::SettingsNotRead,      HelpTopic::PresetNotRead};
   for (std::size_t i = 0; i < std::size(topics); ++i) {
     const QString text = shell::helpText(topics[i]);
     EXPECT_FALSE(text.isEmpty()) << i;

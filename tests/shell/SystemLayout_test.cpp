@@ -16,6 +16,7 @@
 
 #include "shell/GameFolders.h"
 #include "shell/HelpTexts.h"
+#include "tests/support/OrdinaryUserFileAccess.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
@@ -216,7 +217,7 @@ TEST(SystemLayout, XdgConfigHomeMovesTheSettings) {
 TEST(SystemLayout, AUserWithoutSettingsStartsWithThePresetAndEndeKeepsItAsTheUsersOwn) {
   TestGame game(kSystem);
   QDir().mkpath(game.presetDir());
-  const QString shipped = game.patternDir() + "Herz.zrn";
+  const QString shipped = game.writePattern("Herz.zrn", kTwoFields);
   const QByteArray preset = record(0, 0, 1, shipped.toUtf8());
   writeFile(game.presetDir() + "Kolvex.ini", preset);
 
@@ -255,6 +256,82 @@ TEST(SystemLayout, TheFirstPresetThereIsCountsAndTheUsersOwnSettingsComeFirst) {
   ASSERT_TRUE(own.start());
   EXPECT_EQ(own.form().game().SoundOn, 1);
   EXPECT_EQ(own.form().game().HideScore, 1);
+}
+
+// The preset is the administrator's, for every user: a child must not take
+// its failure for one of the child's own file, nor the other way round.
+TEST(SystemLayout, ASettingsFileThatCannotBeReadIsNamedWithTheHelpOfWhoseItIs) {
+  struct Case {
+    const char* whose;
+    bool own;
+    shell::HelpTopic help;
+  } const cases[] = {{"the preset", false, shell::HelpTopic::PresetNotRead},
+                     {"the user's own", true, shell::HelpTopic::SettingsNotRead}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.whose);
+    TestGame game(kSystem);
+    const QString folder = c.own ? game.homeDir() + ".config/kolvex/" : game.presetDir();
+    QDir().mkpath(folder);
+    writeFile(folder + "Kolvex.ini", record(0, 0, 1).left(40));
+    game.dialogs.messageAnswers = {ModalResult::OK};
+
+    ASSERT_TRUE(game.start());
+
+    ASSERT_EQ(game.dialogs.shown.size(), 1u);
+    const ShownDialog& error = game.dialogs.shown.front();
+    EXPECT_EQ(error.kind, ShownDialog::Kind::Message);
+    EXPECT_EQ(error.text, "Fehler beim Lesen von Kolvex.INI\r\r     " + folder + "Kolvex.ini");
+    EXPECT_EQ(error.helpText, shell::helpText(c.help, Layout::System));
+    EXPECT_EQ(game.form().game().SoundOn, 1) << "the defaults";
+  }
+}
+
+// A preset made by an administrator may name a pattern of the administrator's
+// own, which no child can open: "Öffnen" starts in the shipped patterns then.
+TEST(SystemLayout, OnlyALastPatternTheUserCanReadIsProposedByOeffnen) {
+  constexpr auto kOpen = QFile::Permissions(0x7555);
+  struct Case {
+    const char* where;
+    const char* folder;  // below the temporary folder
+    bool fileThere;
+    QFile::Permissions folderPermissions;
+    bool proposed;
+  } const cases[] = {
+      {"among the shipped patterns", "usr/share/games/kolvex/Reihen", true, kOpen, true},
+      {"in a folder the user may not enter", "root/Muster", true, QFile::Permissions(), false},
+      {"nowhere: the file is gone", "root/Muster", false, kOpen, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    TestGame game(kSystem);
+    const QString pattern = game.root() + c.folder + "/Herz.zrn";
+    const QString shipped = game.writePattern("Herz.zrn", kTwoFields);
+    QDir().mkpath(game.root() + c.folder);
+    if (pattern != shipped) {
+      ASSERT_TRUE(!c.fileThere || QFile::copy(shipped, pattern));
+      ASSERT_TRUE(QFile::remove(shipped));
+    }
+    QDir().mkpath(game.presetDir());
+    writeFile(game.presetDir() + "Kolvex.ini", record(1, 1, 0, pattern.toUtf8()));
+    // The game's folders are the user's to read, the pattern's as the case has it.
+    testing_support::OrdinaryUserFileAccess::handOver(game.root(), 0755);
+    testing_support::OrdinaryUserFileAccess::handOver(game.homeDir(), 0755);
+    ASSERT_TRUE(QFile::setPermissions(game.root() + c.folder, c.folderPermissions));
+    bool started = false;
+    {
+      const testing_support::OrdinaryUserFileAccess asAChild;
+      started = game.start();
+    }
+    ASSERT_TRUE(QFile::setPermissions(game.root() + c.folder, kOpen));  // to be removed again
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(game.dialogs.shown.empty());
+
+    game.form().sh_OpenMouseUp();
+    EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Open).text, c.proposed ? pattern : QString());
+    game.form().sh_EndeMouseUp();
+    EXPECT_EQ(contentOf(game.homeDir() + ".config/kolvex/Kolvex.ini"), record(1, 1, 0, pattern.toUtf8()))
+        << "the path is kept all the same";
+  }
 }
 
 // ---- the patterns: shipped, the user's own, one click apart -------------------------
@@ -356,6 +433,27 @@ TEST(SystemLayout, NothingIsSavedIntoTheInstallEvenWhereTheFileSystemWouldTakeIt
   EXPECT_EQ(refused.helpText, shell::helpText(shell::HelpTopic::PatternNotWritten, Layout::System));
   EXPECT_EQ(game.form().game().GameState, core::gsDesign) << "the drawing stays";
   EXPECT_EQ(game.form().game().DesignDirty, 1);
+}
+
+// The save dialog never leads into the install, even where Qt's side bar or
+// the last name would: after a refused save, the same name in the user's own.
+TEST(SystemLayout, AfterASaveIntoTheInstallTheSameNameIsProposedInTheUsersOwnFolder) {
+  TestGame game(kSystem);
+  ASSERT_TRUE(game.start());
+  const QString own = game.homeDir() + ".local/share/kolvex/Reihen/";
+  game.form().sh_designMouseUp();
+  game.form().DesignToggle({5, 5});
+  game.dialogs.saveAnswers = {game.patternDir() + "Neu.zrn"};
+  game.dialogs.messageAnswers = {ModalResult::OK};
+  EXPECT_FALSE(game.form().sh_ESaveMouseUp());
+
+  game.form().sh_ESaveMouseUp();
+
+  const ShownDialog& again = lastOfKind(game, ShownDialog::Kind::Save);
+  EXPECT_EQ(again.text, own + "Neu.zrn");
+  EXPECT_EQ(again.initialDir, own);
+  EXPECT_EQ(again.notOffered, game.form().folders().installFolders);
+  EXPECT_FALSE(again.notOffered.isEmpty());
 }
 
 TEST(SystemLayout, AWholeSessionLeavesTheInstallAsItWas) {

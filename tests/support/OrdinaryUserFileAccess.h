@@ -1,11 +1,13 @@
 #pragma once
 // File permissions that stop root too. Tests run as root as well, whom no
 // permission stops: while an OrdinaryUserFileAccess lives, the calling thread
-// reaches files as the user "nobody" (through its file-system user and group
-// id, which only this thread has and which take root's powers over files
-// away), so that a folder without write permission refuses it a new file as
-// it refuses a teacher. For anyone else nothing changes: permissions stop
-// them anyway.
+// reaches files as the user "nobody", or as a user and group of the test's
+// choosing (through its file-system user and group id, which only this
+// thread has and which take root's powers over files away), so that a
+// folder without write permission refuses it a new file as it refuses a
+// teacher, and two children of one class can take turns at the class's
+// files. Numbers suffice: the kernel asks for no name in /etc/passwd. For
+// anyone but root nothing changes: permissions stop them anyway.
 
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
@@ -18,10 +20,10 @@ namespace testing_support {
 
 class OrdinaryUserFileAccess {
  public:
-  OrdinaryUserFileAccess() {
+  explicit OrdinaryUserFileAccess(uid_t user = kNobody, gid_t group = kNobody) {
     if (!asRoot()) return;
-    setfsgid(kNobody);
-    setfsuid(kNobody);
+    setfsgid(group);
+    setfsuid(user);
   }
   ~OrdinaryUserFileAccess() {
     if (!asRoot()) return;
@@ -40,9 +42,11 @@ class OrdinaryUserFileAccess {
     ASSERT_EQ(::chmod(name.constData(), permissions), 0) << name.constData();
   }
 
+  // Only root can take another user's part.
+  static bool asRoot() { return ::geteuid() == 0; }
+
  private:
   static constexpr uid_t kNobody = 65534;
-  static bool asRoot() { return ::geteuid() == 0; }
 };
 
 }  // namespace testing_support

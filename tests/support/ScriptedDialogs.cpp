@@ -15,12 +15,20 @@ T takeFront(std::deque<T>& queue, T whenEmpty) {
 }  // namespace
 
 std::optional<QString> ScriptedDialogs::openFile(const platform::FileDialogSetup& setup) {
-  shown.push_back({ShownDialog::Kind::Open, setup.fileName, {}, {}, 0, setup.initialDir, 0, {}, {}, setup.places});
+  shown.push_back({.kind = ShownDialog::Kind::Open,
+                   .text = setup.fileName,
+                   .initialDir = setup.initialDir,
+                   .places = setup.places,
+                   .notOffered = setup.notOffered});
   return takeFront(openAnswers, std::optional<QString>());
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(const platform::FileDialogSetup& setup) {
-  shown.push_back({ShownDialog::Kind::Save, setup.fileName, {}, {}, 0, setup.initialDir, 0, {}, {}, setup.places});
+  shown.push_back({.kind = ShownDialog::Kind::Save,
+                   .text = setup.fileName,
+                   .initialDir = setup.initialDir,
+                   .places = setup.places,
+                   .notOffered = setup.notOffered});
   std::optional<QString> answer = takeFront(saveAnswers, std::optional<QString>());
   // Like the real dialog: a name typed without extension gets the default one.
   if (answer && !setup.defaultExt.isEmpty()) {

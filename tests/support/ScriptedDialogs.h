@@ -16,13 +16,14 @@ struct ShownDialog {
   enum class Kind { Open, Save, Color, Message, PlainMessage } kind;
   QString text;                 // message text, or the file dialog's preset file name
   platform::MsgDlgType type{};  // for messages
-  platform::MsgDlgButtons buttons;
+  platform::MsgDlgButtons buttons{};
   int helpContext = 0;
   QString initialDir;  // for file dialogs
   core::TColor initialColor = 0;
   platform::EscapeKey escape = platform::EscapeKey::LikeClosing;  // for messages
   QString helpText{};                                             // for messages: what "&Hilfe" shows
   std::vector<platform::FilePlace> places{};                      // for file dialogs: the side bar's
+  QStringList notOffered{};                                       // for file dialogs: never offered
 };
 
 class ScriptedDialogs : public platform::Dialogs {

@@ -37,6 +37,10 @@ TestGame::TestGame(Options options) : systemLayout_(options.systemLayout) {
   if (options.withPatternFolder) data.mkdir(QStringLiteral("Reihen"));
   printer_ = std::make_unique<platform::QtPrinter>(printedPdf());
   if (options.readPicturesAhead) picturesAhead_ = std::make_unique<platform::PicturesReadAhead>(pictureDir());
+  form_ = makeForm();
+}
+
+std::unique_ptr<shell::TForm1> TestGame::makeForm() {
   shell::Services services{dialogs,
                            sound,
                            *printer_,
@@ -52,7 +56,7 @@ TestGame::TestGame(Options options) : systemLayout_(options.systemLayout) {
       return {};
     };
   }
-  form_ = std::make_unique<shell::TForm1>(std::move(services));
+  return std::make_unique<shell::TForm1>(std::move(services));
 }
 
 TestGame::~TestGame() {
@@ -79,6 +83,12 @@ bool TestGame::startAndShow() {
 }
 
 void TestGame::endProgram() { form_.reset(); }
+
+bool TestGame::startAgain() {
+  form_.reset();
+  form_ = makeForm();
+  return start();
+}
 
 QString TestGame::writePattern(const QString& name, const std::array<const char*, 10>& rows, core::TColor color) {
   core::PatternRecord record;

@@ -61,6 +61,10 @@ class TestGame {
   // all they hold), keeping the program folder to look at what was left
   // behind. form() is gone after it.
   void endProgram();
+  // Ends the program if it still runs and starts it anew on the same folders,
+  // as the next child at the same computer does; the result is FormCreate's.
+  // The dialogs and the sound keep what they recorded before.
+  bool startAgain();
 
   // Writes a pattern file drawn as ten lines of ten characters ('#' = field)
   // into "Reihen" and returns its full path.
@@ -78,6 +82,8 @@ class TestGame {
   std::unique_ptr<platform::QtPrinter> printer_;
   std::unique_ptr<platform::PicturesReadAhead> picturesAhead_;
   std::unique_ptr<shell::TForm1> form_;
+
+  std::unique_ptr<shell::TForm1> makeForm();
 };
 
 // The built game folder with its pictures, tunes and sample patterns.
