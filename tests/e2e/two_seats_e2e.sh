@@ -20,7 +20,9 @@ Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -noreset -nolisten tcp 3>"$WORK/displ
 XVFB_B_PID=$!
 GAME_B_PID=""
 COVER_PID=""
-trap 'for pid in "$COVER_PID" "$GAME_B_PID" "$XVFB_B_PID"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null; done; cleanup' EXIT
+# A process already gone (a second seat's start that was turned away) must
+# not keep the rest from being ended.
+trap 'for pid in "$COVER_PID" "$GAME_B_PID" "$XVFB_B_PID"; do [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; done; cleanup' EXIT
 read -r -t "$WAIT_LIMIT" number <"$WORK/display-b" || { echo "no second X server could be started" >&2; exit 1; }
 SEAT_B=":$number"
 DISPLAY=$SEAT_B wait_until "$WAIT_LIMIT" xdpyinfo >/dev/null 2>&1 || { echo "the second X server does not answer" >&2; exit 1; }
