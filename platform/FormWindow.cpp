@@ -71,7 +71,12 @@ void FormWindow::showEvent(QShowEvent* event) {
   // Moved to a screen of another scale, the window is drawn for that screen.
   if (windowHandle() && !followsScreens_) {
     followsScreens_ = true;
-    connect(windowHandle(), &QWindow::screenChanged, this, [this] { followDrawingScale(); });
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+      // The view first: the scale then follows the view on the new screen,
+      // and the pictures are made once, not for the old view and again.
+      if (onScreenChange) onScreenChange();
+      followDrawingScale();
+    });
   }
   // The window system sends a show event of its own when it maps the window
   // again (restored after being minimised): that is an uncovering, which the

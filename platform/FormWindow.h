@@ -81,6 +81,8 @@ class FormWindow : public QWidget {
   std::function<void(FrameKey)> onFrameKey;
   // F11, pressed without Strg, Alt or Shift.
   std::function<void()> onViewKey;
+  // The window went to another screen; run before its drawing scale follows.
+  std::function<void()> onScreenChange;
   // The drawing scale changed and the surface with it (its content enlarged
   // or reduced): the pictures are to be made anew and the screen drawn again.
   std::function<void()> onDrawingScaleChange;

@@ -65,11 +65,33 @@ bool bindAndListen(int socket, const sockaddr_un& address) {
 
 }  // namespace
 
-QString singleInstanceKey(const QString& appDir) {
+QString seatDisplay(const QByteArray& x11Display, const QByteArray& waylandDisplay) {
+  const QString x11 = QString::fromLocal8Bit(x11Display).trimmed();
+  if (x11.isEmpty()) {
+    const QString wayland = QString::fromLocal8Bit(waylandDisplay).trimmed();
+    // Apart from every X11 name, which has a ':' and no '/' before it.
+    return wayland.isEmpty() ? QString() : QStringLiteral("wayland/") + wayland;
+  }
+  // [host]:number[.screen]; the host ends at the last ':' (IPv6 addresses
+  // have some of their own).
+  const qsizetype colon = x11.lastIndexOf(QLatin1Char(':'));
+  if (colon < 0) return x11;
+  QString host = x11.left(colon).toLower();
+  // "unix" is the local socket, as no host at all is; "localhost" is not
+  // folded in, since it may be a forwarded display of another machine.
+  if (host == QLatin1String("unix")) host.clear();
+  const QString number = x11.mid(colon + 1).section(QLatin1Char('.'), 0, 0);
+  return host + QLatin1Char(':') + number;
+}
+
+QString seatDisplayOfThisProcess() { return seatDisplay(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")); }
+
+QString singleInstanceKey(const QString& appDir, const QString& display) {
   // Short enough for a socket path; the user id keeps two people on one
   // machine apart, since neither could bring the other's window forward.
-  const QByteArray digest =
-      QCryptographicHash::hash(canonicalFolder(appDir).toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+  // No path holds a NUL, so folder and display cannot run into each other.
+  const QByteArray named = canonicalFolder(appDir).toUtf8() + '\0' + display.toUtf8();
+  const QByteArray digest = QCryptographicHash::hash(named, QCryptographicHash::Sha256).toHex().left(16);
   return QStringLiteral("kolvex-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
 }
 

@@ -1,8 +1,12 @@
 #pragma once
-// One running game per program folder and user. The settings file and the
-// pattern folder live beside the program, so two games started from the same
-// folder would overwrite each other's settings; a second start therefore only
-// asks the running game to come to the front and then ends.
+// One running game per program folder, user and display. The settings file
+// and the pattern folder live beside the program, so two games started from
+// the same folder would overwrite each other's settings; a second start on the
+// same display therefore only asks the running game to come to the front and
+// then ends. A start on another display (one class account on a second seat of
+// a terminal server) is a game of its own: the game on the first seat could
+// only come forward where nobody at the second one sees it. Of two such
+// games, the one that ends last keeps its settings.
 //
 // A lock on a file in the user's private runtime folder (or the temporary
 // folder) decides who runs: the operating system releases it with the
@@ -23,10 +27,19 @@ class QSocketNotifier;
 
 namespace platform {
 
+// The display a start shows on, one name for every spelling of it: X11's
+// `x11Display` (DISPLAY) without its screen number (":0", ":0.0" and "unix:0"
+// are one display; a second screen of one X server is no second seat), or
+// else Wayland's `waylandDisplay` (WAYLAND_DISPLAY); empty without either.
+QString seatDisplay(const QByteArray& x11Display, const QByteArray& waylandDisplay);
+// The same for this process, from its environment.
+QString seatDisplayOfThisProcess();
+
 // The name shared by the lock file and the local socket of the game in
-// `appDir`: the same for every spelling of one folder (symbolic links, "..",
-// a trailing '/'), different for other folders and for other users.
-QString singleInstanceKey(const QString& appDir);
+// `appDir` on `display` (as seatDisplay gives it): the same for every spelling
+// of one folder (symbolic links, "..", a trailing '/'), different for other
+// folders, other displays and other users.
+QString singleInstanceKey(const QString& appDir, const QString& display);
 
 // The folder of the lock file and the socket: the user's runtime folder
 // ($XDG_RUNTIME_DIR) where it is the user's own and closed to everybody else,

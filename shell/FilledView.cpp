@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/RegularFile.h"
 #include "shell/TForm1.h"
@@ -46,17 +47,31 @@ bool writeFilledChoice(const QString& file, bool filled) {
 
 bool asksForFilledView(const QStringList& arguments) { return arguments.mid(1).contains(QStringLiteral("--vollbild")); }
 
+bool ownSizeFits(QSize ownSize, QMargins frame, QSize available) {
+  const QSize needed = ownSize.grownBy(frame);
+  return needed.width() <= available.width() && needed.height() <= available.height();
+}
+
 FilledView::FilledView(TForm1& form, platform::SolidColourWindow& backdrop, QString choiceFile)
     : form_(form), backdrop_(backdrop), choiceFile_(std::move(choiceFile)) {
   form_.window().setSurround(backdrop_.colour());
   form_.window().onViewKey = [this] {
     if (!form_.isPausing()) toggle();
   };
+  form_.window().onScreenChange = [this] { followScreen(); };
 }
 
-FilledView::~FilledView() { form_.window().onViewKey = nullptr; }
+FilledView::~FilledView() {
+  form_.window().onViewKey = nullptr;
+  form_.window().onScreenChange = nullptr;
+}
 
-void FilledView::show(bool filled) {
+void FilledView::show(bool chosen) {
+  chosen_ = chosen;
+  place(chosen || !ownSizeFitsItsScreen());
+}
+
+void FilledView::place(bool filled) {
   platform::FormWindow& window = form_.window();
   const QScreen* screen = window.screen();
   if (!screen) return;
@@ -65,9 +80,24 @@ void FilledView::show(bool filled) {
   window.placeOn(area, filled);
 }
 
+bool FilledView::ownSizeFitsItsScreen() const {
+  const platform::FormWindow& window = form_.window();
+  const QScreen* screen = window.screen();
+  if (!screen) return true;
+  // A frameless window has none; before the window is made nobody knows.
+  const QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+  return ownSizeFits(window.windowSize(), frame, screen->availableGeometry().size());
+}
+
+void FilledView::followScreen() {
+  const bool filled = chosen_ || !ownSizeFitsItsScreen();
+  if (filled || form_.window().isFilled()) place(filled);
+}
+
 void FilledView::toggle() {
   const bool filled = !form_.window().isFilled();
-  show(filled);
+  chosen_ = filled;
+  place(filled);
   // The view changes even where the choice cannot be kept (a write-protected
   // home): it then starts as before next time.
   writeFilledChoice(choiceFile_, filled);

@@ -4,7 +4,12 @@
 // its screen, its picture as high as the screen, proportions kept, centred in
 // the backdrop's colour; the backdrop moves to that screen too. The player's choice is written at once to a file of its
 // own and taken up at the next start; "--vollbild" starts filled without changing it.
+// Where the game at its own size does not fit the screen (a laptop scaled to
+// 200 %), it shows filled whatever the choice, so that its toolbar stays on
+// the screen; the choice stays as it was, and F11 still switches.
 
+#include <QMargins>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +26,10 @@ bool readFilledChoice(const QString& file);
 bool writeFilledChoice(const QString& file, bool filled);
 // Whether the program's arguments ask for the filled view ("--vollbild").
 bool asksForFilledView(const QStringList& arguments);
+// Whether the window at its own size `ownSize` with its `frame` fits into a
+// screen's `available` area (without its panels), both in the screen's
+// logical pixels, which a desktop scaled to 200 % makes half as many.
+bool ownSizeFits(QSize ownSize, QMargins frame, QSize available);
 
 class FilledView {
  public:
@@ -31,16 +40,25 @@ class FilledView {
   FilledView(const FilledView&) = delete;
   FilledView& operator=(const FilledView&) = delete;
 
-  // Places the window, filled or at its own size, and the backdrop on the
-  // screen the window is on.
-  void show(bool filled);
-  // The other view; the choice is written at once.
+  // Places the window, filled as `chosen` or at its own size, and the
+  // backdrop on the screen the window is on; filled also where the own size
+  // does not fit that screen.
+  void show(bool chosen);
+  // The other view, whether chosen or forced by the screen; the choice is
+  // written at once.
   void toggle();
 
  private:
+  void place(bool filled);
+  bool ownSizeFitsItsScreen() const;
+  // The window went to another screen: filled there as chosen or as that
+  // screen needs; at its own size it stays where it was put.
+  void followScreen();
+
   TForm1& form_;
   platform::SolidColourWindow& backdrop_;
   QString choiceFile_;
+  bool chosen_ = false;
 };
 
 }  // namespace shell

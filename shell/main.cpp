@@ -78,9 +78,10 @@ int main(int argc, char** argv) {
   // Lets desktops match the window to the menu entry's icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.kolvex.Kolvex"));
 
-  // A second start from the same folder only brings the running game forward,
-  // before any dialog or window: two games would overwrite each other's settings.
-  platform::SingleInstance instance(platform::singleInstanceKey(programFolder));
+  // A second start from the same folder on the same display only brings the
+  // running game forward, before any dialog or window: two games would
+  // overwrite each other's settings.
+  platform::SingleInstance instance(platform::singleInstanceKey(programFolder, platform::seatDisplayOfThisProcess()));
   if (!instance.claim()) return 0;
 
   QApplication::setQuitOnLastWindowClosed(true);

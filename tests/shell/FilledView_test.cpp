@@ -77,6 +77,30 @@ TEST(FilledChoice, OnlyTheArgumentAsksForIt) {
   EXPECT_FALSE(shell::asksForFilledView({"kolvex", "--vollbild=nein", "vollbild"}));
 }
 
+TEST(OwnSize, FitsOnlyWhereTheScreensAvailableAreaHoldsItWithItsFrame) {
+  // Available areas in logical pixels: the screen's pixels divided by the
+  // desktop's scale, less its panels.
+  struct Case {
+    const char* what;
+    QSize available;
+    QMargins frame;
+    bool fits;
+  } const cases[] = {
+      {"1920 x 1080 at 200 %", QSize(960, 540), QMargins(), false},
+      {"1366 x 768 at 125 % with a panel of 32", QSize(1093, 582), QMargins(), false},
+      {"1366 x 768 at 125 % without a panel", QSize(1093, 614), QMargins(), true},
+      {"1920 x 1080 at 150 % with a panel", QSize(1280, 688), QMargins(), true},
+      {"1024 x 768 at 100 %", QSize(1024, 768), QMargins(), true},
+      {"800 x 600, exactly the window", QSize(800, 600), QMargins(), true},
+      {"one line short", QSize(1024, 599), QMargins(), false},
+      {"a screen on its side, 768 wide", QSize(768, 1024), QMargins(), false},
+      {"1024 x 640 with a title bar of 30 and borders", QSize(1024, 640), QMargins(4, 30, 4, 4), true},
+      {"1024 x 600 with a title bar of 30", QSize(1024, 600), QMargins(0, 30, 0, 0), false},
+      {"816 x 700 with borders of 10", QSize(816, 700), QMargins(10, 10, 10, 10), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell::ownSizeFits(QSize(800, 600), c.frame, c.available), c.fits) << c.what;
+}
+
 TEST(FilledView, F11SwitchesTheViewAndKeepsTheChoiceButNotDuringAPause) {
   testing_support::TestGame game;
   ASSERT_TRUE(game.startAndShow());

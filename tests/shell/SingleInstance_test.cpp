@@ -1,5 +1,6 @@
-// One game per program folder: the key that names a folder, the claim inside
-// one process, and the built program started twice from one folder.
+// One game per program folder and display: the key that names a folder on a
+// display, the claim inside one process, and the built program started twice
+// from one folder.
 
 #include "platform/SingleInstance.h"
 
@@ -25,9 +26,15 @@
 #include <optional>
 
 using platform::SingleInstance;
-using platform::singleInstanceKey;
 
 namespace {
+
+// The display the in-process claims run on; any name does.
+const QString kSeat = QStringLiteral(":0");
+
+QString singleInstanceKey(const QString& appDir, const QString& display = kSeat) {
+  return platform::singleInstanceKey(appDir, display);
+}
 
 QString lockFileOf(const QString& key) { return QDir(platform::singleInstanceFolder()).filePath(key + ".lock"); }
 QString socketFileOf(const QString& key) { return QDir(platform::singleInstanceFolder()).filePath(key); }
@@ -102,6 +109,48 @@ TEST(SingleInstanceKey, DiffersBetweenFoldersAndStaysShortEnoughForASocketPath) 
   }
 }
 
+TEST(SeatDisplay, IsOneNameForEverySpellingOfADisplayAndTheScreenNumberMakesNoSeat) {
+  struct Case {
+    const char* x11;
+    const char* wayland;
+    const char* seat;
+  } const cases[] = {
+      {":0", nullptr, ":0"},
+      {":0.0", nullptr, ":0"},
+      {":0.1", nullptr, ":0"},
+      {"unix:0.0", nullptr, ":0"},
+      {" :0 ", nullptr, ":0"},
+      {":1", nullptr, ":1"},
+      {":10.0", nullptr, ":10"},
+      {"localhost:10.0", nullptr, "localhost:10"},
+      {"LocalHost:10", nullptr, "localhost:10"},
+      {"thin-client-7:0.0", nullptr, "thin-client-7:0"},
+      {"[::1]:3.0", nullptr, "[::1]:3"},
+      {":0", "wayland-0", ":0"},  // XWayland's display names the seat as well
+      {"", "wayland-0", "wayland/wayland-0"},
+      {nullptr, "wayland-1", "wayland/wayland-1"},
+      {nullptr, "/run/user/1000/wayland-0", "wayland//run/user/1000/wayland-0"},
+      {"", "", ""},
+      {nullptr, nullptr, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::seatDisplay(QByteArray(c.x11), QByteArray(c.wayland)), QString::fromLatin1(c.seat))
+        << (c.x11 ? c.x11 : "(unset)") << " / " << (c.wayland ? c.wayland : "(unset)");
+}
+
+TEST(SingleInstanceKey, DiffersBetweenDisplaysAndNotBetweenSpellingsOfOne) {
+  QTemporaryDir folder;
+  const auto keyOn = [&folder](const char* x11, const char* wayland) {
+    return singleInstanceKey(folder.path(), platform::seatDisplay(QByteArray(x11), QByteArray(wayland)));
+  };
+  EXPECT_EQ(keyOn(":0", nullptr), keyOn(":0.0", nullptr));
+  EXPECT_EQ(keyOn(":0", nullptr), keyOn("unix:0.1", "wayland-0"));
+  const QString seats[] = {keyOn(":0", nullptr), keyOn(":1", nullptr), keyOn("localhost:0", nullptr),
+                           keyOn(nullptr, "wayland-0"), keyOn(nullptr, nullptr)};
+  for (std::size_t i = 0; i < std::size(seats); ++i)
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(seats[i], seats[j]) << i << " and " << j;
+}
+
 // A later start, as another process would make it: on a thread of its own,
 // while this thread serves the running game's socket.
 bool claimOfALaterStart(const QString& key) {
@@ -168,6 +217,20 @@ TEST_F(SingleInstanceClaim, GamesOfDifferentFoldersDoNotMeet) {
   SingleInstance other(otherKey);
   EXPECT_TRUE(other.claim());
   EXPECT_FALSE(asked.wait(300));
+}
+
+TEST_F(SingleInstanceClaim, GamesOfOneFolderOnTwoDisplaysDoNotMeet) {
+  const QString secondSeat = singleInstanceKey(folder.path(), QStringLiteral(":1"));
+  KeyCleanup secondCleanup{secondSeat};
+
+  SingleInstance first(key);
+  ASSERT_TRUE(first.claim());
+  QSignalSpy asked(&first, &SingleInstance::activationRequested);
+  SingleInstance second(secondSeat);
+  EXPECT_TRUE(second.claim());
+  EXPECT_FALSE(asked.wait(300));
+  // Each seat still keeps its own second start out.
+  EXPECT_FALSE(claimOfALaterStart(secondSeat));
 }
 
 TEST_F(SingleInstanceClaim, ALeftoverSocketWithNobodyBehindItIsTakenOver) {
@@ -293,11 +356,14 @@ class TwoStarts : public testing::Test {
     }
   }
 
-  QProcess& start(const QString& dir) {
+  // The game of `dir`, told that it shows on `display` (it draws off screen).
+  QProcess& start(const QString& dir, const QString& display = kSeat) {
     auto game = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("DISPLAY", display);
+    env.remove("WAYLAND_DISPLAY");
     game->setProcessEnvironment(env);
     game->setProcessChannelMode(QProcess::ForwardedChannels);
     game->start(dir + "/kolvex", {});
@@ -307,11 +373,12 @@ class TwoStarts : public testing::Test {
     return *started.back();
   }
 
-  // True once the game of `dir` answers on its socket (it then has its lock).
-  static bool listening(const QString& dir, QProcess& game) {
+  // True once the game of `dir` on `display` answers on its socket (it then
+  // has its lock).
+  static bool listening(const QString& dir, QProcess& game, const QString& display = kSeat) {
     for (int i = 0; i < 200 && game.state() == QProcess::Running; ++i) {
       QLocalSocket probe;
-      probe.connectToServer(socketFileOf(singleInstanceKey(dir)));
+      probe.connectToServer(socketFileOf(singleInstanceKey(dir, platform::seatDisplay(display.toLocal8Bit(), {}))));
       if (probe.waitForConnected(100)) return true;
       QThread::msleep(50);
     }
@@ -346,6 +413,32 @@ TEST_F(TwoStarts, TwoFoldersRunTwoGames) {
   QProcess& other = start(gameDir(otherFolder));
   EXPECT_TRUE(listening(gameDir(otherFolder), other));
   EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// One class account on two seats of a terminal server: the same folder, two
+// displays. The second seat gets a game; a second start on either seat (in
+// any spelling of its display) only brings that seat's game forward.
+TEST_F(TwoStarts, TheSameFolderOnTwoDisplaysRunsOneGameOnEach) {
+  const QString seatA = QStringLiteral(":71"), seatB = QStringLiteral(":72.0");
+  KeyCleanup cleanupA{singleInstanceKey(gameDir(folder), QStringLiteral(":71"))};
+  KeyCleanup cleanupB{singleInstanceKey(gameDir(folder), QStringLiteral(":72"))};
+
+  QProcess& onA = start(gameDir(folder), seatA);
+  ASSERT_TRUE(listening(gameDir(folder), onA, seatA));
+  QProcess& onB = start(gameDir(folder), seatB);
+  ASSERT_TRUE(listening(gameDir(folder), onB, seatB));
+
+  QProcess& againOnA = start(gameDir(folder), QStringLiteral("unix:71.0"));
+  ASSERT_TRUE(againOnA.waitForFinished(15000)) << "the second start on the first seat became a game";
+  EXPECT_EQ(againOnA.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(againOnA.exitCode(), 0);
+
+  // The second seat's game is a game of its own, not a start that asked the
+  // first one forward and ended: with the first seat's game gone, it still
+  // answers on its seat.
+  onA.kill();
+  ASSERT_TRUE(onA.waitForFinished(5000));
+  EXPECT_TRUE(listening(gameDir(folder), onB, seatB)) << "the second seat got no game";
 }
 
 TEST_F(TwoStarts, AGameThatWasKilledDoesNotKeepTheNextStartOut) {
