@@ -21,6 +21,8 @@ folder_a=$(cd "$1" && pwd)
 folder_b=$(cd "$2" && pwd)
 build=$(cd "$folder_a/.." && pwd)
 [ -x "$build/bench/kolvex_frame_probe" ] || build="$root/build"
+# The measuring programs are built only when asked for.
+cmake --build "$build" --target kolvex_empty_window kolvex_frame_probe >/dev/null
 PAIRS=${PAIRS:-10}
 probe="$build/bench/kolvex_frame_probe"
 empty="$build/bench/kolvex_empty_window"

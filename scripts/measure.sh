@@ -38,6 +38,8 @@ SCREEN=${SCREEN:-1024x768}
 probe="$build/bench/kolvex_frame_probe"
 empty="$build/bench/kolvex_empty_window"
 bench="$build/bench/kolvex_bench"
+# The measuring programs are built only when asked for.
+cmake --build "$build" --target kolvex_bench kolvex_empty_window kolvex_frame_probe >/dev/null
 for needed in "$build/game/kolvex" "$probe" "$empty" "$bench"; do
   [ -x "$needed" ] || { echo "missing $needed: build the project first (cmake --build $build)" >&2; exit 1; }
 done

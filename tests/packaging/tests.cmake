@@ -7,7 +7,7 @@ add_dependencies(kolvex_tests kolvex)
 add_test(NAME packaging_install_e2e COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_e2e.sh)
 set_tests_properties(packaging_install_e2e PROPERTIES
   ENVIRONMENT "GAME_DIR=${KOLVEX_GAME_DIR};BUILD_DIR=${CMAKE_BINARY_DIR}"
-  LABELS "e2e;packaging"
+  LABELS "e2e;packaging;long"
   TIMEOUT 300)
 
 # The system layout as a school installs it: the Debian package (scripts/package.sh,
@@ -18,6 +18,6 @@ if(NOT KOLVEX_SANITIZE AND NOT KOLVEX_FUZZ)
   add_test(NAME packaging_system_install_e2e COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/system_install_e2e.sh)
   set_tests_properties(packaging_system_install_e2e PROPERTIES
     ENVIRONMENT "GAME_DIR=${KOLVEX_GAME_DIR};BUILD_DIR=${CMAKE_BINARY_DIR}"
-    LABELS "e2e;packaging"
+    LABELS "e2e;packaging;long"
     TIMEOUT 300)
 endif()

@@ -22,10 +22,12 @@ have_clang() { command -v clang++ >/dev/null 2>&1 && command -v clang >/dev/null
 configure_sanitized_build() {
   local source=$1 build=$2
   [ -f "$build/build.ninja" ] && return 0
+  local launcher=()
+  if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
   if have_clang; then
     CC=clang CXX=clang++ cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKOLVEX_SANITIZE=ON -DKOLVEX_FUZZ=ON
+      -DKOLVEX_SANITIZE=ON -DKOLVEX_FUZZ=ON "${launcher[@]}"
   else
-    cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVEX_SANITIZE=ON
+    cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVEX_SANITIZE=ON "${launcher[@]}"
   fi
 }

@@ -21,7 +21,7 @@ endforeach()
 add_test(NAME soak_short COMMAND kolvex_soak)
 set_tests_properties(soak_short PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;KOLVEX_SOAK_EVENTS=3000;KOLVEX_SOAK_SEED=2"
-  LABELS reliability
+  LABELS "reliability;long"
   TIMEOUT 300)
 
 # The test command also builds the whole game a second time with the address
@@ -29,17 +29,16 @@ set_tests_properties(soak_short PROPERTIES
 # runs every test there, soak included, and with clang gives each file reader
 # a minute of fuzzing (scripts/fuzz.sh). The build and the sanitized tests have
 # the machine to themselves.
-# Skip them in a quick local run with: ctest -LE sanitize
 if(NOT KOLVEX_SANITIZE AND NOT KOLVEX_FUZZ)
   set(KOLVEX_SANITIZED_DIR ${CMAKE_BINARY_DIR}/sanitize)
   add_test(NAME sanitized_build
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/sanitize.sh --build-dir ${KOLVEX_SANITIZED_DIR} --build-only)
   set_tests_properties(sanitized_build PROPERTIES
-    FIXTURES_SETUP kolvex_sanitized RUN_SERIAL TRUE TIMEOUT 1800 LABELS sanitize)
+    FIXTURES_SETUP kolvex_sanitized RUN_SERIAL TRUE TIMEOUT 1800 LABELS "sanitize;long")
   add_test(NAME sanitized_tests
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/sanitize.sh --build-dir ${KOLVEX_SANITIZED_DIR} --test-only)
   set_tests_properties(sanitized_tests PROPERTIES
-    FIXTURES_REQUIRED kolvex_sanitized RUN_SERIAL TRUE TIMEOUT 900 LABELS sanitize)
+    FIXTURES_REQUIRED kolvex_sanitized RUN_SERIAL TRUE TIMEOUT 900 LABELS "sanitize;long")
   find_program(KOLVEX_CLANGXX NAMES clang++)
   if(KOLVEX_CLANGXX)
     foreach(reader IN ITEMS pattern_file settings_file bitmap_file)
@@ -48,7 +47,7 @@ if(NOT KOLVEX_SANITIZE AND NOT KOLVEX_FUZZ)
                 --seconds 60 ${reader})
       # One core each: two fuzzers share the machine, and no timing depends on them.
       set_tests_properties(fuzz_${reader} PROPERTIES
-        FIXTURES_REQUIRED kolvex_sanitized TIMEOUT 300 LABELS "sanitize;fuzz")
+        FIXTURES_REQUIRED kolvex_sanitized TIMEOUT 300 LABELS "sanitize;fuzz;long")
     endforeach()
   endif()
 endif()
