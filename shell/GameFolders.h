@@ -40,7 +40,7 @@ struct GameFolders {
   // a user without settings, in $XDG_CONFIG_DIRS order (/etc/xdg/kolvex/Kolvex.ini).
   QStringList presetFiles;
   QString soundModule;  // the sound module's file
-  // Whether the game fills the screen (shell/ViewChoice.h): in both layouts
+  // Whether the game fills the screen (shell/FilledView.h): in both layouts
   // $XDG_CONFIG_HOME/kolvex/Ansicht.ini, apart from "Kolvex.ini", whose
   // record keeps its size.
   QString viewFile;
