@@ -2,6 +2,13 @@
 
 namespace core {
 
+ReleaseClearance clearBeforeRelease(GameVariables& game) {
+  const ReleaseClearance clearance{game.MessageShown != 0, game.HintsShown != 0};
+  game.MessageShown = 0;
+  game.HintsShown = 0;
+  return clearance;
+}
+
 ReleaseJudgement judgeRelease(GameVariables& game, Field field) {
   const int clicked = fieldNumber(field);
   if (clicked == game.Target) {
@@ -9,11 +16,14 @@ ReleaseJudgement judgeRelease(GameVariables& game, Field field) {
     game.Painted[index] = game.Pattern[index];
     ++game.Correct;
     game.WrongStreak = 0;
-    return ReleaseJudgement{true, clicked, false, false};
+    return ReleaseJudgement{true, clicked, false, false, !game.OrderedMode};
   }
   ++game.Errors;
   ++game.WrongStreak;
-  return ReleaseJudgement{false, clicked, game.WrongStreak >= kStreakForMessage, game.WrongStreak >= kStreakForHints};
+  const ReleaseJudgement judged{false, clicked, game.WrongStreak >= kStreakForMessage,
+                                game.WrongStreak >= kStreakForHints, false};
+  if (judged.showHints) game.HintsShown = 1;
+  return judged;
 }
 
 }  // namespace core

@@ -14,16 +14,29 @@ namespace core {
 constexpr int kStreakForMessage = 3;
 constexpr int kStreakForHints = 4;
 
+// What the previous release left on the screen goes before the next one is
+// judged: its message box, and the hint numbers with the red number.
+struct ReleaseClearance {
+  bool removeBox = false;
+  bool wipeHints = false;
+};
+
+// The box and the hints are down from here on; says which were up.
+ReleaseClearance clearBeforeRelease(GameVariables& game);
+
 struct ReleaseJudgement {
   bool correct = false;
   int clicked = 0;           // the number of the field released on, 1..100
   bool showMessage = false;  // "Falsch! Das war …" with the wanted number
   bool showHints = false;    // the clicked number in red and the numbers up to the wanted one
+  // Random order ("Schwer") makes the score part of the game: the counters
+  // show from the first correct click even when the score is kept hidden.
+  bool showScore = false;
 };
 
 // A correct release copies the field's pattern entry into Painted, counts in
 // Correct and ends the streak of wrong clicks; a wrong one counts in Errors
-// and in WrongStreak.
+// and in WrongStreak, and from the fourth in a row the hints are up.
 ReleaseJudgement judgeRelease(GameVariables& game, Field field);
 
 }  // namespace core

@@ -23,6 +23,17 @@ void stopRound(GameVariables& game) {
 
 bool roundStopped(const GameVariables& game) { return game.GameState == gsEnded && !game.RoundDone; }
 
+void leaveEndedRound(GameVariables& game) {
+  game.MessageShown = 0;
+  game.RoundDone = 0;
+}
+
+void backToStart(GameVariables& game) { game.GameState = gsChoose; }
+
+void putUpBox(GameVariables& game) { game.MessageShown = 1; }
+
+void choosePaintColour(GameVariables& game, TColor colour) { game.PaintColor = colour; }
+
 TargetChoice advanceRound(GameVariables& game) {
   const TargetChoice choice = chooseNextTarget(game);
   if (!game.OrderedMode) game.RoundDone = 0;
@@ -62,5 +73,12 @@ BoardAfterDesigner leaveDesigner(GameVariables& game) {
   game.GameState = gsEnded;
   return roundStopped(game) ? BoardAfterDesigner::StoppedRound : BoardAfterDesigner::Congratulation;
 }
+
+void startNewDrawing(GameVariables& game) {
+  game.ClearPattern();
+  game.DesignDirty = 0;
+}
+
+void settleDrawing(GameVariables& game) { game.DesignDirty = 0; }
 
 }  // namespace core

@@ -24,6 +24,20 @@ void stopRound(GameVariables& game);
 // painting the whole pattern: its announced number and counters still show.
 bool roundStopped(const GameVariables& game);
 
+// A finished or stopped round is left for a new one: its box and its end are
+// forgotten.
+void leaveEndedRound(GameVariables& game);
+
+// Without a pattern there is nothing to play: the start screen.
+void backToStart(GameVariables& game);
+
+// A message box is up (a wrong click's or the congratulation) until the next
+// release or round takes it away.
+void putUpBox(GameVariables& game);
+
+// "Farbe": the colour the board is painted in until the next pattern is read.
+void choosePaintColour(GameVariables& game, TColor colour);
+
 // Chooses the next number and takes it as the target, or ends the round
 // when the whole pattern is painted (RoundDone and gsEnded). Random order
 // also forgets an earlier end.
@@ -47,5 +61,12 @@ enum class BoardAfterDesigner { ChoosePattern, Congratulation, StoppedRound };
 
 // The pattern comes back from the record (the last file read or saved).
 BoardAfterDesigner leaveDesigner(GameVariables& game);
+
+// "Neu": an empty drawing, with nothing to save.
+void startNewDrawing(GameVariables& game);
+
+// The drawing is as a file holds it (just read or saved), or the teacher let
+// it go: nothing to offer for saving until the next stroke.
+void settleDrawing(GameVariables& game);
 
 }  // namespace core

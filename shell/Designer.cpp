@@ -25,10 +25,9 @@ void TForm1::DesignToggle(core::Field field) {
 // the title line says "unbenannt".
 void TForm1::sh_ENeuMouseUp() {
   if (!OfferToSaveTheDrawing()) return;
-  game_.ClearPattern();
+  core::startNewDrawing(game_);
   screen_.DrawPattern();
   screen_.DrawPatternName(QString::fromUtf8(screen::texts::kUnnamedPatternTitle));
-  game_.DesignDirty = 0;  // an empty grid holds nothing to save
 }
 
 // The play toolbar's colour command redraws the designer's grid in gsDesign;

@@ -84,7 +84,7 @@ bool TForm1::FormCloseQuery() {
   if (!OfferToSaveTheDrawing()) return false;
   // Saved or let go: the window closes that follow a session's end, which
   // asked here first, do not ask again. A new stroke makes it unsaved again.
-  game_.DesignDirty = false;
+  core::settleDrawing(game_);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "core/RoundRules.h"
 #include "patterns/PatternFile.h"
 #include "platform/FileNames.h"
 #include "shell/PatternFileTexts.h"
@@ -23,7 +24,7 @@ void TForm1::sh_EOpenMouseUp() {
     patterns::ReadPatternFile(path, game_.PatternRecord);
     Pause(200);
     patterns::TakePatternRecord(game_);
-    game_.DesignDirty = 0;  // the board shows the file as it is stored
+    core::settleDrawing(game_);  // the board shows the file as it is stored
     patterns::SetPatternNameFromPath(game_, path);
     screen_.DrawPattern();
     screen_.DrawPatternName(patternTitle(path));
@@ -57,7 +58,7 @@ bool TForm1::sh_ESaveMouseUp() {
     if (existing.exists() && !existing.isDir() && !confirmOverwrite(dialogs())) return false;
     patterns::WritePatternFile(path, game_.PatternRecord);
     written = true;
-    game_.DesignDirty = 0;
+    core::settleDrawing(game_);
     // The saved file is now the pattern in place ("Abbruch" and "Fertig"
     // bring it to the board): the title line and the next "Öffnen" name it,
     // and "Ende" keeps it as the last pattern.

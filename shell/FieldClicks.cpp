@@ -20,41 +20,28 @@ QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 // button was released.
 void TForm1::restartEndedRound() {
   // The box is wiped by the fresh screen below, not restored from under it.
-  game_.MessageShown = 0;
+  core::leaveEndedRound(game_);
   PlayMusic(QStringLiteral("start.mid"));
-  game_.RoundDone = 0;
   startRoundWithCurrentPattern();
   drawNameLine();
   screen_.DrawPlayToolbar();
-}
-
-void TForm1::revealHints() {
-  game_.HintsShown = 1;
-  screen_.RevealHints();
 }
 
 void TForm1::judgeClick(core::Field field) {
   // The clock runs from the first release of a round, correct or wrong.
   if (!Timer1.enabled()) Timer1.setEnabled(true);
   // Whatever the previous release put up goes before this one is judged.
-  if (game_.MessageShown) {
-    game_.MessageShown = 0;
-    screen_.RemoveMessageBox();
-  }
+  const core::ReleaseClearance cleared = core::clearBeforeRelease(game_);
+  if (cleared.removeBox) screen_.RemoveMessageBox();
   // Redrawing the board from the painted grid wipes the hint numbers and the
   // red number of the wrong click.
-  if (game_.HintsShown) {
-    screen_.DrawPainted();
-    game_.HintsShown = 0;
-  }
+  if (cleared.wipeHints) screen_.DrawPainted();
 
   const core::ReleaseJudgement judged = core::judgeRelease(game_, field);
   if (judged.correct) {
     screen_.PaintField(field);
     screen_.ShowCounterValues();
-    // In random order the score is part of the game: the counters show from
-    // the first correct click even when the score is otherwise kept hidden.
-    if (!game_.OrderedMode) screen_.ShowScore();
+    if (judged.showScore) screen_.ShowScore();
     // Target is still the number just painted.
     screen_.DrawNumber(game_.Target, core::clGray);
     NextTarget();
@@ -69,7 +56,7 @@ void TForm1::judgeClick(core::Field field) {
                 text(kWantedBefore) + QString::number(game_.Target) + text(kExclamation));
   if (judged.showHints) {
     screen_.DrawNumber(std::uint8_t(judged.clicked), core::clRed);
-    revealHints();
+    screen_.RevealHints();
   } else {
     // With hints on the board, this redraw would wipe them at once.
     screen_.DrawPainted();

@@ -11,7 +11,7 @@ namespace shell {
 // The game state knows the box is up from the moment it is drawn.
 void TForm1::showMessage(const QString& line1, const QString& line2) {
   screen_.ShowMessageBox(line1, line2);
-  game_.MessageShown = 1;
+  core::putUpBox(game_);
 }
 
 void TForm1::showCongratulation() {

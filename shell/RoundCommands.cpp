@@ -45,7 +45,7 @@ void TForm1::playChosenPattern() {
 void TForm1::showStartScreen() {
   screen_.ShowBackground();
   screen_.HideCounters();
-  game_.GameState = core::gsChoose;
+  core::backToStart(game_);
   screen_.DrawPlayToolbar();
   Pause(100);
   screen_.DrawPrompt();
@@ -108,7 +108,7 @@ void TForm1::sh_DeleteMouseUp() {
 // "Farbe". The dialog opens with the colour last chosen in it. The board is
 // redrawn even when the dialog is cancelled.
 void TForm1::sh_colorMouseUp() {
-  if (ColorDialog1.Execute(dialogs())) game_.PaintColor = ColorDialog1.Color;
+  if (ColorDialog1.Execute(dialogs())) core::choosePaintColour(game_, ColorDialog1.Color);
   if (game_.GameState == core::gsPlay)
     screen_.DrawPainted();
   else if (game_.GameState == core::gsDesign)

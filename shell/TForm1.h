@@ -141,7 +141,6 @@ class TForm1 {
   void drawNameLine();
   void showMessage(const QString& line1, const QString& line2);
   void showCongratulation();
-  void revealHints();
   void restartEndedRound();
   void judgeClick(core::Field field);
   void playChosenPattern();

@@ -47,6 +47,57 @@ TEST(ReleaseJudgement, WrongClicksInARowBringTheBoxFromTheThirdAndTheHintsFromTh
   }
 }
 
+// What a release asks the window to do, for every streak a round can reach
+// and whatever the release before it left up: the box and the hints go first,
+// then the release is judged. The game asks for 12; the streak before the
+// release is set, and field 57 is wrong.
+TEST(ReleaseJudgement, EachReleaseClearsWhatWasUpThenSaysWhatToShow) {
+  struct Case {
+    int streakBefore;
+    bool boxBefore, hintsBefore;
+    int field;
+    bool ordered;
+    // what the release asks for
+    bool removeBox, wipeHints, showMessage, showHints, showScore;
+    bool hintsAfter;
+  } const cases[] = {
+      {0, false, false, 57, true, false, false, false, false, false, false},
+      {1, false, false, 57, true, false, false, false, false, false, false},
+      {2, false, false, 57, true, false, false, true, false, false, false},
+      {3, true, false, 57, true, true, false, true, true, false, true},
+      {4, true, true, 57, true, true, true, true, true, false, true},
+      {5, true, true, 57, false, true, true, true, true, false, true},
+      {5, true, true, 12, true, true, true, false, false, false, false},
+      {2, true, false, 12, false, true, false, false, false, true, false},
+      {0, false, false, 12, false, false, false, false, false, true, false},
+      {0, false, true, 12, true, false, true, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "streak " << c.streakBefore << ", box " << c.boxBefore << ", hints "
+                                    << c.hintsBefore << ", field " << c.field << ", ordered " << c.ordered);
+    GameVariables game;
+    game.Target = 12;
+    game.Pattern[std::size_t(core::gridIndex(fieldOfNumber(12)))] = 1;
+    game.WrongStreak = std::uint8_t(c.streakBefore);
+    game.MessageShown = c.boxBefore;
+    game.HintsShown = c.hintsBefore;
+    game.OrderedMode = c.ordered;
+
+    const core::ReleaseClearance cleared = core::clearBeforeRelease(game);
+    EXPECT_EQ(cleared.removeBox, c.removeBox);
+    EXPECT_EQ(cleared.wipeHints, c.wipeHints);
+    EXPECT_EQ(game.MessageShown, 0) << "the box is down before the release is judged";
+    EXPECT_EQ(game.HintsShown, 0);
+
+    const core::ReleaseJudgement judged = core::judgeRelease(game, fieldOfNumber(c.field));
+    EXPECT_EQ(judged.showMessage, c.showMessage);
+    EXPECT_EQ(judged.showHints, c.showHints);
+    EXPECT_EQ(judged.showScore, c.showScore);
+    EXPECT_EQ(game.HintsShown, c.hintsAfter);
+    EXPECT_EQ(game.WrongStreak, c.field == 12 ? 0 : c.streakBefore + 1);
+  }
+}
+
 // The painted grid takes the pattern's own byte, whatever it is, so that
 // the field counts as painted; wrong clicks paint nothing.
 TEST(ReleaseJudgement, ACorrectClickCopiesThePatternEntryAndAWrongOneLeavesTheGridAlone) {
