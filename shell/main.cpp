@@ -64,12 +64,12 @@ void bringToFront(QWindow& window) {
 int main(int argc, char** argv) {
   // Changes the environment, so before the first thread reads it.
   platform::chooseWindowSystem();
-  // Read from the disk while Qt connects to the display, which is mostly
-  // waiting for the X server: what the first frame needs and Qt does not.
-  // These threads make no Qt object, so that Qt takes this thread for its main one.
   // The portable folder or the system layout, from what lies around the program.
   const shell::GameFolders folders = shell::gameFoldersFor(folderOfThisProgram());
   const QString& programFolder = folders.program;
+  // Read from the disk while Qt connects to the display, which is mostly
+  // waiting for the X server: what the first frame needs and Qt does not.
+  // These threads make no Qt object, so that Qt takes this thread for its main one.
   platform::FontConfigurationReadAhead fontConfiguration;
   platform::PicturesReadAhead pictures(folders.pictures);
 
