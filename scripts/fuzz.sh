@@ -47,11 +47,17 @@ fi
 
 work="$build_dir/fuzz"
 seeds="$work/seeds"
-rm -rf "$seeds"
-mkdir -p "$seeds/pattern_file" "$work/findings"
-cp "$build_dir/game/Reihen/"*.zrn "$seeds/pattern_file/"
-"$work/kolvex_settings_seeds" "$seeds/settings_file"
-"$work/kolvex_bitmap_seeds" "$build_dir/game/Bilder" "$seeds/bitmap_file"
+mkdir -p "$work/findings"
+# Each reader's seeds are made anew in a folder of their own: the test command
+# fuzzes two readers at once, each through a run of this script.
+for reader in "${readers[@]}"; do
+  rm -rf "${seeds:?}/$reader"
+  case $reader in
+    pattern_file) mkdir -p "$seeds/pattern_file" && cp "$build_dir/game/Reihen/"*.zrn "$seeds/pattern_file/" ;;
+    settings_file) "$work/kolvex_settings_seeds" "$seeds/settings_file" ;;
+    bitmap_file) "$work/kolvex_bitmap_seeds" "$build_dir/game/Bilder" "$seeds/bitmap_file" ;;
+  esac
+done
 
 # Inputs as large as the seeds: the icons and the pieces of the background.
 declare -A reader_options=([bitmap_file]="-max_len=65536")
