@@ -20,11 +20,14 @@
 #include <optional>
 #include <ostream>
 
+#include "tests/support/FileOwnership.h"
 #include "tests/support/OrdinaryUserFileAccess.h"
 #include "tests/support/TestFiles.h"
 
 using testing_support::contentOf;
 using testing_support::OrdinaryUserFileAccess;
+using testing_support::Ownership;
+using testing_support::ownershipOf;
 
 namespace {
 
@@ -60,22 +63,6 @@ std::optional<QByteArray> aclOf(const QString& path) {
   const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), kAccessAcl, buffer.data(), buffer.size());
   if (size < 0) return std::nullopt;
   return QByteArray(buffer.data(), size);
-}
-
-struct Ownership {
-  uid_t owner;
-  gid_t group;
-  mode_t permissions;
-  bool operator==(const Ownership&) const = default;
-};
-void PrintTo(const Ownership& o, std::ostream* out) {
-  *out << o.owner << ":" << o.group << " " << std::oct << o.permissions << std::dec;
-}
-
-Ownership ownershipOf(const QString& path) {
-  struct stat seen {};
-  if (::stat(QFile::encodeName(path).constData(), &seen) != 0) return {};
-  return {seen.st_uid, seen.st_gid, seen.st_mode & 07777};
 }
 
 void setOwnership(const QString& path, const Ownership& o) {

@@ -15,12 +15,15 @@
 
 #include "core/Field.h"
 #include "core/PatternRecord.h"
+#include "tests/support/FileOwnership.h"
 #include "tests/support/OrdinaryUserFileAccess.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
 using testing_support::contentOf;
 using testing_support::OrdinaryUserFileAccess;
+using testing_support::Ownership;
+using testing_support::ownershipOf;
 using testing_support::TestGame;
 
 namespace {
@@ -55,22 +58,6 @@ std::vector<int> fieldsIn(const QString& path) {
     if (cells[i]) fields.push_back(core::fieldNumber(core::Field{int(i) / 10, int(i) % 10}));
   std::sort(fields.begin(), fields.end());
   return fields;
-}
-
-struct Ownership {
-  uid_t owner;
-  gid_t group;
-  mode_t permissions;
-  bool operator==(const Ownership&) const = default;
-};
-void PrintTo(const Ownership& o, std::ostream* out) {
-  *out << o.owner << ":" << o.group << " " << std::oct << o.permissions << std::dec;
-}
-
-Ownership ownershipOf(const QString& path) {
-  struct stat seen {};
-  if (::stat(QFile::encodeName(path).constData(), &seen) != 0) return {};
-  return {seen.st_uid, seen.st_gid, seen.st_mode & 07777};
 }
 
 void giveToTheClass(const QString& path, mode_t permissions) {
