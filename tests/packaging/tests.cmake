@@ -1,6 +1,3 @@
-# The single-instance tests start the built program itself.
-add_dependencies(kolvex_tests kolvex)
-
 # The installed folder under Xvfb: layout, desktop file and metainfo
 # validation, the menu-entry script, the window icon, and a second start that
 # only brings the running game forward.

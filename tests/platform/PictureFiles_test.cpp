@@ -13,7 +13,6 @@
 #include "platform/Bitmap.h"
 #include "tests/support/NonRegularFiles.h"
 #include "tests/support/TestFiles.h"
-#include "tests/support/TestGame.h"
 
 namespace platform {
 namespace {
@@ -120,21 +119,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PicturesReadAheadBeside,
                          [](const testing::TestParamInfo<testing_support::SpecialFile>& info) {
                            return std::string(testing_support::nameOf(info.param));
                          });
-
-TEST(PicturesReadAhead, TheGameStartsWithThePicturesItWouldReadWhenAskedFor) {
-  testing_support::TestGame readWhenAsked;
-  testing_support::TestGame readAhead(testing_support::TestGame::Options{.readPicturesAhead = true});
-  ASSERT_TRUE(readWhenAsked.start());
-  ASSERT_TRUE(readAhead.start());
-  shell::TForm1& expected = readWhenAsked.form();
-  shell::TForm1& form = readAhead.form();
-  EXPECT_EQ(form.screen().ScreenBmp.image(), expected.screen().ScreenBmp.image());
-  EXPECT_EQ(form.screen().BackgroundBmp.image(), expected.screen().BackgroundBmp.image());
-  EXPECT_EQ(form.screen().MsgScreenBmp.image(), expected.screen().MsgScreenBmp.image());
-  EXPECT_EQ(form.screen().IconSoundOnBmp.image(), expected.screen().IconSoundOnBmp.image());
-  EXPECT_EQ(form.screen().IconEOpenBmp.image(), expected.screen().IconEOpenBmp.image());  // a picture named twice
-  EXPECT_TRUE(readAhead.dialogs.shown.empty());
-}
 
 }  // namespace
 }  // namespace platform

@@ -12,6 +12,7 @@
 
 #include "core/SettingsRecord.h"
 #include "tests/reliability/SoakInvariants.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
 namespace reliability {

@@ -1,6 +1,6 @@
 # Reliability: a random soak through the real main window, and the checks
 # that build the game a second time with sanitizers and fuzz its file readers.
-# The fault tests (*_test.cpp here) are part of kolvex_tests like all others.
+# The fault tests (*_test.cpp here) are kolvex_reliability_tests (tests/CMakeLists.txt).
 
 # The soak runs in a binary of its own, with a pause of its own (SoakRun.cpp says why).
 set(KOLVEX_SOAK_DIR ${CMAKE_CURRENT_LIST_DIR})

@@ -2,7 +2,7 @@
 // pictures kept beside this test: they guard every change of the code's
 // shape against a change of what the game shows. A commit that changes what
 // the game shows on purpose replaces them and says so; to write them anew:
-//   KOLVEX_WRITE_GOLDEN=1 build/tests/kolvex_tests --gtest_filter='GoldenScreens.*'
+//   KOLVEX_WRITE_GOLDEN=1 build/tests/kolvex_screen_tests --gtest_filter='GoldenScreens.*'
 
 #include <gtest/gtest.h>
 

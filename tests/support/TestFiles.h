@@ -12,6 +12,9 @@
 
 namespace testing_support {
 
+// The built game folder with its pictures, tunes and sample patterns.
+inline QString builtGameDir() { return QStringLiteral(KOLVEX_GAME_DIR); }
+
 // The file's bytes; empty when it cannot be read.
 inline QByteArray contentOf(const QString& path) {
   QFile file(path);

@@ -6,10 +6,9 @@
 #include <stdexcept>
 
 #include "core/PatternRecord.h"
+#include "tests/support/TestFiles.h"
 
 namespace testing_support {
-
-QString builtGameDir() { return QStringLiteral(KOLVEX_GAME_DIR); }
 
 TestGame::TestGame() : TestGame(Options{}) {}
 

@@ -86,7 +86,4 @@ class TestGame {
   std::unique_ptr<shell::TForm1> makeForm();
 };
 
-// The built game folder with its pictures, tunes and sample patterns.
-QString builtGameDir();
-
 }  // namespace testing_support
