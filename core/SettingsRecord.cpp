@@ -15,6 +15,14 @@ void storeFlags(SettingsBytes& record, const SettingsFlags& flags) {
   record[kHideScoreByte] = flags.hideScore;
 }
 
+void takeSettings(GameVariables& game, const SettingsFlags& flags) {
+  game.SoundOn = flags.soundOn;
+  game.OrderedMode = flags.orderedMode;
+  game.HideScore = flags.hideScore;
+}
+
+SettingsFlags settingsOf(const GameVariables& game) { return {game.SoundOn, game.OrderedMode, game.HideScore}; }
+
 QString lastPatternFileOf(const SettingsBytes& record) {
   const std::size_t length = std::min<std::size_t>(record[kPathLengthByte], kPathCapacity);
   const QByteArray bytes(reinterpret_cast<const char*>(record.data() + kPathFirstByte), qsizetype(length));

@@ -33,6 +33,12 @@ struct SettingsFlags {
 SettingsFlags flagsOf(const SettingsBytes& record);
 void storeFlags(SettingsBytes& record, const SettingsFlags& flags);
 
+// Sound on, "Leicht", the score shown: the settings until a file says otherwise.
+inline constexpr SettingsFlags kDefaultSettings{1, 1, 0};
+// The flags take effect in the game, and back.
+void takeSettings(GameVariables& game, const SettingsFlags& flags);
+SettingsFlags settingsOf(const GameVariables& game);
+
 // The stored path. A length byte above 250 counts as 250, the most the record
 // holds. Bytes that are not UTF-8 are taken as Latin-1, so a path written by an
 // 8-bit system still reads as text.

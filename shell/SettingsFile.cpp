@@ -65,9 +65,7 @@ bool proposedByOeffnen(const GameFolders& folders, const QString& lastPattern) {
 }  // namespace
 
 void TForm1::ReadSettings() {
-  game_.SoundOn = 1;
-  game_.OrderedMode = 1;
-  game_.HideScore = 0;
+  core::takeSettings(game_, core::kDefaultSettings);
   const QString path = settingsToRead(folders_);
   switch (readSettingsFile(path, game_.SettingsRecord)) {
     case SettingsFileState::Missing:
@@ -78,10 +76,7 @@ void TForm1::ReadSettings() {
       screen_.DrawPlayToolbar();
       break;
     case SettingsFileState::Whole: {
-      const core::SettingsFlags flags = core::flagsOf(game_.SettingsRecord);
-      game_.SoundOn = flags.soundOn;
-      game_.OrderedMode = flags.orderedMode;
-      game_.HideScore = flags.hideScore;
+      core::takeSettings(game_, core::flagsOf(game_.SettingsRecord));
       const QString lastPattern = core::lastPatternFileOf(game_.SettingsRecord);
       if (proposedByOeffnen(folders_, lastPattern)) OpenDialog1.FileName = lastPattern;
       break;
@@ -91,7 +86,7 @@ void TForm1::ReadSettings() {
 }
 
 void TForm1::sh_EndeMouseUp() {
-  core::storeFlags(game_.SettingsRecord, {game_.SoundOn, game_.OrderedMode, game_.HideScore});
+  core::storeFlags(game_.SettingsRecord, core::settingsOf(game_));
   // An empty name keeps the path the record already holds (the one read at start-up).
   if (!OpenDialog1.FileName.isEmpty()) core::storeLastPatternFile(game_.SettingsRecord, OpenDialog1.FileName);
   // Writing is best effort: the player asked to leave, and a lost setting is

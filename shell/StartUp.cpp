@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/RoundRules.h"
+#include "core/SettingsRecord.h"
 #include "screen/Layout.h"
 #include "screen/PlayerTexts.h"
 #include "shell/HelpTexts.h"
@@ -11,9 +13,7 @@
 namespace shell {
 
 bool TForm1::FormCreate() {
-  game_.OrderedMode = 1;
-  game_.SoundOn = 1;
-  game_.HideScore = 0;
+  core::takeSettings(game_, core::kDefaultSettings);
   game_.ProgName = QStringLiteral("Kolvex");
   folders_ = gameFoldersFor(services_.appDir, services_.environment);
   game_.AppDir = folders_.program;
@@ -54,9 +54,9 @@ bool TForm1::FormCreate() {
     return false;
   }
   screen_.Shape1->setBounds(screen::kBoard.x(), screen::kBoard.y(), screen::kBoard.width(), screen::kBoard.height());
-  game_.PaintColor = core::clBlue;
+  core::choosePaintColour(game_, core::clBlue);
   screen_.Canvas().setBrushColor(game_.PaintColor);
-  game_.GameState = core::gsChoose;
+  core::backToStart(game_);
   ReadSettings();
   // Only now is it known whether the sound was left switched off: then the
   // game starts in silence, as a teacher who switched it off expects.
