@@ -13,6 +13,7 @@ add_executable(kolvex_soak
   ${KOLVEX_SOAK_DIR}/SoakInvariants.cpp ${KOLVEX_SOAK_DIR}/SoakInvariants.h
   ${KOLVEX_SOAK_DIR}/SoakPrinter.cpp ${KOLVEX_SOAK_DIR}/SoakPrinter.h)
 target_link_libraries(kolvex_soak PRIVATE kolvex_test_support GTest::gtest)
+kolvex_reuse_precompiled_headers(kolvex_test_platform_support kolvex_soak)
 foreach(asset_target IN ITEMS kolvex_pictures kolvex_pattern_files)
   if(TARGET ${asset_target})
     add_dependencies(kolvex_soak ${asset_target})

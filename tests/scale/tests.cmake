@@ -4,6 +4,7 @@
 add_executable(kolvex_scale_tests ${CMAKE_CURRENT_LIST_DIR}/StartPromptAtScaleTwo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FilledWhereItDoesNotFit.cpp)
 target_link_libraries(kolvex_scale_tests PRIVATE kolvex_test_support GTest::gtest)
+kolvex_reuse_precompiled_headers(kolvex_test_platform_support kolvex_scale_tests)
 foreach(asset_target IN ITEMS kolvex_pictures kolvex_sounds)
   if(TARGET ${asset_target})
     add_dependencies(kolvex_scale_tests ${asset_target})
