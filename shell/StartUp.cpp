@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "screen/Layout.h"
 #include "screen/PlayerTexts.h"
 #include "shell/HelpTexts.h"
 #include "shell/TForm1.h"
@@ -53,7 +52,7 @@ bool TForm1::FormCreate() {
     requestTerminate();
     return false;
   }
-  screen_.Shape1->setBounds(screen::kBoard.x(), screen::kBoard.y(), screen::kBoard.width(), screen::kBoard.height());
+  screen_.placeBoardSpotOverBoard();
   game_.PaintColor = core::clBlue;
   screen_.Canvas().setBrushColor(game_.PaintColor);
   game_.GameState = core::gsChoose;

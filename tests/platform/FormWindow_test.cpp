@@ -50,9 +50,9 @@ TEST(FormWindow, TheGamesFirstFrameIsTheWholeStartScreen) {
   game.form().window().show();
   // Nothing processed yet: this is the picture the window reaches the screen with.
   const QImage firstFrame = game.form().window().surface();
-  EXPECT_EQ(firstFrame, game.form().screen().ScreenBmp.image());
+  EXPECT_EQ(firstFrame, game.form().screen().pictures().ScreenBmp.image());
   // ...and it is the start screen, not the bare background: the toolbar and the prompt are on it.
-  const QImage background = game.form().screen().BackgroundBmp.image();
+  const QImage background = game.form().screen().pictures().BackgroundBmp.image();
   for (const QRect drawn : {QRect(0, 520, 800, 80), QRect(60, 200, 220, 45)})
     EXPECT_NE(firstFrame.copy(drawn).convertToFormat(QImage::Format_RGB32),
               background.copy(drawn).convertToFormat(QImage::Format_RGB32))
@@ -82,7 +82,7 @@ TEST(FormWindow, RestoredAfterBeingMinimisedTheDesignerStillShowsTheDrawing) {
   QCoreApplication::processEvents();
 
   EXPECT_EQ(form.screen().Canvas().pixel(x, y), form.game().PaintColor);
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(x, y), form.game().PaintColor);
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(x, y), form.game().PaintColor);
   EXPECT_EQ(form.window().surface().pixel(x, y), form.screen().Canvas().image().pixel(x, y));
 }
 

@@ -2,7 +2,6 @@
 // not read ahead fails as it would on disk.
 
 #include "platform/PictureFiles.h"
-#include "platform/speed/PicturesReadAhead.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Bitmap.h"
+#include "platform/speed/PicturesReadAhead.h"
 #include "tests/support/NonRegularFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
@@ -128,11 +128,12 @@ TEST(PicturesReadAhead, TheGameStartsWithThePicturesItWouldReadWhenAskedFor) {
   ASSERT_TRUE(readAhead.start());
   shell::TForm1& expected = readWhenAsked.form();
   shell::TForm1& form = readAhead.form();
-  EXPECT_EQ(form.screen().ScreenBmp.image(), expected.screen().ScreenBmp.image());
-  EXPECT_EQ(form.screen().BackgroundBmp.image(), expected.screen().BackgroundBmp.image());
-  EXPECT_EQ(form.screen().MsgScreenBmp.image(), expected.screen().MsgScreenBmp.image());
-  EXPECT_EQ(form.screen().IconSoundOnBmp.image(), expected.screen().IconSoundOnBmp.image());
-  EXPECT_EQ(form.screen().IconEOpenBmp.image(), expected.screen().IconEOpenBmp.image());  // a picture named twice
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.image(), expected.screen().pictures().ScreenBmp.image());
+  EXPECT_EQ(form.screen().pictures().BackgroundBmp.image(), expected.screen().pictures().BackgroundBmp.image());
+  EXPECT_EQ(form.screen().pictures().MsgScreenBmp.image(), expected.screen().pictures().MsgScreenBmp.image());
+  EXPECT_EQ(form.screen().pictures().IconSoundOnBmp.image(), expected.screen().pictures().IconSoundOnBmp.image());
+  EXPECT_EQ(form.screen().pictures().IconEOpenBmp.image(),
+            expected.screen().pictures().IconEOpenBmp.image());  // a picture named twice
   EXPECT_TRUE(readAhead.dialogs.shown.empty());
 }
 
