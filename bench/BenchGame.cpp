@@ -61,7 +61,7 @@ void BenchGame::openFullPattern(bool random) {
 void BenchGame::releaseOn(int number) {
   const core::Field field = core::fieldOfNumber(number);
   const QPointF at(field.column * core::kCellSize + 20, field.row * core::kCellSize + 20);
-  QWidget* board = form_->screen().Shape1;
+  QWidget* board = form_->screen().controls().spot(screen::Shape1);
   QMouseEvent release(QEvent::MouseButtonRelease, at, board->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QCoreApplication::sendEvent(board, &release);

@@ -32,9 +32,9 @@ void Screen::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind 
   for (const IconLook& look : kIconLooks) {
     if (look.kind != Kind) continue;
     if (ended && look.pictureWhenEnded)
-      place = {QRect(iconCorner(Kind), look.sizeWhenEnded), &(this->*look.pictureWhenEnded)};
+      place = {QRect(iconCorner(Kind), look.sizeWhenEnded), &(pictures_.*look.pictureWhenEnded)};
     else
-      place = {QRect(iconCorner(Kind), look.size), &(this->*look.picture)};
+      place = {QRect(iconCorner(Kind), look.size), &(pictures_.*look.picture)};
   }
   const int x = place.rect.x(), y = place.rect.y(), w = place.rect.width(), h = place.rect.height();
 
@@ -54,12 +54,12 @@ void Screen::DrawIcon(bool ToBackground, bool ToBuffer, bool ToWindow, IconKind 
   // W: background AND mask keeps the background under the transparent pixels and
   // clears the rest; XOR with the icon then puts the icon's colours there.
   platform::Bitmap composed(w, h, scale());
-  composed.canvas().copyRect(0, 0, w, h, BackgroundBmp.canvas(), x, y);
+  composed.canvas().copyRect(0, 0, w, h, pictures_.BackgroundBmp.canvas(), x, y);
   composed.canvas().copyRect(0, 0, w, h, mask.canvas(), 0, 0, platform::RasterOp::And);
   composed.canvas().copyRect(0, 0, w, h, icon.canvas(), 0, 0, platform::RasterOp::Xor);
 
-  if (ToBackground) BackgroundBmp.canvas().copyRect(x, y, w, h, composed.canvas(), 0, 0);
-  if (ToBuffer) ScreenBmp.canvas().copyRect(x, y, w, h, composed.canvas(), 0, 0);
+  if (ToBackground) pictures_.BackgroundBmp.canvas().copyRect(x, y, w, h, composed.canvas(), 0, 0);
+  if (ToBuffer) pictures_.ScreenBmp.canvas().copyRect(x, y, w, h, composed.canvas(), 0, 0);
   if (ToWindow) Canvas().copyRect(x, y, w, h, composed.canvas(), 0, 0);
 }
 

@@ -13,9 +13,10 @@
 #include <cstdint>
 
 #include "core/Field.h"
+#include "screen/Controls.h"
 #include "screen/IconKind.h"
+#include "screen/Pictures.h"
 #include "screen/PlayerTexts.h"
-#include "screen/Screen.h"
 
 namespace screen {
 
@@ -79,7 +80,7 @@ enum ShownOn : std::uint8_t {
 
 struct Button {
   const char* name;  // the hot spot's name, as the scripts click it
-  platform::HotSpot* Screen::*spot;
+  SpotName spot;
   QRect hotSpot;
   const char* hint;
   // With Strg it acts as a release on the button; a letter of its caption, and
@@ -111,52 +112,63 @@ struct Button {
 // so that the key that opens the designer also closes it.
 // clang-format off
 inline constexpr std::array<Button, 16> kButtons{{
-    {"sh_Sound",    &Screen::sh_Sound,    {40, 520, 65, 75},  texts::kSoundHint,         'S', true,  kOnEveryPlayToolbar,  ikSoundOn,  texts::kSoundCaption,        40,  ikSoundOff},
-    {"sh_Ende",     &Screen::sh_Ende,     {722, 520, 65, 75}, texts::kEndeHint,          'E', true,  kOnEveryPlayToolbar,  ikEnde,     texts::kEndeCaption,         740},
-    {"sh_Open",     &Screen::sh_Open,     {280, 520, 55, 75}, texts::kOpenHint,          'O', true,  kOnChoose | kOnEnded, ikOpen,     texts::kOpenCaption,         285},
-    {"sh_color",    &Screen::sh_color,    {439, 520, 57, 75}, texts::kColorHint,         'F', true,  kOnPlay,              ikColor,    texts::kColorCaption,        460},
-    {"sh_Delete",   &Screen::sh_Delete,   {355, 520, 64, 75}, texts::kStopHint,          'A', true,  kOnPlay | kOnEnded,   ikDelete,   texts::kStopCaption,         345, 0, texts::kAgainCaption},
-    {"sh_design",   &Screen::sh_design,   {624, 520, 72, 75}, texts::kDesignHint,        'T', true,  kOnChoose | kOnEnded, ikDesign,   texts::kDesignCaption,       635},
-    {"sh_Printer",  &Screen::sh_Printer,  {439, 520, 66, 75}, texts::kPrintHint,         'D', false, kOnEnded,             ikPrinter,  texts::kPrintCaption,        445, 0, nullptr, true},
-    {"sh_Leicht",   &Screen::sh_Leicht,   {75, 455, 97, 25},  texts::kLeichtHint,        'L', false, kOnEveryPlayToolbar},
-    {"sh_Schwer",   &Screen::sh_Schwer,   {175, 455, 97, 25}, texts::kSchwerHint,        'W', false, kOnEveryPlayToolbar},
-    {"sh_ENeu",     &Screen::sh_ENeu,     {30, 520, 57, 75},  texts::kNewDrawingHint,    'N', false, kOnDesign,            ikENeu,     texts::kNewDrawingCaption,   50},
-    {"sh_ESave",    &Screen::sh_ESave,    {107, 520, 65, 75}, texts::kSaveDrawingHint,   'S', false, kOnDesign,            ikESave,    texts::kSaveDrawingCaption,  105},
-    {"sh_EOpen",    &Screen::sh_EOpen,    {192, 520, 55, 75}, texts::kOpenDrawingHint,   'O', false, kOnDesign,            ikEOpen,    texts::kOpenDrawingCaption,  200},
-    {"sh_EColor",   &Screen::sh_EColor,   {267, 520, 75, 75}, texts::kDrawingColorHint,  'F', false, kOnDesign,            ikEColor,   texts::kDrawingColorCaption, 285},
-    {"sh_EEsc",     &Screen::sh_EEsc,     {600, 520, 57, 75}, texts::kDropDrawingHint,   'A', false, kOnDesign,            ikEEsc,     texts::kDropDrawingCaption,  600},
-    {"sh_EFertig",  &Screen::sh_EFertig,  {677, 520, 77, 75}, texts::kDrawingDoneHint,   'T', false, kOnDesign,            ikEFertig,  texts::kDrawingDoneCaption,  700},
-    {"sh_Eprinter", &Screen::sh_Eprinter, {367, 520, 66, 75}, texts::kPrintDrawingHint,  'D', false, kOnDesign,            ikEPrinter, texts::kPrintDrawingCaption, 375},
+    {"sh_Sound",    sh_Sound,    {40, 520, 65, 75},  texts::kSoundHint,         'S', true,  kOnEveryPlayToolbar,  ikSoundOn,  texts::kSoundCaption,        40,  ikSoundOff},
+    {"sh_Ende",     sh_Ende,     {722, 520, 65, 75}, texts::kEndeHint,          'E', true,  kOnEveryPlayToolbar,  ikEnde,     texts::kEndeCaption,         740},
+    {"sh_Open",     sh_Open,     {280, 520, 55, 75}, texts::kOpenHint,          'O', true,  kOnChoose | kOnEnded, ikOpen,     texts::kOpenCaption,         285},
+    {"sh_color",    sh_color,    {439, 520, 57, 75}, texts::kColorHint,         'F', true,  kOnPlay,              ikColor,    texts::kColorCaption,        460},
+    {"sh_Delete",   sh_Delete,   {355, 520, 64, 75}, texts::kStopHint,          'A', true,  kOnPlay | kOnEnded,   ikDelete,   texts::kStopCaption,         345, 0, texts::kAgainCaption},
+    {"sh_design",   sh_design,   {624, 520, 72, 75}, texts::kDesignHint,        'T', true,  kOnChoose | kOnEnded, ikDesign,   texts::kDesignCaption,       635},
+    {"sh_Printer",  sh_Printer,  {439, 520, 66, 75}, texts::kPrintHint,         'D', false, kOnEnded,             ikPrinter,  texts::kPrintCaption,        445, 0, nullptr, true},
+    {"sh_Leicht",   sh_Leicht,   {75, 455, 97, 25},  texts::kLeichtHint,        'L', false, kOnEveryPlayToolbar},
+    {"sh_Schwer",   sh_Schwer,   {175, 455, 97, 25}, texts::kSchwerHint,        'W', false, kOnEveryPlayToolbar},
+    {"sh_ENeu",     sh_ENeu,     {30, 520, 57, 75},  texts::kNewDrawingHint,    'N', false, kOnDesign,            ikENeu,     texts::kNewDrawingCaption,   50},
+    {"sh_ESave",    sh_ESave,    {107, 520, 65, 75}, texts::kSaveDrawingHint,   'S', false, kOnDesign,            ikESave,    texts::kSaveDrawingCaption,  105},
+    {"sh_EOpen",    sh_EOpen,    {192, 520, 55, 75}, texts::kOpenDrawingHint,   'O', false, kOnDesign,            ikEOpen,    texts::kOpenDrawingCaption,  200},
+    {"sh_EColor",   sh_EColor,   {267, 520, 75, 75}, texts::kDrawingColorHint,  'F', false, kOnDesign,            ikEColor,   texts::kDrawingColorCaption, 285},
+    {"sh_EEsc",     sh_EEsc,     {600, 520, 57, 75}, texts::kDropDrawingHint,   'A', false, kOnDesign,            ikEEsc,     texts::kDropDrawingCaption,  600},
+    {"sh_EFertig",  sh_EFertig,  {677, 520, 77, 75}, texts::kDrawingDoneHint,   'T', false, kOnDesign,            ikEFertig,  texts::kDrawingDoneCaption,  700},
+    {"sh_Eprinter", sh_Eprinter, {367, 520, 66, 75}, texts::kPrintDrawingHint,  'D', false, kOnDesign,            ikEPrinter, texts::kPrintDrawingCaption, 375},
 }};
 // clang-format on
+
+// Every button has its row, and one only; the board has none.
+constexpr bool eachButtonHasOneRow() {
+  for (std::size_t spot = 0; spot < kSpotCount; ++spot) {
+    int rows = 0;
+    for (const Button& button : kButtons) rows += button.spot == spot ? 1 : 0;
+    if (rows != (spot == Shape1 ? 0 : 1)) return false;
+  }
+  return true;
+}
+static_assert(eachButtonHasOneRow());
 
 // The size of each icon's picture on the screen and the picture it shows;
 // the delete button shows the fresh sheet once a round has ended.
 struct IconLook {
   IconKind kind;
   QSize size;
-  platform::Bitmap Screen::*picture;
+  platform::Bitmap Pictures::*picture;
   QSize sizeWhenEnded = {};
-  platform::Bitmap Screen::*pictureWhenEnded = nullptr;
+  platform::Bitmap Pictures::*pictureWhenEnded = nullptr;
 };
 
 inline constexpr std::array<IconLook, 16> kIconLooks{{
-    {ikOpen, {46, 50}, &Screen::IconOpenBmp},
-    {ikDelete, {53, 50}, &Screen::IconDeleteBmp, {48, 50}, &Screen::IconNewBmp},
-    {ikColor, {62, 50}, &Screen::IconColorBmp},
-    {ikDesign, {60, 50}, &Screen::IconDesignBmp},
-    {ikEnde, {54, 50}, &Screen::IconEndBmp},
-    {ikENeu, {48, 50}, &Screen::IconNewBmp},
-    {ikESave, {54, 50}, &Screen::IconSaveBmp},
-    {ikEOpen, {46, 50}, &Screen::IconEOpenBmp},
-    {ikEColor, {62, 50}, &Screen::IconEColorBmp},
-    {ikEEsc, {48, 50}, &Screen::IconEDeleteBmp},
-    {ikEFertig, {64, 50}, &Screen::IconOkBmp},
-    {ikEPrinter, {52, 50}, &Screen::IconPrinterBmp},
-    {ikPrinter, {52, 50}, &Screen::IconPrinterBmp},
-    {ikSoundOn, {43, 43}, &Screen::IconSoundOnBmp},
-    {ikSoundOff, {40, 40}, &Screen::IconSoundOffBmp},
-    {ikMessageBox, kMessageArea.size(), &Screen::MsgScreenBmp},
+    {ikOpen, {46, 50}, &Pictures::IconOpenBmp},
+    {ikDelete, {53, 50}, &Pictures::IconDeleteBmp, {48, 50}, &Pictures::IconNewBmp},
+    {ikColor, {62, 50}, &Pictures::IconColorBmp},
+    {ikDesign, {60, 50}, &Pictures::IconDesignBmp},
+    {ikEnde, {54, 50}, &Pictures::IconEndBmp},
+    {ikENeu, {48, 50}, &Pictures::IconNewBmp},
+    {ikESave, {54, 50}, &Pictures::IconSaveBmp},
+    {ikEOpen, {46, 50}, &Pictures::IconEOpenBmp},
+    {ikEColor, {62, 50}, &Pictures::IconEColorBmp},
+    {ikEEsc, {48, 50}, &Pictures::IconEDeleteBmp},
+    {ikEFertig, {64, 50}, &Pictures::IconOkBmp},
+    {ikEPrinter, {52, 50}, &Pictures::IconPrinterBmp},
+    {ikPrinter, {52, 50}, &Pictures::IconPrinterBmp},
+    {ikSoundOn, {43, 43}, &Pictures::IconSoundOnBmp},
+    {ikSoundOff, {40, 40}, &Pictures::IconSoundOffBmp},
+    {ikMessageBox, kMessageArea.size(), &Pictures::MsgScreenBmp},
 }};
 
 }  // namespace screen

@@ -18,29 +18,31 @@ constexpr int kScreenHeight = kWindowSize.height();
 }  // namespace
 
 Screen::Screen(const core::GameVariables& game, platform::FormWindow& window, std::function<void(std::uint16_t)> pause)
-    : game_(game), window_(window), pause_(std::move(pause)) {}
+    : game_(game), window_(window), controls_(window), pause_(std::move(pause)) {}
 
 void Screen::LoadPictures(const QString& folder, platform::PictureFiles& files) {
   readPictures(folder, files);
-  ScreenBmp.takePictureOf(BackgroundBmp);
-  UnderMessageBmp.setSize(kMessageArea.width(), kMessageArea.height(), BackgroundBmp.scale());
+  pictures_.ScreenBmp.takePictureOf(pictures_.BackgroundBmp);
+  pictures_.UnderMessageBmp.setSize(kMessageArea.width(), kMessageArea.height(), pictures_.BackgroundBmp.scale());
 }
 
 void Screen::MakePicturesAnew(const QString& folder, platform::PictureFiles& files) {
   readPictures(folder, files);
-  ScreenBmp.changeScale(BackgroundBmp.scale());
-  UnderMessageBmp.changeScale(BackgroundBmp.scale());
+  pictures_.ScreenBmp.changeScale(pictures_.BackgroundBmp.scale());
+  pictures_.UnderMessageBmp.changeScale(pictures_.BackgroundBmp.scale());
 }
 
 void Screen::readPictures(const QString& folder, platform::PictureFiles& files) {
   const int scale = window_.drawingScale();
   const std::pair<platform::Bitmap*, const char*> pictures[] = {
-      {&BackgroundBmp, "background.bmp"},  {&IconOpenBmp, "ic_open.bmp"},       {&IconDeleteBmp, "ic_delete.bmp"},
-      {&IconColorBmp, "ic_color.bmp"},     {&IconDesignBmp, "ic_design.bmp"},   {&IconEndBmp, "ic_end.bmp"},
-      {&IconNewBmp, "ic_new.bmp"},         {&IconSaveBmp, "ic_save.bmp"},       {&IconEOpenBmp, "ic_open.bmp"},
-      {&IconEColorBmp, "ic_color.bmp"},    {&IconEDeleteBmp, "ic_delete.bmp"},  {&IconOkBmp, "ic_ok.bmp"},
-      {&IconPrinterBmp, "ic_printer.bmp"}, {&IconSoundOnBmp, "ic_SoundOn.bmp"}, {&IconSoundOffBmp, "ic_SoundOff.bmp"},
-      {&MsgScreenBmp, "msgscrn.bmp"},
+      {&pictures_.BackgroundBmp, "background.bmp"},    {&pictures_.IconOpenBmp, "ic_open.bmp"},
+      {&pictures_.IconDeleteBmp, "ic_delete.bmp"},     {&pictures_.IconColorBmp, "ic_color.bmp"},
+      {&pictures_.IconDesignBmp, "ic_design.bmp"},     {&pictures_.IconEndBmp, "ic_end.bmp"},
+      {&pictures_.IconNewBmp, "ic_new.bmp"},           {&pictures_.IconSaveBmp, "ic_save.bmp"},
+      {&pictures_.IconEOpenBmp, "ic_open.bmp"},        {&pictures_.IconEColorBmp, "ic_color.bmp"},
+      {&pictures_.IconEDeleteBmp, "ic_delete.bmp"},    {&pictures_.IconOkBmp, "ic_ok.bmp"},
+      {&pictures_.IconPrinterBmp, "ic_printer.bmp"},   {&pictures_.IconSoundOnBmp, "ic_SoundOn.bmp"},
+      {&pictures_.IconSoundOffBmp, "ic_SoundOff.bmp"}, {&pictures_.MsgScreenBmp, "msgscrn.bmp"},
   };
   // A file named twice is read once.
   std::map<std::string_view, const platform::Bitmap*> read;
@@ -54,21 +56,26 @@ void Screen::readPictures(const QString& folder, platform::PictureFiles& files) 
   }
 }
 
-int Screen::scale() const { return ScreenBmp.scale(); }
+int Screen::scale() const { return pictures_.ScreenBmp.scale(); }
 
 void Screen::ShowBackground() {
-  ScreenBmp.canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, BackgroundBmp.canvas(), 0, 0);
-  Canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, ScreenBmp.canvas(), 0, 0);
+  pictures_.ScreenBmp.canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, pictures_.BackgroundBmp.canvas(), 0, 0);
+  Canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, pictures_.ScreenBmp.canvas(), 0, 0);
 }
 
-void Screen::WipeWindow() { Canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, BackgroundBmp.canvas(), 0, 0); }
+void Screen::WipeWindow() {
+  Canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, pictures_.BackgroundBmp.canvas(), 0, 0);
+}
 
 void Screen::ShowBackgroundIn(const QRect& area) {
   onBufferAndWindow([&](platform::Canvas& surface) {
-    surface.copyRect(area.x(), area.y(), area.width(), area.height(), BackgroundBmp.canvas(), area.x(), area.y());
+    surface.copyRect(area.x(), area.y(), area.width(), area.height(), pictures_.BackgroundBmp.canvas(), area.x(),
+                     area.y());
   });
 }
 
-void Screen::ShowBuffer() { Canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, ScreenBmp.canvas(), 0, 0); }
+void Screen::DrawOnBufferAndWindow(const std::function<void(platform::Canvas&)>& draw) { onBufferAndWindow(draw); }
+
+void Screen::ShowBuffer() { Canvas().copyRect(0, 0, kScreenWidth, kScreenHeight, pictures_.ScreenBmp.canvas(), 0, 0); }
 
 }  // namespace screen

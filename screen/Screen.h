@@ -8,6 +8,7 @@
 // repaint from the buffer shows what the child saw.
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -15,12 +16,11 @@
 
 #include "core/Field.h"
 #include "core/GameVariables.h"
-#include "platform/Bitmap.h"
-#include "platform/CounterLabel.h"
 #include "platform/FormWindow.h"
-#include "platform/HotSpot.h"
 #include "platform/PictureFiles.h"
+#include "screen/Controls.h"
 #include "screen/IconKind.h"
+#include "screen/Pictures.h"
 
 namespace screen {
 
@@ -44,6 +44,8 @@ class Screen {
   void MakePicturesAnew(const QString& folder, platform::PictureFiles& files);
   // Image pixels per window pixel of the pictures.
   int scale() const;
+  // The pictures, for the tests to look at what was drawn.
+  const Pictures& pictures() const { return pictures_; }
 
   platform::FormWindow& window() { return window_; }
   // What the window shows: drawing on it asks the window to update.
@@ -58,6 +60,10 @@ class Screen {
   void ShowBuffer();
   // Both surfaces show the pristine background in `area`.
   void ShowBackgroundIn(const QRect& area);
+  // Draws with `draw` on the buffer, then on the window, as the routines here
+  // do: for what none of them draws, such as the stale ink a test lays down
+  // to see a routine wipe it.
+  void DrawOnBufferAndWindow(const std::function<void(platform::Canvas&)>& draw);
   // The hundred-field as the buffer holds it, and put back there: the
   // counting help and a wrong click's red number are there alone.
   QImage BoardInBuffer() const;
@@ -108,53 +114,25 @@ class Screen {
   void DrawDesignToolbar();
   void PlaceHotSpots();
 
-  // The pictures; loaded once at start-up, never freed before the window.
-  platform::Bitmap ScreenBmp;
-  platform::Bitmap BackgroundBmp;
-  platform::Bitmap UnderMessageBmp;
-  platform::Bitmap IconOpenBmp;
-  platform::Bitmap IconDeleteBmp;
-  platform::Bitmap IconColorBmp;
-  platform::Bitmap IconDesignBmp;
-  platform::Bitmap IconEndBmp;
-  platform::Bitmap IconNewBmp;
-  platform::Bitmap IconSaveBmp;
-  platform::Bitmap IconEOpenBmp;
-  platform::Bitmap IconEColorBmp;
-  platform::Bitmap IconEDeleteBmp;
-  platform::Bitmap IconOkBmp;
-  platform::Bitmap IconPrinterBmp;
-  platform::Bitmap IconSoundOnBmp;
-  platform::Bitmap IconSoundOffBmp;
-  platform::Bitmap MsgScreenBmp;
-
-  // The window's components; the window owns them (Qt parent).
-  platform::HotSpot* sh_Sound = nullptr;
-  platform::HotSpot* sh_Open = nullptr;
-  platform::HotSpot* sh_Delete = nullptr;
-  platform::HotSpot* sh_color = nullptr;
-  platform::HotSpot* sh_Printer = nullptr;
-  platform::HotSpot* sh_design = nullptr;
-  platform::HotSpot* sh_Ende = nullptr;
-  platform::HotSpot* sh_ENeu = nullptr;
-  platform::HotSpot* sh_ESave = nullptr;
-  platform::HotSpot* sh_EOpen = nullptr;
-  platform::HotSpot* sh_EColor = nullptr;
-  platform::HotSpot* sh_Eprinter = nullptr;
-  platform::HotSpot* sh_EEsc = nullptr;
-  platform::HotSpot* sh_EFertig = nullptr;
-  platform::HotSpot* sh_Leicht = nullptr;
-  platform::HotSpot* sh_Schwer = nullptr;
-  platform::HotSpot* Shape1 = nullptr;
-  platform::CounterLabel* lb_Richtige = nullptr;
-  platform::CounterLabel* lb_Fehler = nullptr;
-  platform::CounterLabel* lb_zeit = nullptr;
+  // ---- the window's controls ----
+  // `handler` runs on every release on the hot spot, with the release point
+  // relative to its top-left corner (platform/HotSpot.h).
+  void onRelease(SpotName spot, std::function<void(int x, int y)> handler);
+  // The board's hot spot, small in the corner since its creation, covers the
+  // hundred-field.
+  void placeBoardSpotOverBoard();
+  // A release on the board at `offset` from its top-left corner that came from
+  // no mouse (a key): it reaches the board's handler as a click does.
+  void releaseBoardAt(QPoint offset);
+  // The controls, for the tests, the soak and the benchmarks to look at and to
+  // click as a child does.
+  const Controls& controls() const { return controls_; }
 
  private:
   // Runs `draw` on the buffer, then on the window.
   template <typename Draw>
   void onBufferAndWindow(Draw draw) {
-    draw(ScreenBmp.canvas());
+    draw(pictures_.ScreenBmp.canvas());
     draw(Canvas());
   }
   void readPictures(const QString& folder, platform::PictureFiles& files);
@@ -165,6 +143,9 @@ class Screen {
 
   const core::GameVariables& game_;
   platform::FormWindow& window_;
+  Controls controls_;
+  // Loaded once at start-up, never freed before the window.
+  Pictures pictures_;
   std::function<void(std::uint16_t)> pause_;
   // Where the title line's text was written last, on both surfaces alike.
   QRect titleCell_;

@@ -36,18 +36,18 @@ void Screen::DrawModeIndicators() {
   onBufferAndWindow([&](platform::Canvas& surface) { drawLamp(surface, kLeichtLamp, leicht); });
   onBufferAndWindow([&](platform::Canvas& surface) { drawLamp(surface, kSchwerLamp, schwer); });
   // In ascending order the counters would only distract: they show in "Schwer".
-  for (platform::CounterLabel* label : {lb_Richtige, lb_Fehler, lb_zeit}) label->setVisible(!game_.OrderedMode);
+  for (platform::CounterLabel* label : controls_.counters()) label->setVisible(!game_.OrderedMode);
 }
 
 void Screen::DrawTargetPanel() {
   // Composed in the buffer and copied in one piece, so the window never shows
   // the erased number box between the old number and the new one.
-  platform::Canvas& buffer = ScreenBmp.canvas();
+  platform::Canvas& buffer = pictures_.ScreenBmp.canvas();
   // The face stays the one the text routines left ("Arial").
   buffer.setFontSize(72);
   buffer.setBrushStyle(platform::BrushStyle::Clear);
   const QRect box = kNumberBox;
-  buffer.copyRect(box.x(), box.y(), box.width(), box.height(), BackgroundBmp.canvas(), box.x(), box.y());
+  buffer.copyRect(box.x(), box.y(), box.width(), box.height(), pictures_.BackgroundBmp.canvas(), box.x(), box.y());
   const QString number = QString::number(int(game_.Target));
   buffer.textOut(box.x() + (box.width() - buffer.textWidth(number)) / 2, box.y(), number);
 
@@ -76,12 +76,12 @@ void Screen::DrawScorePanel() {
   platform::Bitmap messageBox;
   if (keepsBox) {
     messageBox.setSize(box.width(), box.height(), scale());
-    messageBox.canvas().copyRect(0, 0, box.width(), box.height(), ScreenBmp.canvas(), box.left(), box.top());
+    messageBox.canvas().copyRect(0, 0, box.width(), box.height(), pictures_.ScreenBmp.canvas(), box.left(), box.top());
   }
-  ScreenBmp.canvas().copyRect(kLeftPanel.x(), kLeftPanel.y(), kLeftPanel.width(), kLeftPanel.height(),
-                              BackgroundBmp.canvas(), kLeftPanel.x(), kLeftPanel.y());
+  pictures_.ScreenBmp.canvas().copyRect(kLeftPanel.x(), kLeftPanel.y(), kLeftPanel.width(), kLeftPanel.height(),
+                                        pictures_.BackgroundBmp.canvas(), kLeftPanel.x(), kLeftPanel.y());
   if (keepsBox)
-    ScreenBmp.canvas().copyRect(box.left(), box.top(), box.width(), box.height(), messageBox.canvas(), 0, 0);
+    pictures_.ScreenBmp.canvas().copyRect(box.left(), box.top(), box.width(), box.height(), messageBox.canvas(), 0, 0);
   // While a message box covers the panel, the number would be drawn over it.
   if (game_.GameState == core::gsPlay && !game_.MessageShown) {
     DrawTargetPanel();
@@ -100,24 +100,24 @@ void Screen::ShowScore() {
   drawScoreCaption(*this, kWrongCounter, QString::fromUtf8(texts::kWrongCaption));
   drawScoreCaption(*this, kTimeCounter, QString::fromUtf8(texts::kTimeCaption));
   DrawNameAboveBoard();
-  lb_Richtige->setVisible(true);
-  lb_Richtige->setText(QString::number(game_.Correct));
-  lb_Fehler->setVisible(true);
-  lb_Fehler->setText(QString::number(game_.Errors));
+  controls_.counter(lb_Richtige)->setVisible(true);
+  controls_.counter(lb_Richtige)->setText(QString::number(game_.Correct));
+  controls_.counter(lb_Fehler)->setVisible(true);
+  controls_.counter(lb_Fehler)->setText(QString::number(game_.Errors));
   // The round clock owns the time label's text.
-  lb_zeit->setVisible(true);
+  controls_.counter(lb_zeit)->setVisible(true);
 }
 
 void Screen::HideCounters() {
-  for (platform::CounterLabel* label : {lb_Richtige, lb_Fehler, lb_zeit}) label->hide();
+  for (platform::CounterLabel* label : controls_.counters()) label->hide();
 }
 
 void Screen::ShowCounterValues() {
-  lb_Fehler->setText(QString::number(game_.Errors));
-  lb_Richtige->setText(QString::number(game_.Correct));
+  controls_.counter(lb_Fehler)->setText(QString::number(game_.Errors));
+  controls_.counter(lb_Richtige)->setText(QString::number(game_.Correct));
   ShowSeconds();
 }
 
-void Screen::ShowSeconds() { lb_zeit->setText(QString::number(game_.Seconds)); }
+void Screen::ShowSeconds() { controls_.counter(lb_zeit)->setText(QString::number(game_.Seconds)); }
 
 }  // namespace screen

@@ -56,7 +56,8 @@ void Screen::DrawPatternName(const QString& title) {
   onBufferAndWindow([&](platform::Canvas& surface) {
     for (const QRect& old : {titleStrip, lastCell})
       if (!old.isEmpty())
-        surface.copyRect(old.x(), old.y(), old.width(), old.height(), BackgroundBmp.canvas(), old.x(), old.y());
+        surface.copyRect(old.x(), old.y(), old.width(), old.height(), pictures_.BackgroundBmp.canvas(), old.x(),
+                         old.y());
     surface.setBrushStyle(platform::BrushStyle::Clear);
     surface.setFontName(QStringLiteral("Arial"));
     surface.setFontSize(kBigTextPoints);
@@ -66,13 +67,15 @@ void Screen::DrawPatternName(const QString& title) {
   });
   // A new title means a new pattern and a freshly drawn left panel: removing a
   // message box later must bring back this panel, not the one of an older box.
-  UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft, kMessageTop);
+  pictures_.UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, pictures_.ScreenBmp.canvas(),
+                                              kMessageLeft, kMessageTop);
 }
 
 void Screen::DrawNameAboveBoard() {
   onBufferAndWindow([&](platform::Canvas& surface) {
     const QRect strip = kBoardNameStrip;
-    surface.copyRect(strip.x(), strip.y(), strip.width(), strip.height(), BackgroundBmp.canvas(), strip.x(), strip.y());
+    surface.copyRect(strip.x(), strip.y(), strip.width(), strip.height(), pictures_.BackgroundBmp.canvas(), strip.x(),
+                     strip.y());
   });
   DrawCaption(kBoardName.x(), kBoardName.y(), game_.PatternName);
 }
@@ -92,7 +95,8 @@ void Screen::DrawMessageLine(int Y, const QString& text) {
 void Screen::ShowMessageBox(const QString& line1, const QString& line2) {
   // Whatever the buffer shows now is what removing the box brings back; a box
   // shown over another box saves the older box.
-  UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, ScreenBmp.canvas(), kMessageLeft, kMessageTop);
+  pictures_.UnderMessageBmp.canvas().copyRect(0, 0, kMessageWidth, kMessageHeight, pictures_.ScreenBmp.canvas(),
+                                              kMessageLeft, kMessageTop);
   DrawIcon(false, true, true, ikMessageBox);
   DrawMessageLine(kMessageLineTops[0], line1);
   DrawMessageLine(kMessageLineTops[1], line2);
@@ -100,7 +104,8 @@ void Screen::ShowMessageBox(const QString& line1, const QString& line2) {
 
 void Screen::RemoveMessageBox() {
   onBufferAndWindow([&](platform::Canvas& surface) {
-    surface.copyRect(kMessageLeft, kMessageTop, kMessageWidth, kMessageHeight, UnderMessageBmp.canvas(), 0, 0);
+    surface.copyRect(kMessageLeft, kMessageTop, kMessageWidth, kMessageHeight, pictures_.UnderMessageBmp.canvas(), 0,
+                     0);
   });
   DrawScorePanel();
 }

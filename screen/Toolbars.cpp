@@ -34,7 +34,7 @@ void Screen::presentButton(const Button& button) {
         button.captionWhenEnded && game_.GameState == core::gsEnded ? button.captionWhenEnded : button.caption;
     DrawCaption(button.captionLeft, kCaptionTop, QString::fromUtf8(caption));
   }
-  (this->*button.spot)->show();
+  controls_.spot(button.spot)->show();
 }
 
 void Screen::DrawPlayToolbar() {
@@ -62,13 +62,13 @@ void Screen::DrawPlayToolbar() {
       if ((button.shownOn & shownScreen) && finishedIfNeeded)
         presentButton(button);
       else if (!(button.onTheEndedScreenOnlyWhenFinished && shownScreen == kOnEnded))
-        (this->*button.spot)->hide();
+        controls_.spot(button.spot)->hide();
     }
   }
 
   for (const Button& button : kButtons) {
-    if (!button.icon && (button.shownOn & kOnEveryPlayToolbar)) (this->*button.spot)->show();
-    if (button.shownOn & kOnDesign) (this->*button.spot)->hide();
+    if (!button.icon && (button.shownOn & kOnEveryPlayToolbar)) controls_.spot(button.spot)->show();
+    if (button.shownOn & kOnDesign) controls_.spot(button.spot)->hide();
   }
 
   // Before the first number of a round there is nothing to count yet, and the
@@ -77,12 +77,12 @@ void Screen::DrawPlayToolbar() {
     // An open message box stays on top of the target panel.
     if (!game_.MessageShown) DrawTargetPanel();
     if (!game_.HideScore)
-      for (platform::CounterLabel* label : {lb_Richtige, lb_Fehler, lb_zeit}) label->show();
+      for (platform::CounterLabel* label : controls_.counters()) label->show();
   }
 }
 
 void Screen::DrawDesignToolbar() {
-  for (const Button& button : kButtons) (this->*button.spot)->setVisible(button.shownOn & kOnDesign);
+  for (const Button& button : kButtons) controls_.spot(button.spot)->setVisible(button.shownOn & kOnDesign);
   HideCounters();
 
   eraseToolbarStrip();

@@ -18,7 +18,7 @@ void TForm1::BoardKeyDown(platform::FrameKey key) {
   }
   screen_.ShowKeyboardFrame(framed_);
   if (key == platform::FrameKey::Press)
-    screen_.Shape1->release(screen::fieldCell(framed_).center() - screen::kBoard.topLeft());
+    screen_.releaseBoardAt(screen::fieldCell(framed_).center() - screen::kBoard.topLeft());
 }
 
 // A new round and the designer start with the frame on field 1; it stays

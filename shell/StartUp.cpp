@@ -5,7 +5,6 @@
 
 #include "core/RoundRules.h"
 #include "core/SettingsRecord.h"
-#include "screen/Layout.h"
 #include "screen/PlayerTexts.h"
 #include "shell/HelpTexts.h"
 #include "shell/TForm1.h"
@@ -53,7 +52,7 @@ bool TForm1::FormCreate() {
     requestTerminate();
     return false;
   }
-  screen_.Shape1->setBounds(screen::kBoard.x(), screen::kBoard.y(), screen::kBoard.width(), screen::kBoard.height());
+  screen_.placeBoardSpotOverBoard();
   core::choosePaintColour(game_, core::clBlue);
   screen_.Canvas().setBrushColor(game_.PaintColor);
   core::backToStart(game_);

@@ -33,50 +33,30 @@ TForm1::~TForm1() {
 }
 
 void TForm1::createComponents() {
-  QWidget* parent = window_.get();
   window_->setWindowTitle(QStringLiteral("Kolvex"));
-  screen::Screen& view = screen_;
-  // Visible at creation as the form was designed: the play toolbar's buttons
-  // but for "Drucken"; the designer's and the order switches hidden.
-  for (const screen::Button& button : screen::kButtons) {
-    platform::HotSpot* spot = new platform::HotSpot(parent, true);
-    if (!button.visibleAtCreation) spot->hide();
-    view.*button.spot = spot;
-  }
-  // The board's hot spot keeps the arrow cursor; its form resource puts it small
-  // in the corner until start-up moves it over the hundred-field.
-  view.Shape1 = new platform::HotSpot(parent, false);
-  view.Shape1->setBounds(0, 0, 89, 73);
-
-  const auto counter = [parent](const screen::Counter& place, core::TColor colour) {
-    const QRect label = place.label;
-    return new platform::CounterLabel(parent, label.x(), label.y(), label.width(), label.height(), colour);
-  };
-  view.lb_Richtige = counter(screen::kRightCounter, core::rgb(209, 255, 196));
-  view.lb_Fehler = counter(screen::kWrongCounter, core::rgb(252, 201, 150));
-  view.lb_zeit = counter(screen::kTimeCounter, core::rgb(191, 191, 255));
-
-  bindRelease(view.sh_Sound, &TForm1::sh_SoundMouseUp);
-  bindRelease(view.sh_Open, &TForm1::sh_OpenMouseUp);
-  bindRelease(view.sh_Delete, &TForm1::sh_DeleteMouseUp);
-  bindRelease(view.sh_color, &TForm1::sh_colorMouseUp);
-  bindRelease(view.sh_Printer, &TForm1::sh_PrinterMouseUp);
-  bindRelease(view.sh_design, &TForm1::sh_designMouseUp);
-  bindRelease(view.sh_Ende, &TForm1::sh_EndeMouseUp);
-  bindRelease(view.sh_ENeu, &TForm1::sh_ENeuMouseUp);
-  view.sh_ESave->onMouseUp = [this](int, int) {
+  // The screen made the hot spots and the counters with itself; here they get
+  // their handlers.
+  bindRelease(screen::sh_Sound, &TForm1::sh_SoundMouseUp);
+  bindRelease(screen::sh_Open, &TForm1::sh_OpenMouseUp);
+  bindRelease(screen::sh_Delete, &TForm1::sh_DeleteMouseUp);
+  bindRelease(screen::sh_color, &TForm1::sh_colorMouseUp);
+  bindRelease(screen::sh_Printer, &TForm1::sh_PrinterMouseUp);
+  bindRelease(screen::sh_design, &TForm1::sh_designMouseUp);
+  bindRelease(screen::sh_Ende, &TForm1::sh_EndeMouseUp);
+  bindRelease(screen::sh_ENeu, &TForm1::sh_ENeuMouseUp);
+  screen_.onRelease(screen::sh_ESave, [this](int, int) {
     if (!isPausing()) dispatch([this] { sh_ESaveMouseUp(); });
-  };
-  bindRelease(view.sh_EOpen, &TForm1::sh_EOpenMouseUp);
-  bindRelease(view.sh_EColor, &TForm1::sh_EColorMouseUp);
-  bindRelease(view.sh_Eprinter, &TForm1::sh_EprinterMouseUp);
-  bindRelease(view.sh_EEsc, &TForm1::sh_EEscMouseUp);
-  bindRelease(view.sh_EFertig, &TForm1::sh_EFertigMouseUp);
-  bindRelease(view.sh_Leicht, &TForm1::sh_LeichtMouseUp);
-  bindRelease(view.sh_Schwer, &TForm1::sh_SchwerMouseUp);
-  view.Shape1->onMouseUp = [this](int x, int y) {
+  });
+  bindRelease(screen::sh_EOpen, &TForm1::sh_EOpenMouseUp);
+  bindRelease(screen::sh_EColor, &TForm1::sh_EColorMouseUp);
+  bindRelease(screen::sh_Eprinter, &TForm1::sh_EprinterMouseUp);
+  bindRelease(screen::sh_EEsc, &TForm1::sh_EEscMouseUp);
+  bindRelease(screen::sh_EFertig, &TForm1::sh_EFertigMouseUp);
+  bindRelease(screen::sh_Leicht, &TForm1::sh_LeichtMouseUp);
+  bindRelease(screen::sh_Schwer, &TForm1::sh_SchwerMouseUp);
+  screen_.onRelease(screen::Shape1, [this](int x, int y) {
     if (!isPausing()) dispatch([this, x, y] { Shape1MouseUp(x, y); });
-  };
+  });
   // Keys are dropped during a pause as clicks are, the frame's moves too. Only
   // the release that Enter makes can fail, and the board's binding guards it.
   window_->onFrameKey = [this](platform::FrameKey key) {
@@ -98,10 +78,10 @@ void TForm1::createComponents() {
 // Clicks that arrive while a command waits in Pause are dropped: the command is
 // in the middle of a change (a pattern read but its round not started yet), and
 // a child's impatient second click must not act on that half-made state.
-void TForm1::bindRelease(platform::HotSpot* spot, void (TForm1::*handler)()) {
-  spot->onMouseUp = [this, handler](int, int) {
+void TForm1::bindRelease(screen::SpotName spot, void (TForm1::*handler)()) {
+  screen_.onRelease(spot, [this, handler](int, int) {
     if (!isPausing()) dispatch([this, handler] { (this->*handler)(); });
-  };
+  });
 }
 
 void TForm1::dispatch(const std::function<void()>& handler) {

@@ -130,7 +130,7 @@ class TForm1 {
 
  private:
   void createComponents();
-  void bindRelease(platform::HotSpot* spot, void (TForm1::*handler)());
+  void bindRelease(screen::SpotName spot, void (TForm1::*handler)());
   // Runs a handler for an event, showing any failure that escapes it.
   void dispatch(const std::function<void()>& handler);
   void requestTerminate();

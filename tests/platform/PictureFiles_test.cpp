@@ -2,7 +2,6 @@
 // not read ahead fails as it would on disk.
 
 #include "platform/PictureFiles.h"
-#include "platform/speed/PicturesReadAhead.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Bitmap.h"
+#include "platform/speed/PicturesReadAhead.h"
 #include "tests/support/NonRegularFiles.h"
 #include "tests/support/TestFiles.h"
 

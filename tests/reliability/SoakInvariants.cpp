@@ -13,14 +13,16 @@ int paintedFields(const GameVariables& game) {
   return int(std::count_if(game.Painted.begin(), game.Painted.end(), [](std::uint8_t cell) { return cell != 0; }));
 }
 
-bool anyShown(shell::TForm1& form, std::initializer_list<platform::HotSpot*> spots) {
-  return std::any_of(spots.begin(), spots.end(),
-                     [&form](platform::HotSpot* spot) { return spot->isVisibleTo(&form.window()); });
+bool shown(shell::TForm1& form, screen::SpotName spot) {
+  return form.screen().controls().spot(spot)->isVisibleTo(&form.window());
 }
 
-bool allShown(shell::TForm1& form, std::initializer_list<platform::HotSpot*> spots) {
-  return std::all_of(spots.begin(), spots.end(),
-                     [&form](platform::HotSpot* spot) { return spot->isVisibleTo(&form.window()); });
+bool anyShown(shell::TForm1& form, std::initializer_list<screen::SpotName> spots) {
+  return std::any_of(spots.begin(), spots.end(), [&form](screen::SpotName spot) { return shown(form, spot); });
+}
+
+bool allShown(shell::TForm1& form, std::initializer_list<screen::SpotName> spots) {
+  return std::all_of(spots.begin(), spots.end(), [&form](screen::SpotName spot) { return shown(form, spot); });
 }
 
 void checkRound(const shell::TForm1& form, std::vector<std::string>& broken) {
@@ -39,28 +41,23 @@ void checkRound(const shell::TForm1& form, std::vector<std::string>& broken) {
 void checkToolbar(shell::TForm1& form, std::vector<std::string>& broken) {
   const bool designing = form.game().GameState == gsDesign;
   if (designing) {
-    if (anyShown(form, {form.screen().sh_Sound, form.screen().sh_Open, form.screen().sh_Delete, form.screen().sh_color,
-                        form.screen().sh_Printer, form.screen().sh_design, form.screen().sh_Ende,
-                        form.screen().sh_Leicht, form.screen().sh_Schwer}))
+    if (anyShown(form, {screen::sh_Sound, screen::sh_Open, screen::sh_Delete, screen::sh_color, screen::sh_Printer,
+                        screen::sh_design, screen::sh_Ende, screen::sh_Leicht, screen::sh_Schwer}))
       broken.push_back("a play button can be clicked in the designer");
-    if (!allShown(form, {form.screen().sh_ENeu, form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor,
-                         form.screen().sh_EEsc, form.screen().sh_EFertig}))
+    if (!allShown(form, {screen::sh_ENeu, screen::sh_ESave, screen::sh_EOpen, screen::sh_EColor, screen::sh_EEsc,
+                         screen::sh_EFertig}))
       broken.push_back("a designer button cannot be clicked in the designer");
     return;
   }
-  if (anyShown(form, {form.screen().sh_ENeu, form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor,
-                      form.screen().sh_Eprinter, form.screen().sh_EEsc, form.screen().sh_EFertig}))
+  if (anyShown(form, {screen::sh_ENeu, screen::sh_ESave, screen::sh_EOpen, screen::sh_EColor, screen::sh_Eprinter,
+                      screen::sh_EEsc, screen::sh_EFertig}))
     broken.push_back("a designer button can be clicked outside the designer");
-  if (!allShown(form, {form.screen().sh_Sound, form.screen().sh_Ende}))
-    broken.push_back("sound or end cannot be clicked");
-  if (form.game().GameState == gsPlay &&
-      anyShown(form, {form.screen().sh_Open, form.screen().sh_design, form.screen().sh_Printer}))
+  if (!allShown(form, {screen::sh_Sound, screen::sh_Ende})) broken.push_back("sound or end cannot be clicked");
+  if (form.game().GameState == gsPlay && anyShown(form, {screen::sh_Open, screen::sh_design, screen::sh_Printer}))
     broken.push_back("open, design or print can be clicked during a round");
-  if (form.game().GameState == gsChoose &&
-      anyShown(form, {form.screen().sh_Delete, form.screen().sh_color, form.screen().sh_Printer}))
+  if (form.game().GameState == gsChoose && anyShown(form, {screen::sh_Delete, screen::sh_color, screen::sh_Printer}))
     broken.push_back("stop, colour or print can be clicked without a round");
-  if (form.game().GameState == gsEnded && form.screen().sh_Printer->isVisibleTo(&form.window()) &&
-      !form.game().RoundDone)
+  if (form.game().GameState == gsEnded && shown(form, screen::sh_Printer) && !form.game().RoundDone)
     broken.push_back("print can be clicked although the picture is not finished");
 }
 
@@ -79,7 +76,7 @@ std::vector<std::string> brokenInvariants(shell::TForm1& form) {
       form.game().Correct != paintedFields(form.game()))
     broken.push_back("correct clicks " + std::to_string(form.game().Correct) + " but " +
                      std::to_string(paintedFields(form.game())) + " fields painted");
-  if (!form.screen().Shape1->isVisibleTo(&form.window())) broken.push_back("the board cannot be clicked");
+  if (!shown(form, screen::Shape1)) broken.push_back("the board cannot be clicked");
   if (const std::optional<QRect> frame = form.window().keyboardFrame()) {
     const QPoint offset = frame->topLeft() - QPoint(kBoardLeft, kBoardTop);
     const bool onAField = frame->size() == QSize(kCellSize, kCellSize) && offset.x() % kCellSize == 0 &&

@@ -31,7 +31,7 @@ std::pair<int, Qt::KeyboardModifiers> SoakRun::randomKey() {
                                        Qt::Key_7,      Qt::Key_Plus, Qt::Key_AltGr,     Qt::Key_Control};
   static constexpr Qt::KeyboardModifier kModifiers[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
                                                         Qt::MetaModifier, Qt::KeypadModifier};
-  const platform::HotSpot* ende = form_->screen().sh_Ende;
+  const platform::HotSpot* ende = form_->screen().controls().spot(screen::sh_Ende);
   const bool endeShown = ende->isVisibleTo(&form_->window());
   for (;;) {
     int key = 0;
@@ -58,7 +58,7 @@ platform::HotSpot* SoakRun::spotOfKey(int key, Qt::KeyboardModifiers modifiers) 
   shell::TForm1& form = *form_;
   const Qt::KeyboardModifiers plain = modifiers & ~Qt::KeypadModifier;
   if (plain == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
-    return form.screen().Shape1;
+    return form.screen().controls().spot(screen::Shape1);
   if (plain != Qt::ControlModifier || key < Qt::Key_A || key > Qt::Key_Z) return nullptr;
   for (platform::HotSpot* spot : clickableHotSpots(true))
     if (letterKey(spot->key()) == key) return spot;
@@ -116,7 +116,7 @@ void SoakRun::tapTheScreen() {
                           core::kBoardTop + core::kCellSize * field.row + between(0, core::kCellSize - 1));
     at = window.toWidget(QRect(inWindow, QSize(1, 1))).topLeft();
   }
-  if (spotAt(at) == form.screen().sh_Ende) {
+  if (spotAt(at) == form.screen().controls().spot(screen::sh_Ende)) {
     note("tap beside Ende");
     return;
   }

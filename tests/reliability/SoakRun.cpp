@@ -101,12 +101,12 @@ void SoakRun::note(std::string what) {
 std::vector<platform::HotSpot*> SoakRun::clickableHotSpots(bool includingEnde) {
   shell::TForm1& form = *form_;
   std::vector<platform::HotSpot*> spots;
-  for (platform::HotSpot* spot :
-       {form.screen().sh_Sound, form.screen().sh_Open, form.screen().sh_Delete, form.screen().sh_color,
-        form.screen().sh_Printer, form.screen().sh_design, form.screen().sh_Ende, form.screen().sh_ENeu,
-        form.screen().sh_ESave, form.screen().sh_EOpen, form.screen().sh_EColor, form.screen().sh_Eprinter,
-        form.screen().sh_EEsc, form.screen().sh_EFertig, form.screen().sh_Leicht, form.screen().sh_Schwer}) {
-    if (spot == form.screen().sh_Ende && !includingEnde) continue;
+  for (const screen::SpotName name :
+       {screen::sh_Sound, screen::sh_Open, screen::sh_Delete, screen::sh_color, screen::sh_Printer, screen::sh_design,
+        screen::sh_Ende, screen::sh_ENeu, screen::sh_ESave, screen::sh_EOpen, screen::sh_EColor, screen::sh_Eprinter,
+        screen::sh_EEsc, screen::sh_EFertig, screen::sh_Leicht, screen::sh_Schwer}) {
+    if (name == screen::sh_Ende && !includingEnde) continue;
+    platform::HotSpot* spot = form.screen().controls().spot(name);
     if (spot->isVisibleTo(&form.window())) spots.push_back(spot);
   }
   return spots;
@@ -154,7 +154,8 @@ void SoakRun::releaseOnBoard() {
   }
   note("release on the board at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")");
   ++counts_["event.board"];
-  release(form.screen().Shape1, QPoint(between(0, kBoardSize - 1), between(0, kBoardSize - 1)), at);
+  release(form.screen().controls().spot(screen::Shape1), QPoint(between(0, kBoardSize - 1), between(0, kBoardSize - 1)),
+          at);
 }
 
 void SoakRun::releaseAnywhereOnTheWindow() {
@@ -162,13 +163,14 @@ void SoakRun::releaseAnywhereOnTheWindow() {
   const QPoint at(between(0, window.width() - 1), between(0, window.height() - 1));
   auto* spot = qobject_cast<platform::HotSpot*>(window.childAt(at));
   ++counts_["event.anywhere"];
-  if (!spot || spot == form_->screen().sh_Ende) {
+  if (!spot || spot == form_->screen().controls().spot(screen::sh_Ende)) {
     note("click beside every button at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")");
     return;
   }
   const QPoint inside = spot->mapFrom(&window, at);
   note("click at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") on " +
-       (spot == form_->screen().Shape1 ? std::string("the board") : spot->toolTip().toStdString()));
+       (spot == form_->screen().controls().spot(screen::Shape1) ? std::string("the board")
+                                                                : spot->toolTip().toStdString()));
   release(spot, inside, inside);
 }
 
@@ -217,7 +219,7 @@ void SoakRun::whileTheGameWaits() {
     return game() != before || dialogs_->shown.size() != dialogs || form.terminateRequested();
   };
   std::vector<platform::HotSpot*> spots = clickableHotSpots(true);
-  spots.push_back(form.screen().Shape1);
+  spots.push_back(form.screen().controls().spot(screen::Shape1));
   for (int i = between(0, 2); i > 0; --i) {
     const auto before = game();
     const std::size_t dialogs = dialogs_->shown.size();
@@ -236,7 +238,7 @@ void SoakRun::whileTheGameWaits() {
       case 1: {
         // The board's keys and every button's, "Ende" included.
         static constexpr int kBoardKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return};
-        const bool boardKey = spot == form.screen().Shape1 || chance(0.3);
+        const bool boardKey = spot == form.screen().controls().spot(screen::Shape1) || chance(0.3);
         const int pressed = boardKey ? kBoardKeys[between(0, 4)] : Qt::Key_A + (spot->key() - 'A');
         const std::optional<QRect> frame = form.window().keyboardFrame();
         key(pressed, boardKey ? Qt::NoModifier : Qt::ControlModifier, 0);
@@ -315,12 +317,13 @@ void SoakRun::checkAfterEvent(long number, bool designDirtyBefore, const Grid& d
   // "Öffnen", only saved or let go by the teacher.
   const bool left = form_->game().GameState != gsDesign;
   const bool replaced = !left &&
-                        (lastReleased_ == form_->screen().sh_ENeu || lastReleased_ == form_->screen().sh_EOpen) &&
+                        (lastReleased_ == form_->screen().controls().spot(screen::sh_ENeu) ||
+                         lastReleased_ == form_->screen().controls().spot(screen::sh_EOpen)) &&
                         form_->game().Pattern != drawingBefore;
   if (designDirtyBefore && (left || replaced)) {
     const std::vector<Grid>& saved = dialogs_->drawingsSaved();
     const bool wasSaved = std::find(saved.begin(), saved.end(), drawingBefore) != saved.end();
-    const bool letGo = dialogs_->drawingLetGo() || lastReleased_ == form_->screen().sh_EEsc;
+    const bool letGo = dialogs_->drawingLetGo() || lastReleased_ == form_->screen().controls().spot(screen::sh_EEsc);
     if (!wasSaved && !letGo)
       findings_.push_back(left ? "a drawing was lost when the designer closed"
                                : "a drawing was lost to \"Neu\" or \"Öffnen\"");
@@ -364,18 +367,18 @@ void SoakRun::finish() {
     event_.clear();
     dialogs_->startEvent();
     note("release on Abbruch to leave the designer");
-    release(form.screen().sh_EEsc, QPoint(5, 5), QPoint(5, 5));
+    release(form.screen().controls().spot(screen::sh_EEsc), QPoint(5, 5), QPoint(5, 5));
     dialogs_->endEvent();
     checkAfterEvent(settings_.events + 1, false, {});
   }
   if (!findings_.empty()) return;
-  if (!form.screen().sh_Ende->isVisibleTo(&form.window())) {
+  if (!form.screen().controls().spot(screen::sh_Ende)->isVisibleTo(&form.window())) {
     findings_.push_back("\"Ende\" cannot be clicked at the end");
     return;
   }
   event_ = "release on Ende";
   dialogs_->startEvent();
-  release(form.screen().sh_Ende, QPoint(5, 5), QPoint(5, 5));
+  release(form.screen().controls().spot(screen::sh_Ende), QPoint(5, 5), QPoint(5, 5));
   dialogs_->endEvent();
   if (!form.terminateRequested()) findings_.push_back("\"Ende\" did not end the program");
   if (!dialogs_->shown.empty()) findings_.push_back("\"Ende\" showed a dialog");

@@ -68,10 +68,10 @@ TEST_F(FieldDrawing, ThePatternIsDrawnWithoutNumbers) {
 }
 
 TEST_F(FieldDrawing, ClearingTheFieldAreaRestoresTheBackgroundOnBothSurfaces) {
-  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
-    surface->setBrushColor(core::clRed);
-    surface->rectangle(330, 50, 750, 470);
-  }
+  form().screen().DrawOnBufferAndWindow([](platform::Canvas& surface) {
+    surface.setBrushColor(core::clRed);
+    surface.rectangle(330, 50, 750, 470);
+  });
   form().screen().ClearFieldArea();
   EXPECT_TRUE(sameArea(buffer(), background(), kBoard));
   EXPECT_TRUE(sameArea(window(), background(), kBoard));
@@ -83,8 +83,8 @@ class NumberColours : public FieldDrawing, public testing::WithParamInterface<TC
 
 TEST_P(NumberColours, ANumberIsWrittenInItsColourAndTheNextTextIsBlackAgain) {
   const TColor colour = GetParam();
-  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()})
-    surface->setBrushStyle(platform::BrushStyle::Clear);
+  form().screen().DrawOnBufferAndWindow(
+      [](platform::Canvas& surface) { surface.setBrushStyle(platform::BrushStyle::Clear); });
 
   form().screen().DrawNumber(23, colour);
 

@@ -18,7 +18,7 @@ using Screens = std::set<Screen>;
 
 struct HotSpotRow {
   const char* name;
-  platform::HotSpot* screen::Screen::*spot;
+  screen::SpotName spot;
   const char* hint;
   std::vector<const char*> captions;  // every caption the button has, its key a letter of each
   QRect place;
@@ -29,52 +29,27 @@ const Screens kAllPlayScreens{Screen::Choose, Screen::Play, Screen::Finished, Sc
 const Screens kOpenScreens{Screen::Choose, Screen::Finished, Screen::Stopped};
 
 const HotSpotRow kHotSpots[] = {
-    {"Sound", &screen::Screen::sh_Sound, "Sound ein/aus (Strg+S)", {"Sound"}, {40, 520, 65, 75}, kAllPlayScreens},
-    {"Open", &screen::Screen::sh_Open, "Muster laden (Strg+O)", {"Öffnen"}, {280, 520, 55, 75}, kOpenScreens},
+    {"Sound", screen::sh_Sound, "Sound ein/aus (Strg+S)", {"Sound"}, {40, 520, 65, 75}, kAllPlayScreens},
+    {"Open", screen::sh_Open, "Muster laden (Strg+O)", {"Öffnen"}, {280, 520, 55, 75}, kOpenScreens},
     {"Delete",
-     &screen::Screen::sh_Delete,
+     screen::sh_Delete,
      "Von vorn beginnen (Strg+A)",
      {"Abbrechen", "Noch einmal"},
      {355, 520, 64, 75},
      {Screen::Play, Screen::Finished, Screen::Stopped}},
-    {"color", &screen::Screen::sh_color, "Farbe wechseln (Strg+F)", {"Farbe"}, {439, 520, 57, 75}, {Screen::Play}},
-    {"Printer", &screen::Screen::sh_Printer, "Drucken (Strg+D)", {"Drucken"}, {439, 520, 66, 75}, {Screen::Finished}},
-    {"design",
-     &screen::Screen::sh_design,
-     "Neues Muster entwerfen (Strg+T)",
-     {"Entwerfen"},
-     {624, 520, 72, 75},
-     kOpenScreens},
-    {"Ende", &screen::Screen::sh_Ende, "Programm beenden (Strg+E)", {"Ende"}, {722, 520, 65, 75}, kAllPlayScreens},
-    {"ENeu", &screen::Screen::sh_ENeu, "Neues Muster (Strg+N)", {"Neu"}, {30, 520, 57, 75}, {Screen::Design}},
-    {"ESave",
-     &screen::Screen::sh_ESave,
-     "Muster speichern (Strg+S)",
-     {"Speichern"},
-     {107, 520, 65, 75},
-     {Screen::Design}},
-    {"EOpen", &screen::Screen::sh_EOpen, "Muster öffnen (Strg+O)", {"Öffnen"}, {192, 520, 55, 75}, {Screen::Design}},
-    {"EColor", &screen::Screen::sh_EColor, "Farbe wechseln (Strg+F)", {"Farbe"}, {267, 520, 75, 75}, {Screen::Design}},
-    {"Eprinter",
-     &screen::Screen::sh_Eprinter,
-     "Entwurf drucken (Strg+D)",
-     {"Drucken"},
-     {367, 520, 66, 75},
-     {Screen::Design}},
-    {"EEsc", &screen::Screen::sh_EEsc, "Entwurf abbrechen (Strg+A)", {"Abbruch"}, {600, 520, 57, 75}, {Screen::Design}},
-    {"EFertig",
-     &screen::Screen::sh_EFertig,
-     "Entwurf fertig (Strg+T)",
-     {"Fertig"},
-     {677, 520, 77, 75},
-     {Screen::Design}},
-    {"Leicht",
-     &screen::Screen::sh_Leicht,
-     "Zahlen nach der Größe (Strg+L)",
-     {"Leicht"},
-     {75, 455, 97, 25},
-     kAllPlayScreens},
-    {"Schwer", &screen::Screen::sh_Schwer, "Zahlen zufällig (Strg+W)", {"Schwer"}, {175, 455, 97, 25}, kAllPlayScreens},
+    {"color", screen::sh_color, "Farbe wechseln (Strg+F)", {"Farbe"}, {439, 520, 57, 75}, {Screen::Play}},
+    {"Printer", screen::sh_Printer, "Drucken (Strg+D)", {"Drucken"}, {439, 520, 66, 75}, {Screen::Finished}},
+    {"design", screen::sh_design, "Neues Muster entwerfen (Strg+T)", {"Entwerfen"}, {624, 520, 72, 75}, kOpenScreens},
+    {"Ende", screen::sh_Ende, "Programm beenden (Strg+E)", {"Ende"}, {722, 520, 65, 75}, kAllPlayScreens},
+    {"ENeu", screen::sh_ENeu, "Neues Muster (Strg+N)", {"Neu"}, {30, 520, 57, 75}, {Screen::Design}},
+    {"ESave", screen::sh_ESave, "Muster speichern (Strg+S)", {"Speichern"}, {107, 520, 65, 75}, {Screen::Design}},
+    {"EOpen", screen::sh_EOpen, "Muster öffnen (Strg+O)", {"Öffnen"}, {192, 520, 55, 75}, {Screen::Design}},
+    {"EColor", screen::sh_EColor, "Farbe wechseln (Strg+F)", {"Farbe"}, {267, 520, 75, 75}, {Screen::Design}},
+    {"Eprinter", screen::sh_Eprinter, "Entwurf drucken (Strg+D)", {"Drucken"}, {367, 520, 66, 75}, {Screen::Design}},
+    {"EEsc", screen::sh_EEsc, "Entwurf abbrechen (Strg+A)", {"Abbruch"}, {600, 520, 57, 75}, {Screen::Design}},
+    {"EFertig", screen::sh_EFertig, "Entwurf fertig (Strg+T)", {"Fertig"}, {677, 520, 77, 75}, {Screen::Design}},
+    {"Leicht", screen::sh_Leicht, "Zahlen nach der Größe (Strg+L)", {"Leicht"}, {75, 455, 97, 25}, kAllPlayScreens},
+    {"Schwer", screen::sh_Schwer, "Zahlen zufällig (Strg+W)", {"Schwer"}, {175, 455, 97, 25}, kAllPlayScreens},
 };
 
 class HotSpots : public screen_testing::ScreenFixture, public testing::WithParamInterface<HotSpotRow> {
@@ -118,7 +93,7 @@ class HotSpots : public screen_testing::ScreenFixture, public testing::WithParam
 
 TEST_P(HotSpots, LieInTheirPlaceSayTheirHintAndKeyAndCanBeClickedExactlyInTheirScreens) {
   const HotSpotRow row = GetParam();
-  platform::HotSpot* spot = form().screen().*row.spot;
+  platform::HotSpot* spot = form().screen().controls().spot(row.spot);
 
   EXPECT_EQ(spot->geometry(), row.place);
   EXPECT_EQ(spot->bounds(), row.place);
@@ -150,7 +125,7 @@ TEST_F(ButtonKeys, NoTwoButtonsThatShowTogetherAnswerToTheSameKey) {
     showScreen(screen);
     std::map<char, std::string> shownKeys;
     for (const HotSpotRow& row : kHotSpots) {
-      platform::HotSpot* spot = form().screen().*row.spot;
+      platform::HotSpot* spot = form().screen().controls().spot(row.spot);
       if (!spot->isVisibleTo(&form().window())) continue;
       const auto [taken, added] = shownKeys.emplace(spot->key(), row.name);
       EXPECT_TRUE(added) << row.name << " and " << taken->second << " both answer to " << spot->key();

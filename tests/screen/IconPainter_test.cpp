@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QPainter>
+#include <map>
+#include <utility>
+
 #include "tests/support/TestGame.h"
 
 using namespace core;
@@ -12,43 +17,66 @@ namespace {
 // can only hold when exactly the right pixel was copied.
 TColor backgroundAt(int x, int y) { return rgb(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x + y)); }
 
+// The pictures a case paints, handed to the screen as if read from files; a
+// picture no case paints is a single pure black pixel, which shows the background.
+class PaintedPictures final : public platform::PictureFiles {
+ public:
+  QImage read(const QString& path) override {
+    const auto painted = byFile.find(QFileInfo(path).fileName());
+    if (painted != byFile.end()) return painted->second;
+    QImage unpainted(1, 1, QImage::Format_RGB32);
+    unpainted.fill(Qt::black);
+    return unpainted;
+  }
+
+  std::map<QString, QImage> byFile;
+};
+
 class IconPainter : public testing::Test {
  protected:
   void SetUp() override {
-    shell::TForm1& form = game.form();
-    form.screen().BackgroundBmp.setSize(800, 600);
-    form.screen().ScreenBmp.setSize(800, 600);
+    QImage background(800, 600, QImage::Format_RGB32);
     for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) {
-        form.screen().BackgroundBmp.canvas().image().setPixel(x, y, platform::toQColor(backgroundAt(x, y)).rgb());
-      }
-    form.screen().ScreenBmp.canvas().copyRect(0, 0, 800, 600, form.screen().BackgroundBmp.canvas(), 0, 0);
-    form.screen().Canvas().copyRect(0, 0, 800, 600, form.screen().BackgroundBmp.canvas(), 0, 0);
-    pristine = form.screen().BackgroundBmp.image().copy();
+      for (int x = 0; x < 800; ++x) background.setPixel(x, y, platform::toQColor(backgroundAt(x, y)).rgb());
+    pictures.byFile[QStringLiteral("background.bmp")] = background;
+  }
+
+  // The screen takes the pictures painted so far, as at start-up; buffer and
+  // window show the background.
+  void load() {
+    shell::TForm1& form = game.form();
+    form.screen().LoadPictures(QStringLiteral("painted/"), pictures);
+    form.screen().WipeWindow();
+    pristine = form.screen().pictures().BackgroundBmp.image().copy();
   }
 
   // An icon picture of w x h in one colour, with a pure black and an almost
   // black pixel at the given places.
-  static void paintIcon(platform::Bitmap& icon, int w, int h, TColor fill) {
-    icon.setSize(w, h);
-    icon.canvas().image().fill(platform::toQColor(fill));
-    icon.canvas().image().setPixel(0, 0, qRgb(0, 0, 0));
-    icon.canvas().image().setPixel(1, 0, qRgb(1, 0, 0));
+  void paintIcon(const char* file, int w, int h, TColor fill) {
+    QImage icon(w, h, QImage::Format_RGB32);
+    icon.fill(platform::toQColor(fill));
+    icon.setPixel(0, 0, qRgb(0, 0, 0));
+    icon.setPixel(1, 0, qRgb(1, 0, 0));
+    pictures.byFile[QString::fromUtf8(file)] = icon;
   }
 
   testing_support::TestGame game;
+  PaintedPictures pictures;
   QImage pristine;
 };
 
 TEST_F(IconPainter, PureBlackShowsThePristineBackgroundAndAlmostBlackIsDrawn) {
   shell::TForm1& form = game.form();
-  paintIcon(form.screen().IconOpenBmp, 46, 50, rgb(250, 200, 10));
-  // Text already on the screen buffer where the icon's transparent pixel lies.
-  form.screen().ScreenBmp.canvas().image().setPixel(280, 520, qRgb(9, 9, 9));
+  paintIcon("ic_open.bmp", 46, 50, rgb(250, 200, 10));
+  load();
+  // Text already on the screen where the icon's transparent pixel lies.
+  form.screen().DrawOnBufferAndWindow(
+      [](platform::Canvas& surface) { surface.image().setPixel(280, 520, qRgb(9, 9, 9)); });
 
   form.screen().DrawIcon(false, true, true, screen::ikOpen);
 
-  for (platform::Canvas* surface : {&form.screen().ScreenBmp.canvas(), &form.screen().Canvas()}) {
+  for (const platform::Canvas* surface :
+       {&form.screen().pictures().ScreenBmp.canvas(), &std::as_const(form.screen().Canvas())}) {
     EXPECT_EQ(surface->pixel(280, 520), backgroundAt(280, 520));
     EXPECT_EQ(surface->pixel(281, 520), rgb(1, 0, 0));
     EXPECT_EQ(surface->pixel(300, 540), rgb(250, 200, 10));
@@ -58,48 +86,53 @@ TEST_F(IconPainter, PureBlackShowsThePristineBackgroundAndAlmostBlackIsDrawn) {
     EXPECT_EQ(surface->pixel(280 - 1, 530), backgroundAt(280 - 1, 530));
     EXPECT_EQ(surface->pixel(300, 520 + 50), backgroundAt(300, 520 + 50));
   }
-  EXPECT_EQ(form.screen().BackgroundBmp.image(), pristine);
+  EXPECT_EQ(form.screen().pictures().BackgroundBmp.image(), pristine);
 }
 
 TEST_F(IconPainter, AnIconOverTextErasesTheTextAroundItsOpaquePixels) {
   shell::TForm1& form = game.form();
-  form.screen().MsgScreenBmp.setSize(280, 170);
-  form.screen().MsgScreenBmp.canvas().image().fill(Qt::black);
-  form.screen().MsgScreenBmp.canvas().setBrushColor(rgb(255, 255, 200));
-  form.screen().MsgScreenBmp.canvas().rectangle(40, 40, 240, 130);
-  form.screen().ScreenBmp.canvas().setBrushStyle(platform::BrushStyle::Solid);
-  form.screen().ScreenBmp.canvas().setBrushColor(rgb(10, 20, 30));
-  form.screen().ScreenBmp.canvas().rectangle(20, 135, 300, 305);
+  QImage messageBox(280, 170, QImage::Format_RGB32);
+  messageBox.fill(Qt::black);
+  QPainter(&messageBox).fillRect(QRect(40, 40, 200, 90), QColor(255, 255, 200));
+  pictures.byFile[QStringLiteral("msgscrn.bmp")] = messageBox;
+  load();
+  form.screen().DrawOnBufferAndWindow([](platform::Canvas& surface) {
+    surface.setBrushStyle(platform::BrushStyle::Solid);
+    surface.setBrushColor(rgb(10, 20, 30));
+    surface.rectangle(20, 135, 300, 305);
+  });
 
   form.screen().DrawIcon(false, true, true, screen::ikMessageBox);
 
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(25, 140), backgroundAt(25, 140));
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(150, 200), rgb(255, 255, 200));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(25, 140), backgroundAt(25, 140));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(150, 200), rgb(255, 255, 200));
   EXPECT_EQ(form.screen().Canvas().pixel(25, 140), backgroundAt(25, 140));
-  EXPECT_EQ(form.screen().BackgroundBmp.image(), pristine);
+  EXPECT_EQ(form.screen().pictures().BackgroundBmp.image(), pristine);
 }
 
 TEST_F(IconPainter, TheDeleteIconIsTheNewSheetWhileARoundHasEnded) {
   shell::TForm1& form = game.form();
-  paintIcon(form.screen().IconDeleteBmp, 60, 60, rgb(200, 0, 0));
-  paintIcon(form.screen().IconNewBmp, 60, 60, rgb(0, 200, 0));
+  paintIcon("ic_delete.bmp", 60, 60, rgb(200, 0, 0));
+  paintIcon("ic_new.bmp", 60, 60, rgb(0, 200, 0));
+  load();
 
   form.game().GameState = gsPlay;
   form.screen().DrawIcon(false, true, true, screen::ikDelete);
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(355 + 52, 530), rgb(200, 0, 0));
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(355 + 53, 530), backgroundAt(355 + 53, 530));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(355 + 52, 530), rgb(200, 0, 0));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(355 + 53, 530), backgroundAt(355 + 53, 530));
 
   form.game().GameState = gsEnded;
   form.screen().DrawIcon(false, true, true, screen::ikDelete);
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(355 + 47, 530), rgb(0, 200, 0));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(355 + 47, 530), rgb(0, 200, 0));
   // The new sheet is 48 wide: the old icon's last columns stay as they were.
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(355 + 52, 530), rgb(200, 0, 0));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(355 + 52, 530), rgb(200, 0, 0));
 }
 
 TEST_F(IconPainter, TheSmallerSoundOffIconLeavesTheStripsOfTheLargerOne) {
   shell::TForm1& form = game.form();
-  paintIcon(form.screen().IconSoundOnBmp, 43, 43, rgb(0, 0, 250));
-  paintIcon(form.screen().IconSoundOffBmp, 40, 40, rgb(250, 0, 250));
+  paintIcon("ic_SoundOn.bmp", 43, 43, rgb(0, 0, 250));
+  paintIcon("ic_SoundOff.bmp", 40, 40, rgb(250, 0, 250));
+  load();
   form.screen().DrawIcon(false, true, true, screen::ikSoundOn);
   form.screen().DrawIcon(false, true, true, screen::ikSoundOff);
   EXPECT_EQ(form.screen().Canvas().pixel(40 + 39, 520 + 39), rgb(250, 0, 250));
@@ -109,12 +142,14 @@ TEST_F(IconPainter, TheSmallerSoundOffIconLeavesTheStripsOfTheLargerOne) {
 
 TEST_F(IconPainter, AnIconFileLargerThanItsPlaceIsCutToItsTopLeft) {
   shell::TForm1& form = game.form();
-  form.screen().IconEndBmp.setSize(200, 200);
-  form.screen().IconEndBmp.canvas().image().fill(qRgb(10, 200, 10));
+  QImage end(200, 200, QImage::Format_RGB32);
+  end.fill(qRgb(10, 200, 10));
+  pictures.byFile[QStringLiteral("ic_end.bmp")] = end;
+  load();
   form.screen().DrawIcon(false, true, true, screen::ikEnde);
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(722 + 53, 520 + 49), rgb(10, 200, 10));
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(722 + 54, 520 + 10), backgroundAt(722 + 54, 530));
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(722 + 10, 520 + 50), backgroundAt(732, 570));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(722 + 53, 520 + 49), rgb(10, 200, 10));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(722 + 54, 520 + 10), backgroundAt(722 + 54, 530));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(722 + 10, 520 + 50), backgroundAt(732, 570));
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ class ScreenFixture : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.start());
-    form().screen().Canvas().copyRect(0, 0, 800, 600, form().screen().ScreenBmp.canvas(), 0, 0);
+    form().screen().Canvas().copyRect(0, 0, 800, 600, form().screen().pictures().ScreenBmp.canvas(), 0, 0);
   }
 
   shell::TForm1& form() { return game.form(); }
-  const QImage& buffer() { return form().screen().ScreenBmp.image(); }
+  const QImage& buffer() { return form().screen().pictures().ScreenBmp.image(); }
   const QImage& window() { return form().screen().Canvas().image(); }
-  const QImage& background() { return form().screen().BackgroundBmp.image(); }
+  const QImage& background() { return form().screen().pictures().BackgroundBmp.image(); }
 
   testing_support::TestGame game;
 };

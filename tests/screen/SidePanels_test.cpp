@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "tests/screen/ScreenFixture.h"
 
 using namespace core;
@@ -17,9 +19,9 @@ class SidePanels : public screen_testing::ScreenFixture {
  protected:
   bool visible(QWidget* widget) { return widget->isVisibleTo(&form().window()); }
   bool labelsVisible() {
-    const bool shown = visible(form().screen().lb_Richtige);
-    EXPECT_EQ(visible(form().screen().lb_Fehler), shown);
-    EXPECT_EQ(visible(form().screen().lb_zeit), shown);
+    const bool shown = visible(form().screen().controls().counter(screen::lb_Richtige));
+    EXPECT_EQ(visible(form().screen().controls().counter(screen::lb_Fehler)), shown);
+    EXPECT_EQ(visible(form().screen().controls().counter(screen::lb_zeit)), shown);
     return shown;
   }
 };
@@ -62,8 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ProgressBar,
 
 TEST_F(SidePanels, TheTargetPanelIsComposedInTheBufferAndCopiedToTheWindow) {
   // Stale ink in the number box must go.
-  form().screen().ScreenBmp.canvas().setBrushColor(core::clRed);
-  form().screen().ScreenBmp.canvas().rectangle(90, 190, 250, 280);
+  form().screen().DrawOnBufferAndWindow([](platform::Canvas& surface) {
+    surface.setBrushColor(core::clRed);
+    surface.rectangle(90, 190, 250, 280);
+  });
   form().game().Target = 7;
   form().game().PatternCount = 10;
   form().game().Correct = 2;
@@ -91,14 +95,17 @@ TEST_P(ModeLamps, LightTheChosenOrderAndShowTheCountersOnlyInRandomOrder) {
   const LampCase c = GetParam();
   form().game().OrderedMode = c.orderedMode;
   // Text routines leave clear brushes; the lamps must be filled anyway.
-  form().screen().ScreenBmp.canvas().setBrushStyle(platform::BrushStyle::Clear);
-  form().screen().Canvas().setBrushStyle(platform::BrushStyle::Clear);
-  for (auto* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit})
+  form().screen().DrawOnBufferAndWindow(
+      [](platform::Canvas& surface) { surface.setBrushStyle(platform::BrushStyle::Clear); });
+  for (auto* label :
+       {form().screen().controls().counter(screen::lb_Richtige), form().screen().controls().counter(screen::lb_Fehler),
+        form().screen().controls().counter(screen::lb_zeit)})
     label->setVisible(!c.labelsShown);
 
   form().screen().DrawModeIndicators();
 
-  for (const platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
+  for (const platform::Canvas* surface :
+       {&form().screen().pictures().ScreenBmp.canvas(), &std::as_const(form().screen().Canvas())}) {
     EXPECT_EQ(surface->pixel(85, 465), c.leicht);
     EXPECT_EQ(surface->pixel(185, 465), c.schwer);
     // The pen's outline (smoothed, so only nearly black).
@@ -128,7 +135,7 @@ TEST_P(ScorePanel, ShowsCaptionsNameAndCountersUnlessTheScoreIsHidden) {
   form().game().PatternName = QStringLiteral("Herz.zrn");
   form().game().Correct = 4;
   form().game().Errors = 2;
-  form().screen().lb_zeit->setText(QStringLiteral("17"));
+  form().screen().controls().counter(screen::lb_zeit)->setText(QStringLiteral("17"));
 
   form().screen().DrawScorePanel();
 
@@ -138,10 +145,11 @@ TEST_P(ScorePanel, ShowsCaptionsNameAndCountersUnlessTheScoreIsHidden) {
   EXPECT_EQ(!sameArea(buffer(), background(), patternName), c.captionsDrawn);
   EXPECT_EQ(labelsVisible(), c.labelsShown);
   if (c.captionsDrawn) {
-    EXPECT_EQ(form().screen().lb_Richtige->text(), QStringLiteral("4"));
-    EXPECT_EQ(form().screen().lb_Fehler->text(), QStringLiteral("2"));
+    EXPECT_EQ(form().screen().controls().counter(screen::lb_Richtige)->text(), QStringLiteral("4"));
+    EXPECT_EQ(form().screen().controls().counter(screen::lb_Fehler)->text(), QStringLiteral("2"));
   }
-  EXPECT_EQ(form().screen().lb_zeit->text(), QStringLiteral("17"));  // the clock keeps its own text
+  EXPECT_EQ(form().screen().controls().counter(screen::lb_zeit)->text(),
+            QStringLiteral("17"));  // the clock keeps its own text
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ScorePanel,
@@ -166,10 +174,10 @@ TEST_F(SidePanels, TheScorePanelLeavesOutTheTargetWhileAMessageBoxIsShown) {
 }
 
 TEST_F(SidePanels, TheScorePanelErasesTheLeftPanelOfTheBufferOnly) {
-  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
-    surface->setBrushColor(core::clRed);
-    surface->rectangle(20, 20, 60, 60);
-  }
+  form().screen().DrawOnBufferAndWindow([](platform::Canvas& surface) {
+    surface.setBrushColor(core::clRed);
+    surface.rectangle(20, 20, 60, 60);
+  });
   form().game().GameState = gsChoose;
 
   form().screen().DrawScorePanel();

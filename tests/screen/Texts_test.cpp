@@ -28,7 +28,7 @@ TEST_F(Texts, TheMessageBoxSavesWhatItCoversAndRemovingItRestoresThePixelsExactl
 
   form().screen().ShowMessageBox(QStringLiteral("Falsch! Das war 15!"), QStringLiteral("Klicke auf 12!"));
 
-  EXPECT_EQ(form().screen().UnderMessageBmp.image(), before);
+  EXPECT_EQ(form().screen().pictures().UnderMessageBmp.image(), before);
   EXPECT_NE(buffer().copy(kMessageArea), before);
   EXPECT_TRUE(sameArea(buffer(), window(), kMessageArea));
 
@@ -40,8 +40,7 @@ TEST_F(Texts, TheMessageBoxSavesWhatItCoversAndRemovingItRestoresThePixelsExactl
 TEST_F(Texts, MessageLinesAreCentredInTheBoxWithoutFilledTextCells) {
   // A brush left solid by an earlier routine must not fill the lines' cells.
   constexpr TColor kStale = rgb(1, 2, 3);
-  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()})
-    surface->setBrushColor(kStale);
+  form().screen().DrawOnBufferAndWindow([](platform::Canvas& surface) { surface.setBrushColor(kStale); });
   form().screen().DrawIcon(false, true, true, screen::ikMessageBox);
   const QImage box = buffer().copy();
 
@@ -76,7 +75,7 @@ TEST_F(Texts, ANewPatternNameWipesTheOldOneOnBothSurfaces) {
   const QImage onlyNewBuffer = buffer().copy(kTitleLine);
   const QImage onlyNewWindow = window().copy(kTitleLine);
   // The old title must lie within the erased line for the comparison to hold.
-  ASSERT_LE(form().screen().ScreenBmp.canvas().textWidth(oldTitle), kTitleLine.width());
+  ASSERT_LE(form().screen().pictures().ScreenBmp.canvas().textWidth(oldTitle), kTitleLine.width());
 
   form().screen().DrawPatternName(oldTitle);
   form().screen().DrawPatternName(newTitle);
@@ -94,7 +93,7 @@ TEST_F(Texts, ANameWiderThanTheTitleLineLeavesNothingBehindWhenAShortOneFollows)
   form().screen().DrawPatternName(shortTitle);
   const QImage onlyShortBuffer = buffer().copy();
   const QImage onlyShortWindow = window().copy();
-  ASSERT_GT(form().screen().ScreenBmp.canvas().textWidth(longTitle), kTitleLine.width());
+  ASSERT_GT(form().screen().pictures().ScreenBmp.canvas().textWidth(longTitle), kTitleLine.width());
 
   form().screen().DrawPatternName(longTitle);
   ASSERT_NE(buffer().copy(0, 470, 340, 30), onlyShortBuffer.copy(0, 470, 340, 30));
@@ -111,12 +110,11 @@ TEST_F(Texts, ThePatternNameRenewsWhatAMessageBoxWillBeRemovedTo) {
 
   form().screen().DrawPatternName(QStringLiteral("Muster: Herz.zrn"));
 
-  EXPECT_EQ(form().screen().UnderMessageBmp.image(), buffer().copy(kMessageArea));
+  EXPECT_EQ(form().screen().pictures().UnderMessageBmp.image(), buffer().copy(kMessageArea));
 }
 
 TEST_F(Texts, CaptionsAndBigTextsAreArialWithoutBackgroundOnBothSurfaces) {
-  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()})
-    surface->setBrushColor(rgb(1, 2, 3));
+  form().screen().DrawOnBufferAndWindow([](platform::Canvas& surface) { surface.setBrushColor(rgb(1, 2, 3)); });
 
   // Each text as wide as Qt sets it in Arial of its size.
   const struct {

@@ -20,28 +20,30 @@ class Toolbars : public screen_testing::ScreenFixture {
  protected:
   Names visibleHotSpots() {
     shell::TForm1& f = form();
-    const std::pair<platform::HotSpot*, const char*> spots[] = {
-        {f.screen().sh_Sound, "Sound"},   {f.screen().sh_Open, "Open"},       {f.screen().sh_Delete, "Delete"},
-        {f.screen().sh_color, "color"},   {f.screen().sh_Printer, "Printer"}, {f.screen().sh_design, "design"},
-        {f.screen().sh_Ende, "Ende"},     {f.screen().sh_ENeu, "ENeu"},       {f.screen().sh_ESave, "ESave"},
-        {f.screen().sh_EOpen, "EOpen"},   {f.screen().sh_EColor, "EColor"},   {f.screen().sh_Eprinter, "Eprinter"},
-        {f.screen().sh_EEsc, "EEsc"},     {f.screen().sh_EFertig, "EFertig"}, {f.screen().sh_Leicht, "Leicht"},
-        {f.screen().sh_Schwer, "Schwer"}, {f.screen().Shape1, "Shape1"},
+    const std::pair<screen::SpotName, const char*> spots[] = {
+        {screen::sh_Sound, "Sound"},   {screen::sh_Open, "Open"},       {screen::sh_Delete, "Delete"},
+        {screen::sh_color, "color"},   {screen::sh_Printer, "Printer"}, {screen::sh_design, "design"},
+        {screen::sh_Ende, "Ende"},     {screen::sh_ENeu, "ENeu"},       {screen::sh_ESave, "ESave"},
+        {screen::sh_EOpen, "EOpen"},   {screen::sh_EColor, "EColor"},   {screen::sh_Eprinter, "Eprinter"},
+        {screen::sh_EEsc, "EEsc"},     {screen::sh_EFertig, "EFertig"}, {screen::sh_Leicht, "Leicht"},
+        {screen::sh_Schwer, "Schwer"}, {screen::Shape1, "Shape1"},
     };
     Names names;
     for (const auto& [spot, name] : spots)
-      if (spot->isVisibleTo(&f.window())) names.insert(name);
+      if (f.screen().controls().spot(spot)->isVisibleTo(&f.window())) names.insert(name);
     return names;
   }
   // The three counters always change together here.
   bool labelsVisible() {
-    const bool shown = form().screen().lb_Richtige->isVisibleTo(&form().window());
-    EXPECT_EQ(form().screen().lb_Fehler->isVisibleTo(&form().window()), shown);
-    EXPECT_EQ(form().screen().lb_zeit->isVisibleTo(&form().window()), shown);
+    const bool shown = form().screen().controls().counter(screen::lb_Richtige)->isVisibleTo(&form().window());
+    EXPECT_EQ(form().screen().controls().counter(screen::lb_Fehler)->isVisibleTo(&form().window()), shown);
+    EXPECT_EQ(form().screen().controls().counter(screen::lb_zeit)->isVisibleTo(&form().window()), shown);
     return shown;
   }
   void setLabelsVisible(bool shown) {
-    for (auto* label : {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit})
+    for (auto* label :
+         {form().screen().controls().counter(screen::lb_Richtige),
+          form().screen().controls().counter(screen::lb_Fehler), form().screen().controls().counter(screen::lb_zeit)})
       label->setVisible(shown);
   }
 };
@@ -75,9 +77,8 @@ TEST_P(PlayToolbar, ShowsExactlyTheButtonsOfTheStateAndTheCountersOfARound) {
   // From the designer's toolbar, so every button the play toolbar needs must be shown by it.
   form().screen().DrawDesignToolbar();
   // The designer's exit restores the screen before it hands back the toolbar.
-  form().screen().ScreenBmp.canvas().copyRect(0, 0, 800, 600, form().screen().BackgroundBmp.canvas(), 0, 0);
-  form().screen().Canvas().copyRect(0, 0, 800, 600, form().screen().BackgroundBmp.canvas(), 0, 0);
-  form().screen().sh_Printer->setVisible(c.printerBefore);
+  form().screen().ShowBackground();
+  form().screen().controls().spot(screen::sh_Printer)->setVisible(c.printerBefore);
   setLabelsVisible(c.labelsBefore);
   if (c.patternLoaded) form().game().Pattern[gridIndex(fieldOfNumber(5))] = 1;
   form().game().GameState = c.state;
@@ -87,10 +88,10 @@ TEST_P(PlayToolbar, ShowsExactlyTheButtonsOfTheStateAndTheCountersOfARound) {
   form().game().MessageShown = c.messageShown;
   form().game().PatternCount = 10;
   // Stale ink in the strip where no button of any state lies.
-  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
-    surface->setBrushColor(core::clRed);
-    surface->rectangle(180, 580, 260, 598);
-  }
+  form().screen().DrawOnBufferAndWindow([](platform::Canvas& surface) {
+    surface.setBrushColor(core::clRed);
+    surface.rectangle(180, 580, 260, 598);
+  });
 
   form().screen().DrawPlayToolbar();
 
@@ -132,10 +133,10 @@ TEST_F(Toolbars, TheDesignToolbarShowsExactlyTheDesignerButtonsAndHidesTheCounte
   form().game().Target = 3;
   form().screen().DrawPlayToolbar();
   ASSERT_TRUE(labelsVisible());
-  for (platform::Canvas* surface : {&form().screen().ScreenBmp.canvas(), &form().screen().Canvas()}) {
-    surface->setBrushColor(core::clRed);
-    surface->rectangle(460, 580, 590, 598);
-  }
+  form().screen().DrawOnBufferAndWindow([](platform::Canvas& surface) {
+    surface.setBrushColor(core::clRed);
+    surface.rectangle(460, 580, 590, 598);
+  });
 
   form().game().GameState = gsDesign;
   form().screen().DrawDesignToolbar();

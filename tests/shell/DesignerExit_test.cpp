@@ -86,7 +86,7 @@ TEST_P(DesignerLeaving, GoesWhereTheRestoredPatternLeads) {
   if (c.record == Record::Filled || c.record == Record::FilledAfterAFinishedRound) {
     EXPECT_EQ(form().game().Errors, 7) << "leaving without saving keeps the round's counters";
   }
-  EXPECT_FALSE(form().screen().sh_EFertig->isVisibleTo(&form().window()));
+  EXPECT_FALSE(form().screen().controls().spot(screen::sh_EFertig)->isVisibleTo(&form().window()));
 }
 
 constexpr ExitCase kExitCases[] = {
@@ -146,7 +146,7 @@ TEST_F(DesignerExit, FinishWithTheQuestionClosedKeepsTheDesignerOpenWithTheDrawi
   form().game().Errors = 3;
   form().sh_designMouseUp();
   for (int n : {45, 46}) form().DesignToggle(fieldOfNumber(n));
-  const QImage screenBefore = form().screen().ScreenBmp.image();
+  const QImage screenBefore = form().screen().pictures().ScreenBmp.image();
   game.dialogs.messageAnswers.push_back(ModalResult::Cancel);
 
   form().sh_EFertigMouseUp();
@@ -157,8 +157,8 @@ TEST_F(DesignerExit, FinishWithTheQuestionClosedKeepsTheDesignerOpenWithTheDrawi
   EXPECT_EQ(fieldsOf(form().game().Pattern), (std::set<int>{45, 46}));
   EXPECT_TRUE(form().game().DesignDirty);
   EXPECT_EQ(form().game().Errors, 3);
-  EXPECT_TRUE(form().screen().sh_EFertig->isVisibleTo(&form().window()));
-  EXPECT_EQ(form().screen().ScreenBmp.image(), screenBefore) << "the board was redrawn";
+  EXPECT_TRUE(form().screen().controls().spot(screen::sh_EFertig)->isVisibleTo(&form().window()));
+  EXPECT_EQ(form().screen().pictures().ScreenBmp.image(), screenBefore) << "the board was redrawn";
   EXPECT_EQ(countShown(ShownDialog::Kind::Open), 0);
   EXPECT_EQ(countShown(ShownDialog::Kind::Save), 0);
 }
@@ -193,7 +193,7 @@ TEST_P(DesignerFinishUnsaved, KeepsTheDesignerOpenWithTheDrawing) {
   EXPECT_TRUE(form().game().DesignDirty);
   EXPECT_EQ(form().game().Errors, 3) << "no new round was started";
   EXPECT_EQ(form().game().Painted[0], 1);
-  EXPECT_TRUE(form().screen().sh_EFertig->isVisibleTo(&form().window()));
+  EXPECT_TRUE(form().screen().controls().spot(screen::sh_EFertig)->isVisibleTo(&form().window()));
   EXPECT_EQ(countShown(ShownDialog::Kind::Open), 0);
   EXPECT_EQ(int(game.dialogs.messages().size()), 1 + GetParam().messagesAfterQuestion);
   EXPECT_EQ(fileBytes(existing), existingBytes);
@@ -243,7 +243,7 @@ TEST_F(DesignerExit, FinishWithASuccessfulSaveStartsARoundWithTheDrawing) {
   EXPECT_EQ(form().game().Errors, 0);
   EXPECT_FALSE(form().game().RoundDone) << "never the congratulation branch";
   EXPECT_EQ(form().game().Target, 23) << "the first number of the new round is announced";
-  EXPECT_FALSE(form().screen().sh_EFertig->isVisibleTo(&form().window()));
+  EXPECT_FALSE(form().screen().controls().spot(screen::sh_EFertig)->isVisibleTo(&form().window()));
 }
 
 }  // namespace

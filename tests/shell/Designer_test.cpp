@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <functional>
+#include <utility>
 
 #include "tests/patterns/PatternTestSupport.h"
 #include "tests/support/TestGame.h"
@@ -24,7 +25,7 @@ class Designer : public testing::Test {
   QImage squareOf(const platform::Canvas& canvas, Field f) {
     return canvas.image().copy(squareLeft(f.column), squareTop(f.row), kSquareSize, kSquareSize);
   }
-  QImage backgroundSquare(Field f) { return squareOf(form().screen().BackgroundBmp.canvas(), f); }
+  QImage backgroundSquare(Field f) { return squareOf(form().screen().pictures().BackgroundBmp.canvas(), f); }
 
   testing_support::TestGame game;
 };
@@ -51,10 +52,10 @@ TEST_P(DesignerEntering, GivesAnEmptyCleanBoardAndKeepsTheRoundBehindIt) {
   f.game().MessageShown = 1;
   f.game().DesignDirty = 1;
   // Something drawn on the board that entering must wipe from buffer and window.
-  f.screen().ScreenBmp.canvas().setBrushColor(rgb(1, 2, 3));
-  f.screen().ScreenBmp.canvas().rectangle(342, 62, 379, 99);
-  f.screen().Canvas().setBrushColor(rgb(1, 2, 3));
-  f.screen().Canvas().rectangle(342, 62, 379, 99);
+  f.screen().DrawOnBufferAndWindow([](platform::Canvas& surface) {
+    surface.setBrushColor(rgb(1, 2, 3));
+    surface.rectangle(342, 62, 379, 99);
+  });
 
   f.sh_designMouseUp();
 
@@ -62,7 +63,7 @@ TEST_P(DesignerEntering, GivesAnEmptyCleanBoardAndKeepsTheRoundBehindIt) {
   EXPECT_TRUE(f.game().PatternIsEmpty());
   EXPECT_FALSE(f.game().DesignDirty);
   EXPECT_FALSE(f.game().MessageShown);
-  EXPECT_EQ(squareOf(f.screen().ScreenBmp.canvas(), {0, 0}), backgroundSquare({0, 0}));
+  EXPECT_EQ(squareOf(f.screen().pictures().ScreenBmp.canvas(), {0, 0}), backgroundSquare({0, 0}));
   EXPECT_EQ(squareOf(f.screen().Canvas(), {0, 0}), backgroundSquare({0, 0}));
   // What "Abbruch" hands back stays as it was.
   EXPECT_EQ(f.game().Painted[5], 1);
@@ -71,8 +72,8 @@ TEST_P(DesignerEntering, GivesAnEmptyCleanBoardAndKeepsTheRoundBehindIt) {
   EXPECT_EQ(f.game().PatternName.str(), QString("Alt.zrn"));
   EXPECT_TRUE(f.game().RoundDone);
   EXPECT_EQ(f.game().Errors, 4);
-  EXPECT_TRUE(f.screen().sh_EFertig->isVisibleTo(&f.window()));
-  EXPECT_FALSE(f.screen().sh_Open->isVisibleTo(&f.window()));
+  EXPECT_TRUE(f.screen().controls().spot(screen::sh_EFertig)->isVisibleTo(&f.window()));
+  EXPECT_FALSE(f.screen().controls().spot(screen::sh_Open)->isVisibleTo(&f.window()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignerEntering,
@@ -98,7 +99,7 @@ TEST_P(DesignerToggle, FlipsOnlyTheLowestBitAndDrawsTheSquareOnBufferAndWindow) 
   const Field field{3, 7};
   f.game().Pattern[std::size_t(gridIndex(field))] = GetParam().before;
   const Grid othersBefore = f.game().Pattern;
-  const QImage neighbour = squareOf(f.screen().ScreenBmp.canvas(), {4, 7});
+  const QImage neighbour = squareOf(f.screen().pictures().ScreenBmp.canvas(), {4, 7});
 
   f.DesignToggle(field);
 
@@ -109,7 +110,8 @@ TEST_P(DesignerToggle, FlipsOnlyTheLowestBitAndDrawsTheSquareOnBufferAndWindow) 
   EXPECT_TRUE(f.game().DesignDirty);
   const int x = squareLeft(field.column);
   const int y = squareTop(field.row);
-  for (platform::Canvas* surface : {&f.screen().ScreenBmp.canvas(), &f.screen().Canvas()}) {
+  for (const platform::Canvas* surface :
+       {&f.screen().pictures().ScreenBmp.canvas(), &std::as_const(f.screen().Canvas())}) {
     if (GetParam().painted) {
       EXPECT_EQ(surface->pixel(x + 18, y + 18), color);
       EXPECT_EQ(surface->pixel(x + 1, y + 1), color);
@@ -119,7 +121,7 @@ TEST_P(DesignerToggle, FlipsOnlyTheLowestBitAndDrawsTheSquareOnBufferAndWindow) 
       EXPECT_EQ(squareOf(*surface, field), backgroundSquare(field));
     }
   }
-  EXPECT_EQ(squareOf(f.screen().ScreenBmp.canvas(), {4, 7}), neighbour) << "only the clicked square changes";
+  EXPECT_EQ(squareOf(f.screen().pictures().ScreenBmp.canvas(), {4, 7}), neighbour) << "only the clicked square changes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignerToggle,
@@ -137,7 +139,8 @@ TEST_F(Designer, ClickingAFieldTwiceShowsTheBackgroundButLeavesTheDrawingDirty) 
 
   form().Shape1MouseUp(x, y);
   EXPECT_EQ(fieldsOf(form().game().Pattern), std::set<int>{33});
-  EXPECT_EQ(form().screen().ScreenBmp.canvas().pixel(squareLeft(2) + 18, squareTop(3) + 18), form().game().PaintColor);
+  EXPECT_EQ(form().screen().pictures().ScreenBmp.canvas().pixel(squareLeft(2) + 18, squareTop(3) + 18),
+            form().game().PaintColor);
   form().Shape1MouseUp(x, y);
 
   EXPECT_TRUE(form().game().PatternIsEmpty());
@@ -204,8 +207,9 @@ TEST_F(Designer, OpenTakesTheFileAndMakesTheNextSaveProposeIt) {
   EXPECT_TRUE(game.dialogs.messages().empty());
   // The opened pattern shows in its colour.
   const Field first = fieldOfNumber(*fieldsOf(form().game().Pattern).begin());
-  EXPECT_EQ(form().screen().ScreenBmp.canvas().pixel(squareLeft(first.column) + 18, squareTop(first.row) + 18),
-            rgb(250, 100, 0));
+  EXPECT_EQ(
+      form().screen().pictures().ScreenBmp.canvas().pixel(squareLeft(first.column) + 18, squareTop(first.row) + 18),
+      rgb(250, 100, 0));
 
   form().sh_ESaveMouseUp();  // cancelled: only the proposal matters here
   EXPECT_EQ(game.dialogs.shown.back().kind, ShownDialog::Kind::Save);

@@ -33,7 +33,7 @@ TEST_F(FieldClicks, WrongClicksCountThenBringTheMessageBoxThenTheHintsUntilTheNe
     releaseOn(57);
     EXPECT_EQ(form().game().Errors, streak);
     EXPECT_EQ(form().game().WrongStreak, streak);
-    EXPECT_EQ(form().screen().lb_Fehler->text(), QString::number(streak));
+    EXPECT_EQ(form().screen().controls().counter(screen::lb_Fehler)->text(), QString::number(streak));
     EXPECT_EQ(form().game().MessageShown, streak == 3 ? 1 : 0);
     EXPECT_EQ(form().game().HintsShown, 0);
     EXPECT_EQ(window().copy(340, 60, 400, 400), boardBefore);  // redrawn as it was
@@ -112,7 +112,7 @@ TEST_F(FieldClicks, EveryWrongClickFromTheFourthBringsBoxRedNumberAndHintsAndThe
   reference.form().Shape1MouseUp(twelve.column * kCellSize + 20, twelve.row * kCellSize + 20);
   const QRect box(20, 135, 280, 170);
   EXPECT_EQ(window().copy(box), reference.form().screen().Canvas().image().copy(box));
-  EXPECT_EQ(buffer().copy(box), reference.form().screen().ScreenBmp.image().copy(box));
+  EXPECT_EQ(buffer().copy(box), reference.form().screen().pictures().ScreenBmp.image().copy(box));
 }
 
 // Pattern files from elsewhere may mark fields with any nonzero byte; the game
@@ -193,13 +193,13 @@ TEST_F(FieldClicks, RealMouseReleasesOfEitherButtonReachTheBoardAndMayEndOutside
   ASSERT_EQ(form().game().Target, 31);
 
   // Pressed on field 31 and released 10 pixels left of the board.
-  QTest::mousePress(form().screen().Shape1, Qt::LeftButton, {}, QPoint(20, 125));
-  QTest::mouseRelease(form().screen().Shape1, Qt::LeftButton, {}, QPoint(-10, 125));
+  QTest::mousePress(form().screen().controls().spot(screen::Shape1), Qt::LeftButton, {}, QPoint(20, 125));
+  QTest::mouseRelease(form().screen().controls().spot(screen::Shape1), Qt::LeftButton, {}, QPoint(-10, 125));
   EXPECT_EQ(form().game().Correct, 1);
   EXPECT_EQ(form().game().Target, 91);
 
   // The right button paints as the left one.
-  QTest::mouseClick(form().screen().Shape1, Qt::RightButton, {}, QPoint(20, 380));
+  QTest::mouseClick(form().screen().controls().spot(screen::Shape1), Qt::RightButton, {}, QPoint(20, 380));
   EXPECT_EQ(form().game().Correct, 2);
   EXPECT_EQ(form().game().GameState, gsEnded);
   EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(91))), core::clRed);
@@ -221,14 +221,14 @@ TEST_F(FieldClicks, AnyReleaseOnAnEndedRoundStartsThePatternAgainWithTheClockOff
   EXPECT_EQ(form().game().Correct, 0);
   EXPECT_EQ(form().game().Errors, 0);
   EXPECT_EQ(form().game().Seconds, 0);
-  EXPECT_EQ(form().screen().lb_Richtige->text(), "0");
+  EXPECT_EQ(form().screen().controls().counter(screen::lb_Richtige)->text(), "0");
   EXPECT_EQ(form().game().Painted, Grid{});
   EXPECT_EQ(form().game().Target, 12);
   EXPECT_FALSE(form().Timer1.enabled());
   EXPECT_EQ(game.sound.events, (QStringList{"open start.mid", "play start.mid", "effect right.wav"}));
   EXPECT_EQ(window().copy(340, 60, 400, 400), background().copy(340, 60, 400, 400));
-  EXPECT_TRUE(visible(form().screen().sh_color));
-  EXPECT_FALSE(visible(form().screen().sh_Printer));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_color)));
+  EXPECT_FALSE(visible(form().screen().controls().spot(screen::sh_Printer)));
 
   releaseOn(57);
   EXPECT_TRUE(form().Timer1.enabled());
@@ -248,13 +248,13 @@ TEST_F(FieldClicks, InRandomOrderTheScoreCaptionsComeWithTheFirstCorrectClickEve
     game.sh_OpenMouseUp();
     const QRect captions(95, 325, 80, 90);
     const QImage& window = game.screen().Canvas().image();
-    ASSERT_EQ(window.copy(captions), game.screen().BackgroundBmp.image().copy(captions));
+    ASSERT_EQ(window.copy(captions), game.screen().pictures().BackgroundBmp.image().copy(captions));
 
     game.Shape1MouseUp(20, 20);  // field 1, the first number in either order
 
     EXPECT_EQ(game.game().Correct, 1);
-    EXPECT_EQ(window.copy(captions) != game.screen().BackgroundBmp.image().copy(captions), !ascending);
-    EXPECT_EQ(game.screen().lb_Richtige->isVisibleTo(&game.window()), !ascending);
+    EXPECT_EQ(window.copy(captions) != game.screen().pictures().BackgroundBmp.image().copy(captions), !ascending);
+    EXPECT_EQ(game.screen().controls().counter(screen::lb_Richtige)->isVisibleTo(&game.window()), !ascending);
   }
 }
 

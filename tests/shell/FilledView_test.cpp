@@ -147,7 +147,9 @@ void releaseOn(shell::TForm1& form, int number) {
 using CounterLabels = std::vector<std::pair<bool, std::string>>;
 CounterLabels countersOf(shell::TForm1& form) {
   CounterLabels labels;
-  for (platform::CounterLabel* label : {form.screen().lb_Richtige, form.screen().lb_Fehler, form.screen().lb_zeit})
+  for (platform::CounterLabel* label :
+       {form.screen().controls().counter(screen::lb_Richtige), form.screen().controls().counter(screen::lb_Fehler),
+        form.screen().controls().counter(screen::lb_zeit)})
     labels.emplace_back(label->isVisibleTo(&form.window()), label->text().toStdString());
   return labels;
 }
@@ -231,7 +233,7 @@ TEST(ScaleChange, ThereAndBackGivesTheSameScreenAndInBetweenTheSameInWindowPixel
 
     win.setViewFactor(1.8);
     ASSERT_EQ(win.drawingScale(), 2);
-    EXPECT_EQ(fresh.form().screen().BackgroundBmp.scale(), 2);
+    EXPECT_EQ(fresh.form().screen().pictures().BackgroundBmp.scale(), 2);
     // Sharper, but the same picture where each window pixel begins.
     const QImage large = win.surface().convertToFormat(QImage::Format_RGB32);
     const QImage sampled = inWindowPixels(large, 2);

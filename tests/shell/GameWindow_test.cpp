@@ -21,9 +21,9 @@ TEST(GameWindow, TheGamesFirstFrameIsTheWholeStartScreen) {
   game.form().window().show();
   // Nothing processed yet: this is the picture the window reaches the screen with.
   const QImage firstFrame = game.form().window().surface();
-  EXPECT_EQ(firstFrame, game.form().screen().ScreenBmp.image());
+  EXPECT_EQ(firstFrame, game.form().screen().pictures().ScreenBmp.image());
   // ...and it is the start screen, not the bare background: the toolbar and the prompt are on it.
-  const QImage background = game.form().screen().BackgroundBmp.image();
+  const QImage background = game.form().screen().pictures().BackgroundBmp.image();
   for (const QRect drawn : {QRect(0, 520, 800, 80), QRect(60, 200, 220, 45)})
     EXPECT_NE(firstFrame.copy(drawn).convertToFormat(QImage::Format_RGB32),
               background.copy(drawn).convertToFormat(QImage::Format_RGB32))
@@ -53,7 +53,7 @@ TEST(GameWindow, RestoredAfterBeingMinimisedTheDesignerStillShowsTheDrawing) {
   QCoreApplication::processEvents();
 
   EXPECT_EQ(form.screen().Canvas().pixel(x, y), form.game().PaintColor);
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(x, y), form.game().PaintColor);
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(x, y), form.game().PaintColor);
   EXPECT_EQ(form.window().surface().pixel(x, y), form.screen().Canvas().image().pixel(x, y));
 }
 
@@ -64,11 +64,12 @@ TEST(GameWindow, TheGameStartsWithThePicturesItWouldReadWhenAskedFor) {
   ASSERT_TRUE(readAhead.start());
   shell::TForm1& expected = readWhenAsked.form();
   shell::TForm1& form = readAhead.form();
-  EXPECT_EQ(form.screen().ScreenBmp.image(), expected.screen().ScreenBmp.image());
-  EXPECT_EQ(form.screen().BackgroundBmp.image(), expected.screen().BackgroundBmp.image());
-  EXPECT_EQ(form.screen().MsgScreenBmp.image(), expected.screen().MsgScreenBmp.image());
-  EXPECT_EQ(form.screen().IconSoundOnBmp.image(), expected.screen().IconSoundOnBmp.image());
-  EXPECT_EQ(form.screen().IconEOpenBmp.image(), expected.screen().IconEOpenBmp.image());  // a picture named twice
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.image(), expected.screen().pictures().ScreenBmp.image());
+  EXPECT_EQ(form.screen().pictures().BackgroundBmp.image(), expected.screen().pictures().BackgroundBmp.image());
+  EXPECT_EQ(form.screen().pictures().MsgScreenBmp.image(), expected.screen().pictures().MsgScreenBmp.image());
+  EXPECT_EQ(form.screen().pictures().IconSoundOnBmp.image(), expected.screen().pictures().IconSoundOnBmp.image());
+  EXPECT_EQ(form.screen().pictures().IconEOpenBmp.image(),
+            expected.screen().pictures().IconEOpenBmp.image());  // a picture named twice
   EXPECT_TRUE(readAhead.dialogs.shown.empty());
 }
 

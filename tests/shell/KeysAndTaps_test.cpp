@@ -182,7 +182,7 @@ TEST_F(KeysAndTaps, KeysAndTapsThatArriveWhileTheGameWaitsAreDropped) {
     keys({Qt::Key_Right, Qt::Key_Return});
     key(Qt::Key_W, Qt::ControlModifier);  // "Schwer"
     key(Qt::Key_S, Qt::ControlModifier);  // "Sound"
-    tap(form().screen().sh_Sound->geometry().center());
+    tap(form().screen().controls().spot(screen::sh_Sound)->geometry().center());
     tap(squareInside(5));  // would start the ended round again
   });
 
@@ -202,7 +202,7 @@ TEST_F(KeysAndTaps, KeysAndTapsThatArriveWhileTheGameWaitsAreDropped) {
 // handler, on the same screen.
 struct ButtonCase {
   const char* name;
-  platform::HotSpot* screen::Screen::*spot;
+  screen::SpotName spot;
   enum Screen { Start, StartInRandomOrder, Playing, Finished, Designing } screen;
 };
 
@@ -268,19 +268,19 @@ TEST_P(EveryButton, ItsKeyAndATapOnItDoWhatAClickOnItDoes) {
   ASSERT_EQ(outcome(keyed), before);
   ASSERT_EQ(outcome(tapped), before);
 
-  platform::HotSpot* spot = clicked.form().screen().*button.spot;
+  platform::HotSpot* spot = clicked.form().screen().controls().spot(button.spot);
   ASSERT_TRUE(spot->isVisibleTo(&clicked.form().window()));
   const QPoint middle(spot->width() / 2, spot->height() / 2);
   QTest::mouseClick(spot, Qt::LeftButton, Qt::NoModifier, middle);
   const Outcome afterClick = outcome(clicked);
   ASSERT_NE(afterClick, before) << "the click did nothing to see";
 
-  const char letter = (keyed.form().screen().*button.spot)->key();
+  const char letter = keyed.form().screen().controls().spot(button.spot)->key();
   ASSERT_TRUE(letter >= 'A' && letter <= 'Z');
   QTest::keyClick(&keyed.form().window(), Qt::Key(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
   EXPECT_TRUE(outcome(keyed) == afterClick) << "Strg+" << letter;
 
-  platform::HotSpot* tappedSpot = tapped.form().screen().*button.spot;
+  platform::HotSpot* tappedSpot = tapped.form().screen().controls().spot(button.spot);
   const QPoint at = tappedSpot->geometry().topLeft() + middle;
   QTest::touchEvent(&tapped.form().window(), touchScreen()).press(0, at, &tapped.form().window());
   QTest::touchEvent(&tapped.form().window(), touchScreen()).release(0, at, &tapped.form().window());
@@ -288,22 +288,22 @@ TEST_P(EveryButton, ItsKeyAndATapOnItDoWhatAClickOnItDoes) {
 }
 
 const ButtonCase kButtonCases[] = {
-    {"Sound", &screen::Screen::sh_Sound, ButtonCase::Start},
-    {"Ende", &screen::Screen::sh_Ende, ButtonCase::Start},
-    {"Open", &screen::Screen::sh_Open, ButtonCase::Start},
-    {"design", &screen::Screen::sh_design, ButtonCase::Start},
-    {"Leicht", &screen::Screen::sh_Leicht, ButtonCase::StartInRandomOrder},
-    {"Schwer", &screen::Screen::sh_Schwer, ButtonCase::Start},
-    {"Delete", &screen::Screen::sh_Delete, ButtonCase::Playing},
-    {"color", &screen::Screen::sh_color, ButtonCase::Playing},
-    {"Printer", &screen::Screen::sh_Printer, ButtonCase::Finished},
-    {"ENeu", &screen::Screen::sh_ENeu, ButtonCase::Designing},
-    {"ESave", &screen::Screen::sh_ESave, ButtonCase::Designing},
-    {"EOpen", &screen::Screen::sh_EOpen, ButtonCase::Designing},
-    {"EColor", &screen::Screen::sh_EColor, ButtonCase::Designing},
-    {"Eprinter", &screen::Screen::sh_Eprinter, ButtonCase::Designing},
-    {"EEsc", &screen::Screen::sh_EEsc, ButtonCase::Designing},
-    {"EFertig", &screen::Screen::sh_EFertig, ButtonCase::Designing},
+    {"Sound", screen::sh_Sound, ButtonCase::Start},
+    {"Ende", screen::sh_Ende, ButtonCase::Start},
+    {"Open", screen::sh_Open, ButtonCase::Start},
+    {"design", screen::sh_design, ButtonCase::Start},
+    {"Leicht", screen::sh_Leicht, ButtonCase::StartInRandomOrder},
+    {"Schwer", screen::sh_Schwer, ButtonCase::Start},
+    {"Delete", screen::sh_Delete, ButtonCase::Playing},
+    {"color", screen::sh_color, ButtonCase::Playing},
+    {"Printer", screen::sh_Printer, ButtonCase::Finished},
+    {"ENeu", screen::sh_ENeu, ButtonCase::Designing},
+    {"ESave", screen::sh_ESave, ButtonCase::Designing},
+    {"EOpen", screen::sh_EOpen, ButtonCase::Designing},
+    {"EColor", screen::sh_EColor, ButtonCase::Designing},
+    {"Eprinter", screen::sh_Eprinter, ButtonCase::Designing},
+    {"EEsc", screen::sh_EEsc, ButtonCase::Designing},
+    {"EFertig", screen::sh_EFertig, ButtonCase::Designing},
 };
 
 INSTANTIATE_TEST_SUITE_P(Toolbar, EveryButton, testing::ValuesIn(kButtonCases),

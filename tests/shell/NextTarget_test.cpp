@@ -28,7 +28,7 @@ TEST_F(TargetChoice, AWholeRoundInAscendingOrderAsksTheFieldsInNumberOrderAndCon
     releaseOn(number);
     ++painted;
     EXPECT_EQ(form().game().Correct, painted);
-    EXPECT_EQ(form().screen().lb_Richtige->text(), QString::number(painted));
+    EXPECT_EQ(form().screen().controls().counter(screen::lb_Richtige)->text(), QString::number(painted));
     EXPECT_EQ(form().game().Painted[std::size_t(gridIndex(fieldOfNumber(number)))], 1);
     EXPECT_EQ(platform::fromQRgb(window().pixel(squareInside(number))), core::clRed);
     EXPECT_EQ(platform::fromQRgb(buffer().pixel(squareInside(number))), core::clRed);
@@ -43,8 +43,8 @@ TEST_F(TargetChoice, AWholeRoundInAscendingOrderAsksTheFieldsInNumberOrderAndCon
   EXPECT_EQ(game.sound.events,
             (QStringList{"effect right.wav", "effect right.wav", "effect right.wav", "effect right.wav",
                          "effect right.wav", "open geschafft.mid", "play geschafft.mid"}));
-  EXPECT_TRUE(visible(form().screen().sh_Printer));
-  EXPECT_FALSE(visible(form().screen().sh_color));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_Printer)));
+  EXPECT_FALSE(visible(form().screen().controls().spot(screen::sh_color)));
   EXPECT_EQ(form().game().MessageShown, 1);
   EXPECT_EQ(messageArea(), messageBoxWith("Prima! Alle Zahlen", "richtig angemalt!"));
 }
@@ -95,7 +95,7 @@ TEST_F(TargetChoice, APatternWithoutFieldsIsCompletedAtOnceInEitherOrder) {
     EXPECT_EQ(fresh.form().game().RoundDone, 1);
     EXPECT_EQ(fresh.form().game().Target, 0);
     EXPECT_EQ(fresh.form().game().MessageShown, 1);
-    EXPECT_TRUE(fresh.form().screen().sh_Printer->isVisibleTo(&fresh.form().window()));
+    EXPECT_TRUE(fresh.form().screen().controls().spot(screen::sh_Printer)->isVisibleTo(&fresh.form().window()));
     EXPECT_TRUE(fresh.sound.effectsPlayed().isEmpty());
     EXPECT_EQ(fresh.sound.tunesPlayed(), QStringList{"geschafft.mid"});
   }
@@ -135,24 +135,24 @@ TEST_F(TargetChoice, TheLampsSwitchTheCountersAndPressingTheLitLampChangesNothin
     return std::pair{platform::fromQRgb(window().pixel(leicht)), platform::fromQRgb(window().pixel(schwer))};
   };
   // Ascending: the score panel of the round start shows the counters.
-  ASSERT_TRUE(visible(form().screen().lb_Richtige));
+  ASSERT_TRUE(visible(form().screen().controls().counter(screen::lb_Richtige)));
   ASSERT_EQ(lamps(), std::pair(core::clRed, core::clGray));
 
   form().sh_LeichtMouseUp();  // already lit: not even a redraw, which would hide the counters
   EXPECT_EQ(form().game().OrderedMode, 1);
-  EXPECT_TRUE(visible(form().screen().lb_Richtige));
+  EXPECT_TRUE(visible(form().screen().controls().counter(screen::lb_Richtige)));
 
   form().sh_SchwerMouseUp();
   EXPECT_EQ(form().game().OrderedMode, 0);
   EXPECT_EQ(lamps(), std::pair(core::clGray, core::clRed));
-  EXPECT_TRUE(visible(form().screen().lb_Fehler));
+  EXPECT_TRUE(visible(form().screen().controls().counter(screen::lb_Fehler)));
 
   form().sh_LeichtMouseUp();
   EXPECT_EQ(form().game().OrderedMode, 1);
   EXPECT_EQ(lamps(), std::pair(core::clRed, core::clGray));
-  EXPECT_FALSE(visible(form().screen().lb_Richtige));
-  EXPECT_FALSE(visible(form().screen().lb_Fehler));
-  EXPECT_FALSE(visible(form().screen().lb_zeit));
+  EXPECT_FALSE(visible(form().screen().controls().counter(screen::lb_Richtige)));
+  EXPECT_FALSE(visible(form().screen().controls().counter(screen::lb_Fehler)));
+  EXPECT_FALSE(visible(form().screen().controls().counter(screen::lb_zeit)));
 }
 
 }  // namespace

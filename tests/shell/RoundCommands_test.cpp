@@ -15,9 +15,9 @@ class RoundCommands : public core_testing::RoundFixture {
  protected:
   QImage board(const QImage& surface) { return surface.copy(340, 60, 400, 400); }
   bool labelsVisible() {
-    const bool shown = visible(form().screen().lb_Richtige);
-    EXPECT_EQ(visible(form().screen().lb_Fehler), shown);
-    EXPECT_EQ(visible(form().screen().lb_zeit), shown);
+    const bool shown = visible(form().screen().controls().counter(screen::lb_Richtige));
+    EXPECT_EQ(visible(form().screen().controls().counter(screen::lb_Fehler)), shown);
+    EXPECT_EQ(visible(form().screen().controls().counter(screen::lb_zeit)), shown);
     return shown;
   }
 };
@@ -39,7 +39,7 @@ TEST_F(RoundCommands, StoppingKeepsTheCountersAndTheClockAndRepeatingStartsAfres
   EXPECT_EQ(form().game().Correct, 1);
   EXPECT_EQ(form().game().Errors, 1);
   EXPECT_EQ(form().game().Seconds, 2);
-  EXPECT_EQ(form().screen().lb_zeit->text(), "2");
+  EXPECT_EQ(form().screen().controls().counter(screen::lb_zeit)->text(), "2");
   EXPECT_EQ(form().game().Target, 2);
   EXPECT_TRUE(form().Timer1.enabled());
   EXPECT_EQ(form().game().Painted, Grid{});
@@ -47,10 +47,10 @@ TEST_F(RoundCommands, StoppingKeepsTheCountersAndTheClockAndRepeatingStartsAfres
   EXPECT_EQ(board(buffer()), board(background()));
   EXPECT_EQ(game.sound.tunesPlayed(), QStringList{"start.mid"});
   // "Noch einmal" and "Öffnen", but no "Drucken" for a stopped round.
-  EXPECT_TRUE(visible(form().screen().sh_Delete));
-  EXPECT_TRUE(visible(form().screen().sh_Open));
-  EXPECT_FALSE(visible(form().screen().sh_color));
-  EXPECT_FALSE(visible(form().screen().sh_Printer));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_Delete)));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_Open)));
+  EXPECT_FALSE(visible(form().screen().controls().spot(screen::sh_color)));
+  EXPECT_FALSE(visible(form().screen().controls().spot(screen::sh_Printer)));
   // The button at 355 now shows "Noch einmal" instead of "Abbrechen".
   EXPECT_NE(window().copy(345, 520, 80, 80), playToolbar.copy(345, 520, 80, 80));
   form().Timer1Timer();  // ticks of a stopped round do not count
@@ -64,16 +64,17 @@ TEST_F(RoundCommands, StoppingKeepsTheCountersAndTheClockAndRepeatingStartsAfres
   EXPECT_EQ(form().game().Errors, 0);
   EXPECT_EQ(form().game().Seconds, 0);
   for (platform::CounterLabel* label :
-       {form().screen().lb_Richtige, form().screen().lb_Fehler, form().screen().lb_zeit})
+       {form().screen().controls().counter(screen::lb_Richtige), form().screen().controls().counter(screen::lb_Fehler),
+        form().screen().controls().counter(screen::lb_zeit)})
     EXPECT_EQ(label->text(), "0");
   EXPECT_EQ(form().game().Target, 1);
   EXPECT_EQ(game.sound.events, (QStringList{"open start.mid", "play start.mid", "effect right.wav"}));
-  EXPECT_TRUE(visible(form().screen().sh_color));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_color)));
   // The clock left running by the stop counts this round from its start.
   EXPECT_TRUE(form().Timer1.enabled());
   form().Timer1Timer();
   EXPECT_EQ(form().game().Seconds, 1);
-  EXPECT_EQ(form().screen().lb_zeit->text(), "1");
+  EXPECT_EQ(form().screen().controls().counter(screen::lb_zeit)->text(), "1");
 }
 
 TEST_F(RoundCommands, CancellingTheOpenDialogOnTheStartScreenStaysThereWithThePrompt) {
@@ -84,9 +85,9 @@ TEST_F(RoundCommands, CancellingTheOpenDialogOnTheStartScreenStaysThereWithThePr
   EXPECT_EQ(game.dialogs.shown[0].initialDir, game.patternDir());
   EXPECT_EQ(form().game().GameState, gsChoose);
   EXPECT_FALSE(labelsVisible());
-  EXPECT_TRUE(visible(form().screen().sh_Open));
-  EXPECT_TRUE(visible(form().screen().sh_design));
-  EXPECT_FALSE(visible(form().screen().sh_Delete));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_Open)));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_design)));
+  EXPECT_FALSE(visible(form().screen().controls().spot(screen::sh_Delete)));
   EXPECT_TRUE(game.sound.events.isEmpty());
   // The prompt is written into the left panel of both surfaces.
   EXPECT_NE(window().copy(60, 200, 220, 45), background().copy(60, 200, 220, 45));
@@ -127,8 +128,10 @@ TEST(RoundCommandsAfterAnEmptyPattern, CancellingOpenShowsTheStartScreenAlsoAfte
     fresh.form().FormPaint();
     EXPECT_EQ(form.game().GameState, gsChoose);
     EXPECT_EQ(form.screen().Canvas().image(), fresh.form().screen().Canvas().image());
-    EXPECT_EQ(form.screen().ScreenBmp.image(), fresh.form().screen().ScreenBmp.image());
-    for (platform::CounterLabel* label : {form.screen().lb_Richtige, form.screen().lb_Fehler, form.screen().lb_zeit})
+    EXPECT_EQ(form.screen().pictures().ScreenBmp.image(), fresh.form().screen().pictures().ScreenBmp.image());
+    for (platform::CounterLabel* label :
+         {form.screen().controls().counter(screen::lb_Richtige), form.screen().controls().counter(screen::lb_Fehler),
+          form.screen().controls().counter(screen::lb_zeit)})
       EXPECT_FALSE(label->isVisibleTo(&form.window()));
   }
 }
@@ -151,8 +154,8 @@ TEST_F(RoundCommands, CancellingTheOpenDialogAfterARoundPlaysTheSamePatternAgain
   EXPECT_EQ(form().game().Target, 1);
   EXPECT_EQ(game.sound.events, QStringList{"effect right.wav"});
   EXPECT_EQ(board(window()), board(background()));
-  EXPECT_TRUE(visible(form().screen().sh_color));
-  EXPECT_FALSE(visible(form().screen().sh_Printer));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_color)));
+  EXPECT_FALSE(visible(form().screen().controls().spot(screen::sh_Printer)));
 }
 
 TEST_F(RoundCommands, AFileThatCannotBeReadIsReportedAndTheGameStaysAsItWas) {
@@ -188,12 +191,13 @@ TEST_F(RoundCommands, TheClockCountsOnlyInPlayAndWrapsAfter65535) {
     SCOPED_TRACE(testing::Message() << int(c.state) << " " << c.before);
     form().game().GameState = c.state;
     form().game().Seconds = c.before;
-    form().screen().lb_zeit->setText("x");
+    form().screen().controls().counter(screen::lb_zeit)->setText("x");
 
     form().Timer1Timer();
 
     EXPECT_EQ(form().game().Seconds, c.after);
-    EXPECT_EQ(form().screen().lb_zeit->text(), c.state == gsPlay ? QString::number(c.after) : QString("x"));
+    EXPECT_EQ(form().screen().controls().counter(screen::lb_zeit)->text(),
+              c.state == gsPlay ? QString::number(c.after) : QString("x"));
   }
 }
 
@@ -227,7 +231,7 @@ TEST_F(RoundCommands, ARepaintRestoresTheBoardAndTheToolbarOfTheRound) {
   releaseOn(1);
   const QImage shown = window().copy();
   // Something covered the window.
-  form().screen().Canvas().copyRect(0, 0, 800, 600, form().screen().BackgroundBmp.canvas(), 0, 0);
+  form().screen().Canvas().copyRect(0, 0, 800, 600, form().screen().pictures().BackgroundBmp.canvas(), 0, 0);
 
   form().FormPaint();
 
@@ -242,9 +246,9 @@ TEST_F(RoundCommands, AtStartUpShowingTheWindowDrawsTheChooseToolbarWithItsPromp
   form().window().show();
   QCoreApplication::processEvents();
 
-  EXPECT_TRUE(visible(form().screen().sh_Open));
-  EXPECT_TRUE(visible(form().screen().sh_Ende));
-  EXPECT_FALSE(visible(form().screen().sh_color));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_Open)));
+  EXPECT_TRUE(visible(form().screen().controls().spot(screen::sh_Ende)));
+  EXPECT_FALSE(visible(form().screen().controls().spot(screen::sh_color)));
   EXPECT_NE(window().copy(0, 520, 800, 80), background().copy(0, 520, 800, 80));
   EXPECT_NE(window().copy(60, 200, 220, 45), background().copy(60, 200, 220, 45));
 }

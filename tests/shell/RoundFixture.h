@@ -46,8 +46,8 @@ class RoundFixture : public testing::Test {
 
   shell::TForm1& form() { return game.form(); }
   const QImage& window() { return form().screen().Canvas().image(); }
-  const QImage& buffer() { return form().screen().ScreenBmp.image(); }
-  const QImage& background() { return form().screen().BackgroundBmp.image(); }
+  const QImage& buffer() { return form().screen().pictures().ScreenBmp.image(); }
+  const QImage& background() { return form().screen().pictures().BackgroundBmp.image(); }
   bool visible(QWidget* widget) { return widget->isVisibleTo(&form().window()); }
 
   // Writes the pattern into "Reihen" and chooses it with "Öffnen".

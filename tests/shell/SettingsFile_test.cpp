@@ -59,7 +59,7 @@ TEST(SettingsFile, AnyMouseButtonOnEndeWritesTheFileAndEndsTheProgram) {
   TestGame game;
   ASSERT_TRUE(game.startAndShow());
 
-  QTest::mouseClick(game.form().screen().sh_Ende, Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mouseClick(game.form().screen().controls().spot(screen::sh_Ende), Qt::RightButton, {}, QPoint(5, 5));
 
   EXPECT_EQ(contentOf(settingsFile(game)).size(), 254);
   EXPECT_EQ(game.terminateCalls, 1);
@@ -120,13 +120,14 @@ TEST(SettingsFile, APathReadAtStartUpIsWrittenBackWhenNoOtherWasChosen) {
   EXPECT_EQ(contentOf(settingsFile(game)), record(0, 1, 1, "/schule/Reihen/Stern.zrn"));
 }
 
-QImage toolbarStrip(shell::TForm1& form) { return form.screen().ScreenBmp.image().copy(0, 520, 800, 80); }
+QImage toolbarStrip(shell::TForm1& form) { return form.screen().pictures().ScreenBmp.image().copy(0, 520, 800, 80); }
 
 TEST(SettingsFile, StartUpDrawsThePlayToolbarWithTheReadSettingsOnlyWhenThereIsAFile) {
   TestGame withoutFile;
   ASSERT_TRUE(withoutFile.start());
   // Left to the window's first show.
-  EXPECT_EQ(toolbarStrip(withoutFile.form()), withoutFile.form().screen().BackgroundBmp.image().copy(0, 520, 800, 80));
+  EXPECT_EQ(toolbarStrip(withoutFile.form()),
+            withoutFile.form().screen().pictures().BackgroundBmp.image().copy(0, 520, 800, 80));
 
   TestGame soundOn, soundOff, unreadable;
   writeFile(settingsFile(soundOn), record(1, 1, 0, {}));
@@ -137,7 +138,7 @@ TEST(SettingsFile, StartUpDrawsThePlayToolbarWithTheReadSettingsOnlyWhenThereIsA
   ASSERT_TRUE(unreadable.start());
 
   EXPECT_NE(toolbarStrip(soundOn.form()), toolbarStrip(withoutFile.form()));
-  EXPECT_TRUE(soundOn.form().screen().sh_Ende->isVisibleTo(&soundOn.form().window()));
+  EXPECT_TRUE(soundOn.form().screen().controls().spot(screen::sh_Ende)->isVisibleTo(&soundOn.form().window()));
   // The sound button shows the switch as read from the file.
   EXPECT_NE(toolbarStrip(soundOff.form()), toolbarStrip(soundOn.form()));
   // An unreadable file leaves the defaults, and the toolbar shows them.

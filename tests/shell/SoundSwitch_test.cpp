@@ -20,12 +20,14 @@ TEST_F(SoundSwitch, OffSilencesTheTuneAndOnStartsTheStartTuneAfresh) {
   form.sh_SoundMouseUp();
   EXPECT_EQ(form.game().SoundOn, 0);
   EXPECT_EQ(game.sound.events.last(), "stop");
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(60, 540), form.screen().IconSoundOffBmp.canvas().pixel(20, 20));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(60, 540),
+            form.screen().pictures().IconSoundOffBmp.canvas().pixel(20, 20));
 
   form.sh_SoundMouseUp();
   EXPECT_EQ(form.game().SoundOn, 1);
   EXPECT_EQ(game.sound.events.mid(game.sound.events.size() - 2), (QStringList{"open start.mid", "play start.mid"}));
-  EXPECT_EQ(form.screen().ScreenBmp.canvas().pixel(60, 540), form.screen().IconSoundOnBmp.canvas().pixel(20, 20));
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.canvas().pixel(60, 540),
+            form.screen().pictures().IconSoundOnBmp.canvas().pixel(20, 20));
 }
 
 TEST_F(SoundSwitch, WithSoundOffNoTuneAndNoEffectIsPlayed) {
@@ -48,7 +50,7 @@ TEST_F(SoundSwitch, SwitchingOffWithNoTuneOpenShowsNoErrorAndShowsTheOffIcon) {
 
   EXPECT_TRUE(game.dialogs.shown.empty());
   EXPECT_EQ(form.game().SoundOn, 0);
-  EXPECT_EQ(form.screen().Canvas().pixel(60, 540), form.screen().IconSoundOffBmp.canvas().pixel(20, 20));
+  EXPECT_EQ(form.screen().Canvas().pixel(60, 540), form.screen().pictures().IconSoundOffBmp.canvas().pixel(20, 20));
 }
 
 TEST_F(SoundSwitch, EffectsAndTunesComeFromThePictureFolderWhateverTheirSpelling) {

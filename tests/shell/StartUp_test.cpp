@@ -30,10 +30,10 @@ TEST(StartUp, WithTheFoldersInPlaceTheGameComesUpInTheChooseStateWithoutQuestion
   EXPECT_EQ(form.game().PictureDir, game.appDir() + "Bilder/");
   EXPECT_EQ(form.OpenDialog1.InitialDir, form.game().PatternDir);
   EXPECT_EQ(form.SaveDialog1.InitialDir, form.game().PatternDir);
-  EXPECT_EQ(form.screen().Shape1->geometry(), QRect(340, 60, 400, 400));
-  EXPECT_EQ(form.screen().BackgroundBmp.width(), 800);
-  EXPECT_EQ(form.screen().BackgroundBmp.height(), 600);
-  EXPECT_EQ(form.screen().ScreenBmp.image(), form.screen().BackgroundBmp.image());
+  EXPECT_EQ(form.screen().controls().spot(screen::Shape1)->geometry(), QRect(340, 60, 400, 400));
+  EXPECT_EQ(form.screen().pictures().BackgroundBmp.width(), 800);
+  EXPECT_EQ(form.screen().pictures().BackgroundBmp.height(), 600);
+  EXPECT_EQ(form.screen().pictures().ScreenBmp.image(), form.screen().pictures().BackgroundBmp.image());
   EXPECT_EQ(currentFolder(), form.game().PatternDir);
   EXPECT_EQ(game.sound.tunesPlayed(), QStringList{"start.mid"});
   EXPECT_EQ(game.terminateCalls, 0);
@@ -149,7 +149,7 @@ TEST(StartUp, PictureNamesAreFoundWithoutRegardToCase) {
   TestGame game;
   ASSERT_TRUE(QFile::rename(game.pictureDir() + "ic_SoundOn.bmp", game.pictureDir() + "IC_SOUNDON.BMP"));
   EXPECT_TRUE(game.start());
-  EXPECT_EQ(game.form().screen().IconSoundOnBmp.width(), 43);
+  EXPECT_EQ(game.form().screen().pictures().IconSoundOnBmp.width(), 43);
 }
 
 }  // namespace

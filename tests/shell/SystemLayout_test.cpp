@@ -170,7 +170,7 @@ TEST(SystemLayout, StartsWithoutAQuestionAndMakesTheUsersOwnPatternFolder) {
   EXPECT_EQ(form.game().AppDir, game.appDir());
   EXPECT_EQ(form.game().PictureDir, game.pictureDir());
   EXPECT_EQ(form.game().PatternDir, own);
-  EXPECT_EQ(form.screen().BackgroundBmp.width(), 800) << "the pictures come from the install";
+  EXPECT_EQ(form.screen().pictures().BackgroundBmp.width(), 800) << "the pictures come from the install";
   EXPECT_EQ(game.sound.tunesPlayed(), QStringList{"start.mid"});
   EXPECT_EQ(game.terminateCalls, 0);
 }
