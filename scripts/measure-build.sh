@@ -34,6 +34,7 @@ step() {
 }
 
 echo "source $source_dir ($(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null || echo '?')), build $build_dir, $(nproc) cores"
+mkdir -p "$build_dir"
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build_dir/configure.log"
 step "build from nothing" ninja -C "$build_dir" -j "$(nproc)"
 touch "$source_dir/core/RoundRules.cpp"
