@@ -7,7 +7,8 @@
 # Builds SOURCE_FOLDER (default: this checkout; any other checkout of the
 # project, an older one too, for a before-and-after figure) into BUILD_FOLDER
 # (default: a new temporary folder), without the compiler cache, so that every
-# file is compiled. An edit is stood in for by touching the file: the build
+# file is compiled; a BUILD_FOLDER that already holds a build is not built
+# from nothing again, only the later steps are measured. An edit is stood in for by touching the file: the build
 # then does what it does after a real one-line change there (compile the file,
 # relink what depends on it). Prints wall-clock seconds and processor seconds
 # (user + system, of all processes) of each step; processor seconds hardly
@@ -24,8 +25,9 @@ step() {
   local name=$1 times
   shift
   times=$(mktemp)
-  /usr/bin/time -f '%e %U %S' -o "$times" "$@" >"$build_dir/$name.log" 2>&1 || {
-    echo "$name failed, see $build_dir/$name.log" >&2
+  local log="$build_dir/${name// /-}.log"
+  /usr/bin/time -f '%e %U %S' -o "$times" "$@" >"$log" 2>&1 || {
+    echo "$name failed, see $log" >&2
     exit 1
   }
   read -r wall user system <"$times"
@@ -34,11 +36,13 @@ step() {
 }
 
 echo "source $source_dir ($(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null || echo '?')), build $build_dir, $(nproc) cores"
-mkdir -p "$build_dir"
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build_dir/configure.log"
-step "build from nothing" ninja -C "$build_dir" -j "$(nproc)"
+if [ ! -f "$build_dir/build.ninja" ]; then
+  mkdir -p "$build_dir"
+  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build_dir/configure.log"
+  step "build from nothing" ninja -C "$build_dir" -j "$(nproc)"
+fi
 touch "$source_dir/core/RoundRules.cpp"
-step "rebuild after core/ edit" ninja -C "$build_dir" -j "$(nproc)"
+step "rebuild after core edit" ninja -C "$build_dir" -j "$(nproc)"
 touch "$source_dir/tests/shell/NextTarget_test.cpp"
 step "rebuild after test edit" ninja -C "$build_dir" -j "$(nproc)"
 step "quick tier (ctest -LE long)" ctest --test-dir "$build_dir" -j "$(nproc)" --timeout 600 -LE long
