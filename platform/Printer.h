@@ -12,6 +12,11 @@ class PrinterError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What the teacher is told then.
+inline constexpr char kNoPrinterMessage[] =
+    "Kein Drucker gefunden. Bitte einen Drucker einrichten und es noch einmal versuchen.";
+inline constexpr char kPageRefusedMessage[] = "Der Drucker hat die Seite nicht angenommen.";
+
 class Printer {
  public:
   virtual ~Printer() = default;

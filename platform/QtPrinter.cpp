@@ -4,12 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-const char* const kNoPrinter = "Kein Drucker gefunden. Bitte einen Drucker einrichten und es noch einmal versuchen.";
-
-}  // namespace
-
 QtPrinter::QtPrinter(QString pdfPath) : pdfPath_(std::move(pdfPath)) {}
 
 QtPrinter::~QtPrinter() {
@@ -24,12 +18,12 @@ void QtPrinter::beginDoc() {
     printer_->setOutputFileName(pdfPath_);
   } else if (QPrinterInfo::defaultPrinter().isNull() || printer_->outputFormat() != QPrinter::NativeFormat) {
     // Without a default printer QPrinter silently becomes a PDF printer with no file.
-    throw PrinterError(kNoPrinter);
+    throw PrinterError(kNoPrinterMessage);
   }
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {
     painter_.reset();
-    throw PrinterError(kNoPrinter);
+    throw PrinterError(kNoPrinterMessage);
   }
 }
 
@@ -41,7 +35,7 @@ void QtPrinter::endDoc() {
   if (!painter_) return;
   const bool finished = painter_->end();
   painter_.reset();
-  if (!finished) throw PrinterError("Der Drucker hat die Seite nicht angenommen.");
+  if (!finished) throw PrinterError(kPageRefusedMessage);
 }
 
 }  // namespace platform
