@@ -66,6 +66,16 @@ inline constexpr char kUnnamedPatternTitle[] = "Muster: unbenannt";
 // ---- the printout's heading, before the date ----
 inline constexpr char kPrintoutHeading[] = "Kolvexspiel - ";
 
+// ---- the worksheets for the paper lesson, and their answer keys ----
+inline constexpr char kWorksheetHeadingBefore[] = "Malen nach Zahlen: ";
+inline constexpr char kAnswerKeyHeadingBefore[] = "Lösung: ";
+inline constexpr char kWorksheetNameAndDate[] = "Name: ____________________     Datum: ______________";
+inline constexpr char kWorksheetColourThese[] = "Male diese Felder aus:";
+inline constexpr char kWorksheetFooter[] = "Kolvex – Malen nach Zahlen auf dem Hunderterfeld";
+// The crayon a pattern's colour asks for, in the order of core::ColorFamily.
+inline constexpr const char* kColourFamilyNames[] = {"rot",  "orange", "gelb",  "grün", "türkis",  "blau",
+                                                     "lila", "pink",   "braun", "grau", "schwarz", "weiß"};
+
 // ---- messages and questions ----
 inline constexpr char kPatternFolderMissingBefore[] = "Verzeichnis ";
 inline constexpr char kPatternFolderMissingAfter[] = "\r\rnoch nicht vorhanden. Lege es neu an!";

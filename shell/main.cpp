@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
+#include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 #include <utility>
 
 #include "platform/QtDialogs.h"
@@ -18,10 +21,12 @@
 #include "platform/speed/FontConfigurationReadAhead.h"
 #include "platform/speed/PicturesReadAhead.h"
 #include "shell/Backdrop.h"
+#include "shell/CommandLine.h"
 #include "shell/FilledView.h"
 #include "shell/GameFolders.h"
 #include "shell/SessionEnd.h"
 #include "shell/TForm1.h"
+#include "shell/WorksheetCommand.h"
 
 namespace {
 
@@ -59,9 +64,31 @@ void bringToFront(QWindow& window) {
   window.raise();
 }
 
+QStringList argumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+// The worksheets from the command line: no window, no display needed (a
+// teacher's script may run where no desktop is), no settings, and no
+// single-instance claim, so that it runs beside an open game.
+int writeWorksheets(int argc, char** argv, const QStringList& arguments) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QTextStream errors(stderr);
+  return shell::runWorksheetCommand(arguments, errors);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const QStringList arguments = argumentsOf(argc, argv);
+  switch (shell::programModeOf(arguments)) {
+    case shell::ProgramMode::Help: std::fputs(shell::usageText().toLocal8Bit().constData(), stdout); return 0;
+    case shell::ProgramMode::Worksheets: return writeWorksheets(argc, argv, arguments);
+    case shell::ProgramMode::Game: break;
+  }
   // Changes the environment, so before the first thread reads it.
   platform::chooseWindowSystem();
   // The portable folder or the system layout, from what lies around the program.

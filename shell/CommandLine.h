@@ -1,0 +1,18 @@
+#pragma once
+// What the program is asked for on its command line: the game (with or
+// without "--vollbild"), the help, or worksheets written without a window.
+
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+enum class ProgramMode { Game, Help, Worksheets };
+
+// `arguments` without the program's name. "--help" wins over everything.
+ProgramMode programModeOf(const QStringList& arguments);
+
+// What "--help" prints: every option, in German.
+QString usageText();
+
+}  // namespace shell

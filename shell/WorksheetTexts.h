@@ -1,0 +1,10 @@
+#pragma once
+// The worksheets' texts, from the game's texts.
+
+#include "patterns/Worksheet.h"
+
+namespace shell {
+
+patterns::WorksheetTexts worksheetTexts();
+
+}  // namespace shell
