@@ -39,6 +39,8 @@ class AnsweringDialogs : public platform::Dialogs {
     return platform::ModalResult::OK;
   }
   void showMessage(const QString&) override {}
+  std::optional<platform::ChoiceAnswer> askChoice(const platform::ChoiceQuestion&) override { return std::nullopt; }
+  bool print(int, const platform::DrawPage&) override { return false; }
 };
 
 class BenchGame {

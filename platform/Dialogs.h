@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/PageDrawing.h"
 
 namespace platform {
 
@@ -43,6 +44,22 @@ struct FileDialogSetup {
   QStringList notOffered{};
 };
 
+// A question answered with one of its buttons, with a box to tick under its text.
+struct ChoiceQuestion {
+  QString title;
+  QString text;
+  QStringList answers;  // the buttons, left to right
+  int proposed = 0;     // the button Enter presses
+  QString option;       // the tick box's text
+  bool optionTicked = false;
+};
+
+struct ChoiceAnswer {
+  int answer;  // which of the answers, from 0
+  bool optionTicked;
+  bool operator==(const ChoiceAnswer&) const = default;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -64,6 +81,15 @@ class Dialogs {
                                  const QString& helpText = {}, EscapeKey escape = EscapeKey::LikeClosing) = 0;
   // The plain message box: the application's title as caption and an OK button.
   virtual void showMessage(const QString& text) = 0;
+  // The question with an "Abbrechen" button after its answers. Cancelled, or
+  // closed through the window system or with Escape: nothing.
+  virtual std::optional<ChoiceAnswer> askChoice(const ChoiceQuestion& question) = 0;
+  // The system's print dialog for a document of `pageCount` pages: printer,
+  // copies, pages, printing into a file. On "Drucken" the pages are drawn with
+  // `draw` as the dialog set them up, and the result is true; cancelled or
+  // closed, false, and nothing is drawn. Throws PrinterError when the printer
+  // refuses.
+  virtual bool print(int pageCount, const DrawPage& draw) = 0;
 };
 
 // The file dialog components of the main window: they remember the folder and

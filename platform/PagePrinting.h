@@ -5,18 +5,12 @@
 
 #include <QLocale>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
-#include <QSize>
 #include <QString>
-#include <functional>
+
+#include "platform/PageDrawing.h"
 
 namespace platform {
-
-// Draws page `page` (from 0). The painter's origin is the top-left corner of
-// the printable area, `area` its size in device pixels, `dotsPerInch` the
-// device's resolution.
-using DrawPage = std::function<void(QPainter& painter, QSize area, int dotsPerInch, int page)>;
 
 // The paper a user of `locale` buys: Letter where the locale measures in
 // inches (the United States), otherwise A4.

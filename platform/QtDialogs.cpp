@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -7,12 +8,17 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListView>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/PagePrinting.h"
 #include "platform/QuestionBox.h"
 
 namespace platform {
@@ -312,6 +318,42 @@ void QtDialogs::showMessage(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, applicationTitle(), lineBreaks(text), QMessageBox::NoButton, parent_);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
+}
+
+// The answers are buttons; "Abbrechen", Escape and closing all take the
+// question back.
+std::optional<ChoiceAnswer> QtDialogs::askChoice(const ChoiceQuestion& question) {
+  aboutToShow();
+  QuestionBox box(QMessageBox::Question, question.title, lineBreaks(question.text), QMessageBox::NoButton, parent_);
+  std::vector<QPushButton*> answers;
+  for (const QString& answer : question.answers) answers.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  if (question.proposed >= 0 && std::size_t(question.proposed) < answers.size())
+    box.setDefaultButton(answers[std::size_t(question.proposed)]);
+  auto* option = new QCheckBox(question.option);  // the box owns it
+  option->setChecked(question.optionTicked);
+  box.setCheckBox(option);
+  box.exec();
+  if (box.closedWithoutAnswer() || box.clickedButton() == cancel) return std::nullopt;
+  for (std::size_t i = 0; i < answers.size(); ++i)
+    if (box.clickedButton() == answers[i]) return ChoiceAnswer{int(i), option->isChecked()};
+  return std::nullopt;
+}
+
+// Qt's own print dialog, German where Qt's translations are installed. A
+// system without a printer of its own is offered a PDF file, on the paper of
+// the user's locale; a printer brings its own paper.
+bool QtDialogs::print(int pageCount, const DrawPage& draw) {
+  aboutToShow();
+  QPrinter printer(QPrinter::HighResolution);
+  if (QPrinterInfo::defaultPrinter().isNull()) printer.setPageSize(paperOf(QLocale()));
+  QPrintDialog dialog(&printer, parent_);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                    QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setMinMax(1, pageCount);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  printPages(printer, pageCount, draw);
+  return true;
 }
 
 }  // namespace platform

@@ -26,6 +26,8 @@ class QtDialogs : public Dialogs {
   ModalResult messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons, int helpContext,
                          const QString& helpText, EscapeKey escape) override;
   void showMessage(const QString& text) override;
+  std::optional<ChoiceAnswer> askChoice(const ChoiceQuestion& question) override;
+  bool print(int pageCount, const DrawPage& draw) override;
 
  private:
   QPointer<QWidget> parent_;

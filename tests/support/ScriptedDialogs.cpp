@@ -1,5 +1,9 @@
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QPrinter>
+
+#include "platform/PagePrinting.h"
+
 namespace testing_support {
 
 namespace {
@@ -52,6 +56,35 @@ platform::ModalResult ScriptedDialogs::messageDlg(const QString& text, platform:
 
 void ScriptedDialogs::showMessage(const QString& text) {
   shown.push_back({ShownDialog::Kind::PlainMessage, text, {}, {}, 0, {}, 0});
+}
+
+std::optional<platform::ChoiceAnswer> ScriptedDialogs::askChoice(const platform::ChoiceQuestion& question) {
+  ShownDialog dialog{};
+  dialog.kind = ShownDialog::Kind::Choice;
+  dialog.text = question.text;
+  dialog.question = question;
+  shown.push_back(dialog);
+  return takeFront(choiceAnswers, std::optional<platform::ChoiceAnswer>());
+}
+
+bool ScriptedDialogs::print(int pageCount, const platform::DrawPage& draw) {
+  ShownDialog dialog{};
+  dialog.kind = ShownDialog::Kind::Print;
+  dialog.pageCount = pageCount;
+  shown.push_back(dialog);
+  const std::optional<PrintAnswer> answer = takeFront(printAnswers, std::optional<PrintAnswer>());
+  if (!answer) return false;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(answer->pdfPath);
+  printer.setCopyCount(answer->copies);
+  printer.setCollateCopies(answer->collate);
+  if (answer->fromPage > 0) {
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(answer->fromPage, answer->toPage);
+  }
+  platform::printPages(printer, pageCount, draw);
+  return true;
 }
 
 std::vector<QString> ScriptedDialogs::messages() const {

@@ -13,7 +13,7 @@
 namespace testing_support {
 
 struct ShownDialog {
-  enum class Kind { Open, Save, Color, Message, PlainMessage } kind;
+  enum class Kind { Open, Save, Color, Message, PlainMessage, Choice, Print } kind;
   QString text;                 // message text, or the file dialog's preset file name
   platform::MsgDlgType type{};  // for messages
   platform::MsgDlgButtons buttons{};
@@ -24,6 +24,19 @@ struct ShownDialog {
   QString helpText{};                                             // for messages: what "&Hilfe" shows
   std::vector<platform::FilePlace> places{};                      // for file dialogs: the side bar's
   QStringList notOffered{};                                       // for file dialogs: never offered
+  platform::ChoiceQuestion question{};                            // for choices
+  int pageCount = 0;                                              // for the print dialog: the document's
+};
+
+// What the teacher does in the print dialog in a test: prints into a PDF file
+// (as "print to file" does), as many copies and the pages from and to (from 1;
+// 0: all pages).
+struct PrintAnswer {
+  QString pdfPath;
+  int copies = 1;
+  int fromPage = 0;
+  int toPage = 0;
+  bool collate = true;
 };
 
 class ScriptedDialogs : public platform::Dialogs {
@@ -32,6 +45,8 @@ class ScriptedDialogs : public platform::Dialogs {
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<core::TColor>> colorAnswers;
   std::deque<platform::ModalResult> messageAnswers;
+  std::deque<std::optional<platform::ChoiceAnswer>> choiceAnswers;
+  std::deque<std::optional<PrintAnswer>> printAnswers;
   std::vector<ShownDialog> shown;
 
   std::optional<QString> openFile(const platform::FileDialogSetup& setup) override;
@@ -41,6 +56,9 @@ class ScriptedDialogs : public platform::Dialogs {
                                    const platform::MsgDlgButtons& buttons, int helpContext, const QString& helpText,
                                    platform::EscapeKey escape) override;
   void showMessage(const QString& text) override;
+  std::optional<platform::ChoiceAnswer> askChoice(const platform::ChoiceQuestion& question) override;
+  // Prints with the real printing of pages into the answer's PDF file.
+  bool print(int pageCount, const platform::DrawPage& draw) override;
 
   // The texts of all message dialogs and plain message boxes, in order.
   std::vector<QString> messages() const;
