@@ -193,7 +193,10 @@ void Worksheets::drawPage(QPainter& painter, QSize area, int dotsPerInch, int pa
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  drawHeading(painter, mm, geometry, (answerKey ? texts_.answerKeyBefore : texts_.headingBefore) + pattern.name);
+  const QString heading = pattern.name.isEmpty() ? (answerKey ? texts_.answerKey : texts_.heading)
+                                                 : (answerKey ? texts_.answerKeyBefore : texts_.headingBefore) +
+                                                       pattern.name;
+  drawHeading(painter, mm, geometry, heading);
   if (!answerKey) drawNameLine(painter, mm, geometry, texts_.nameAndDate);
   drawField(painter, mm, geometry, pattern, answerKey);
   drawList(painter, mm, geometry, pattern, numbers, texts_);

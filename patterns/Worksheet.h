@@ -18,7 +18,7 @@
 namespace patterns {
 
 struct WorksheetPattern {
-  QString name;  // as the heading names it: "Herz"
+  QString name;  // as the heading names it: "Herz"; empty for a drawing without a name
   core::Grid cells{};
   core::TColor color = 0;
 };
@@ -35,7 +35,9 @@ struct WorksheetChoice {
 
 // What the pages say, German, handed in by the caller that owns the texts.
 struct WorksheetTexts {
+  QString heading;          // the sheet's, for a pattern without a name
   QString headingBefore;    // before the pattern's name on the sheet
+  QString answerKey;        // the answer key's, for a pattern without a name
   QString answerKeyBefore;  // before the pattern's name on the answer key
   QString nameAndDate;      // the line the child fills in
   QString colourThese;      // above the listed numbers

@@ -33,6 +33,7 @@ enum SpotName : std::uint8_t {
   sh_EEsc,
   sh_EFertig,
   sh_Eprinter,
+  sh_EWorksheet,
   Shape1,
 };
 inline constexpr std::size_t kSpotCount = Shape1 + 1;

@@ -22,6 +22,7 @@ enum : IconKind {
   ikSoundOn = 14,
   ikSoundOff = 15,
   ikMessageBox = 16,
+  ikEWorksheet = 17,
 };
 
 }  // namespace screen

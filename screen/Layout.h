@@ -109,9 +109,10 @@ struct Button {
 // einmal", the same button as "Abbrechen", has an A too). Where first letters
 // meet, the later button takes another of its letters: "Schwer" W beside
 // "Sound" S, "Entwerfen" T beside "Ende" E, and "Fertig" T beside "Farbe" F,
-// so that the key that opens the designer also closes it.
+// so that the key that opens the designer also closes it. "Arbeitsblatt",
+// whose A stops the designer, takes the B of its "Blatt".
 // clang-format off
-inline constexpr std::array<Button, 16> kButtons{{
+inline constexpr std::array<Button, 17> kButtons{{
     {"sh_Sound",    sh_Sound,    {40, 520, 65, 75},  texts::kSoundHint,         'S', true,  kOnEveryPlayToolbar,  ikSoundOn,  texts::kSoundCaption,        40,  ikSoundOff},
     {"sh_Ende",     sh_Ende,     {722, 520, 65, 75}, texts::kEndeHint,          'E', true,  kOnEveryPlayToolbar,  ikEnde,     texts::kEndeCaption,         740},
     {"sh_Open",     sh_Open,     {280, 520, 55, 75}, texts::kOpenHint,          'O', true,  kOnChoose | kOnEnded, ikOpen,     texts::kOpenCaption,         285},
@@ -128,6 +129,7 @@ inline constexpr std::array<Button, 16> kButtons{{
     {"sh_EEsc",     sh_EEsc,     {600, 520, 57, 75}, texts::kDropDrawingHint,   'A', false, kOnDesign,            ikEEsc,     texts::kDropDrawingCaption,  600},
     {"sh_EFertig",  sh_EFertig,  {677, 520, 77, 75}, texts::kDrawingDoneHint,   'T', false, kOnDesign,            ikEFertig,  texts::kDrawingDoneCaption,  700},
     {"sh_Eprinter", sh_Eprinter, {367, 520, 66, 75}, texts::kPrintDrawingHint,  'D', false, kOnDesign,            ikEPrinter, texts::kPrintDrawingCaption, 375},
+    {"sh_EWorksheet", sh_EWorksheet, {488, 520, 56, 75}, texts::kWorksheetHint, 'B', false, kOnDesign,          ikEWorksheet, texts::kWorksheetCaption,  481},
 }};
 // clang-format on
 
@@ -152,7 +154,7 @@ struct IconLook {
   platform::Bitmap Pictures::*pictureWhenEnded = nullptr;
 };
 
-inline constexpr std::array<IconLook, 16> kIconLooks{{
+inline constexpr std::array<IconLook, 17> kIconLooks{{
     {ikOpen, {46, 50}, &Pictures::IconOpenBmp},
     {ikDelete, {53, 50}, &Pictures::IconDeleteBmp, {48, 50}, &Pictures::IconNewBmp},
     {ikColor, {62, 50}, &Pictures::IconColorBmp},
@@ -169,6 +171,7 @@ inline constexpr std::array<IconLook, 16> kIconLooks{{
     {ikSoundOn, {43, 43}, &Pictures::IconSoundOnBmp},
     {ikSoundOff, {40, 40}, &Pictures::IconSoundOffBmp},
     {ikMessageBox, kMessageArea.size(), &Pictures::MsgScreenBmp},
+    {ikEWorksheet, {56, 50}, &Pictures::IconWorksheetBmp},
 }};
 
 }  // namespace screen

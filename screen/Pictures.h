@@ -27,6 +27,7 @@ struct Pictures {
   platform::Bitmap IconSoundOnBmp;
   platform::Bitmap IconSoundOffBmp;
   platform::Bitmap MsgScreenBmp;
+  platform::Bitmap IconWorksheetBmp;
 };
 
 }  // namespace screen

@@ -38,6 +38,8 @@ inline constexpr char kDropDrawingCaption[] = "Abbruch";
 inline constexpr char kDropDrawingHint[] = "Entwurf abbrechen";
 inline constexpr char kDrawingDoneCaption[] = "Fertig";
 inline constexpr char kDrawingDoneHint[] = "Entwurf fertig";
+inline constexpr char kWorksheetCaption[] = "Arbeitsblatt";
+inline constexpr char kWorksheetHint[] = "Arbeitsblatt drucken";
 // Each hint ends with the button's key: "Muster laden (Strg+O)".
 inline constexpr char kKeyBefore[] = " (Strg+";
 inline constexpr char kKeyAfter[] = ")";
@@ -67,7 +69,10 @@ inline constexpr char kUnnamedPatternTitle[] = "Muster: unbenannt";
 inline constexpr char kPrintoutHeading[] = "Kolvexspiel - ";
 
 // ---- the worksheets for the paper lesson, and their answer keys ----
+// The headings name the pattern; a drawing without a name has them alone.
+inline constexpr char kWorksheetHeading[] = "Malen nach Zahlen";
 inline constexpr char kWorksheetHeadingBefore[] = "Malen nach Zahlen: ";
+inline constexpr char kAnswerKeyHeading[] = "Lösung";
 inline constexpr char kAnswerKeyHeadingBefore[] = "Lösung: ";
 inline constexpr char kWorksheetNameAndDate[] = "Name: ____________________     Datum: ______________";
 inline constexpr char kWorksheetColourThese[] = "Male diese Felder aus:";
@@ -75,6 +80,16 @@ inline constexpr char kWorksheetFooter[] = "Kolvex – Malen nach Zahlen auf dem
 // The crayon a pattern's colour asks for, in the order of core::ColorFamily.
 inline constexpr const char* kColourFamilyNames[] = {"rot",  "orange", "gelb",  "grün", "türkis",  "blau",
                                                      "lila", "pink",   "braun", "grau", "schwarz", "weiß"};
+
+// The designer's question before the print dialog.
+inline constexpr char kWorksheetQuestionTitle[] = "Arbeitsblatt";
+inline constexpr char kWorksheetQuestion[] =
+    "In welcher Reihenfolge sollen die Zahlen auf dem Arbeitsblatt stehen?\r\r"
+    "Leicht: der Größe nach.\r"
+    "Schwer: in wechselnder Reihenfolge, wie in der ersten Runde „Schwer“ nach dem Start des Spiels.";
+inline constexpr char kWorksheetLeicht[] = "Leicht";
+inline constexpr char kWorksheetSchwer[] = "Schwer";
+inline constexpr char kWorksheetWithAnswerKey[] = "Lösung als zweite Seite mitdrucken";
 
 // ---- messages and questions ----
 inline constexpr char kPatternFolderMissingBefore[] = "Verzeichnis ";

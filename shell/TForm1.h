@@ -106,6 +106,10 @@ class TForm1 {
   bool sh_ESaveMouseUp();
   void sh_EColorMouseUp();
   void sh_EprinterMouseUp();
+  // "Arbeitsblatt": the drawing as a worksheet for the paper lesson, after a
+  // question for the order of its numbers and the answer key, through the
+  // system's print dialog.
+  void sh_EWorksheetMouseUp();
   void sh_EEscMouseUp();
   void sh_EFertigMouseUp();
   // Asked when the window system closes the game (its close button, Alt+F4,

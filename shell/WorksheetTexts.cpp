@@ -9,7 +9,9 @@ namespace shell {
 patterns::WorksheetTexts worksheetTexts() {
   namespace texts = screen::texts;
   static_assert(std::size(texts::kColourFamilyNames) == core::kColorFamilyCount);
-  patterns::WorksheetTexts worksheet{QString::fromUtf8(texts::kWorksheetHeadingBefore),
+  patterns::WorksheetTexts worksheet{QString::fromUtf8(texts::kWorksheetHeading),
+                                     QString::fromUtf8(texts::kWorksheetHeadingBefore),
+                                     QString::fromUtf8(texts::kAnswerKeyHeading),
                                      QString::fromUtf8(texts::kAnswerKeyHeadingBefore),
                                      QString::fromUtf8(texts::kWorksheetNameAndDate),
                                      QString::fromUtf8(texts::kWorksheetColourThese),

@@ -1,4 +1,4 @@
-// The sixteen toolbar buttons as a child meets them: where each lies, what it
+// The seventeen toolbar buttons as a child meets them: where each lies, what it
 // says on hover, which key acts on it, and in which screens it can be clicked
 // at all.
 
@@ -46,6 +46,12 @@ const HotSpotRow kHotSpots[] = {
     {"EOpen", screen::sh_EOpen, "Muster öffnen (Strg+O)", {"Öffnen"}, {192, 520, 55, 75}, {Screen::Design}},
     {"EColor", screen::sh_EColor, "Farbe wechseln (Strg+F)", {"Farbe"}, {267, 520, 75, 75}, {Screen::Design}},
     {"Eprinter", screen::sh_Eprinter, "Entwurf drucken (Strg+D)", {"Drucken"}, {367, 520, 66, 75}, {Screen::Design}},
+    {"EWorksheet",
+     screen::sh_EWorksheet,
+     "Arbeitsblatt drucken (Strg+B)",
+     {"Arbeitsblatt"},
+     {488, 520, 56, 75},
+     {Screen::Design}},
     {"EEsc", screen::sh_EEsc, "Entwurf abbrechen (Strg+A)", {"Abbruch"}, {600, 520, 57, 75}, {Screen::Design}},
     {"EFertig", screen::sh_EFertig, "Entwurf fertig (Strg+T)", {"Fertig"}, {677, 520, 77, 75}, {Screen::Design}},
     {"Leicht", screen::sh_Leicht, "Zahlen nach der Größe (Strg+L)", {"Leicht"}, {75, 455, 97, 25}, kAllPlayScreens},

@@ -302,6 +302,7 @@ const ButtonCase kButtonCases[] = {
     {"EOpen", screen::sh_EOpen, ButtonCase::Designing},
     {"EColor", screen::sh_EColor, ButtonCase::Designing},
     {"Eprinter", screen::sh_Eprinter, ButtonCase::Designing},
+    {"EWorksheet", screen::sh_EWorksheet, ButtonCase::Designing},
     {"EEsc", screen::sh_EEsc, ButtonCase::Designing},
     {"EFertig", screen::sh_EFertig, ButtonCase::Designing},
 };
