@@ -20,6 +20,7 @@ constexpr double kLargestSquare = 18.0;
 constexpr double kHeadingHeight = 9.0;
 constexpr double kHeadingLetters = 7.0;
 constexpr double kNameLineTop = 11.0;
+constexpr double kNameLineHeight = 8.0;  // a hand's width of room to the field under it
 constexpr double kNameLineLetters = 4.5;
 constexpr double kBoardTop = 23.0;
 constexpr double kInnerLine = 0.6;
@@ -97,7 +98,7 @@ void drawHeading(QPainter& painter, const Paper& mm, const PageGeometry& page, c
 void drawNameLine(QPainter& painter, const Paper& mm, const PageGeometry& page, const QString& text) {
   painter.setFont(letters(mm, kNameLineLetters));
   painter.setPen(Qt::black);
-  painter.drawText(QRectF(page.board.x(), mm(kNameLineTop), 10.0 * page.square, mm(kBoardTop - kNameLineTop)),
+  painter.drawText(QRectF(page.board.x(), mm(kNameLineTop), 10.0 * page.square, mm(kNameLineHeight)),
                    Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
