@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/RoundOrder.h"
+#include "platform/Color.h"
 
 namespace patterns {
 
@@ -81,10 +82,6 @@ PageGeometry geometryFor(const Paper& mm, QSize area, std::size_t listed) {
 
 bool isDark(const QColor& colour) { return qGray(colour.rgb()) < 128; }
 
-QColor toQColor(core::TColor colour) {
-  return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
 // The heading and the name line stand above the field, flush with its left edge.
 void drawHeading(QPainter& painter, const Paper& mm, const PageGeometry& page, const QString& text) {
   const QFont font = letters(mm, kHeadingLetters, true);
@@ -107,7 +104,7 @@ void drawNameLine(QPainter& painter, const Paper& mm, const PageGeometry& page, 
 void drawField(QPainter& painter, const Paper& mm, const PageGeometry& page, const WorksheetPattern& pattern,
                bool filled) {
   const double square = page.square;
-  const QColor colour = toQColor(pattern.color);
+  const QColor colour = platform::toQColor(pattern.color);
   painter.setFont(letters(mm, kFieldNumberLetters));
   for (int row = 0; row < 10; ++row)
     for (int column = 0; column < 10; ++column) {
@@ -151,7 +148,7 @@ void drawList(QPainter& painter, const Paper& mm, const PageGeometry& page, cons
   const QRectF swatch(swatchLeft, label.center().y() - mm(kSwatchSize) / 2.0, mm(kSwatchSize), mm(kSwatchSize));
   painter.fillRect(swatch, Qt::black);
   const double frame = mm(kSwatchFrame);
-  painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), toQColor(pattern.color));
+  painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), platform::toQColor(pattern.color));
   if (const std::optional<core::ColorFamily> family = core::colorFamilyOf(pattern.color))
     painter.drawText(QRectF(swatch.right() + mm(2.5), label.top(), width, label.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, texts.colourNames[std::size_t(*family)]);
