@@ -17,6 +17,10 @@ namespace pattern_tests {
 inline constexpr std::array<const char*, 10> kHeartRows{"..........", ".##...##..", "#..#.#..#.", "#...#...#.",
                                                         ".#.....#..", "..#...#...", "...#.#....", "....#.....",
                                                         "..........", ".........."};
+// A heart filled in, as the printouts and worksheets show one.
+inline constexpr std::array<const char*, 10> kFilledHeartRows{"..........", ".##...##..", "####.####.", "#########.",
+                                                              "#########.", ".#######..", "..#####...", "...###....",
+                                                              "....#.....", ".........."};
 inline constexpr std::array<const char*, 10> kStairsRows{"#.........", "##........", "###.......", "####......",
                                                          "#####.....", "######....", "#######...", "########..",
                                                          "#########.", "##########"};

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "tests/patterns/PatternTestSupport.h"
 #include "tests/support/RecordingSound.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestGame.h"
@@ -27,10 +28,7 @@ using Rows = std::array<const char*, 10>;
 constexpr TColor kOrange = rgb(255, 128, 0);
 constexpr TColor kUntouched = rgb(90, 160, 200);  // paper nobody printed on, in the fake printers
 
-const Rows kHeart = {
-    "..........", ".##...##..", "####.####.", "#########.", "#########.",
-    ".#######..", "..#####...", "...###....", "....#.....", "..........",
-};
+constexpr const Rows& kHeart = pattern_tests::kFilledHeartRows;
 const Rows kCross = {
     "#........#", ".#......#.", "..#....#..", "...#..#...", "....##....",
     "....##....", "...#..#...", "..#....#..", ".#......#.", "#........#",

@@ -21,6 +21,7 @@
 #include "core/Field.h"
 #include "platform/PagePrinting.h"
 #include "shell/WorksheetCommand.h"
+#include "tests/patterns/PatternTestSupport.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
@@ -30,10 +31,7 @@ using Rows = std::array<const char*, 10>;
 using core::rgb;
 using core::TColor;
 
-const Rows kHeart = {
-    "..........", ".##...##..", "####.####.", "#########.", "#########.",
-    ".#######..", "..#####...", "...###....", "....#.....", "..........",
-};
+constexpr const Rows& kHeart = pattern_tests::kFilledHeartRows;
 const Rows kCorners = {
     "#........#", "..........", "..........", "..........", "..........",
     "..........", "..........", "..........", "..........", "#........#",

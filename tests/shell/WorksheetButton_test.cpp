@@ -16,6 +16,7 @@
 #include "core/Field.h"
 #include "core/RoundOrder.h"
 #include "shell/WorksheetCommand.h"
+#include "tests/patterns/PatternTestSupport.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -24,10 +25,7 @@ using Rows = std::array<const char*, 10>;
 using testing_support::PrintAnswer;
 using testing_support::ShownDialog;
 
-const Rows kHeart = {
-    "..........", ".##...##..", "####.####.", "#########.", "#########.",
-    ".#######..", "..#####...", "...###....", "....#.....", "..........",
-};
+constexpr const Rows& kHeart = pattern_tests::kFilledHeartRows;
 
 QString run(const QString& program, const QStringList& arguments) {
   QProcess process;
