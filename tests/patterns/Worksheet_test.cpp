@@ -22,6 +22,7 @@
 #include "platform/PagePrinting.h"
 #include "shell/WorksheetCommand.h"
 #include "tests/patterns/PatternTestSupport.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
 
@@ -61,21 +62,11 @@ CommandResult runCommand(const QStringList& arguments) {
   return CommandResult{status, errors};
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pageText(const QString& pdf, int page) {
-  return run("pdftotext",
-             {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-}
+using testing_support::pageText;
 
 int pageCount(const QString& pdf) {
   const QRegularExpressionMatch pages =
-      QRegularExpression(R"(Pages:\s+(\d+))").match(run("pdfinfo", {pdf}));
+      QRegularExpression(R"(Pages:\s+(\d+))").match(testing_support::outputOf("pdfinfo", {pdf}));
   return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
@@ -202,9 +193,8 @@ void PrintTo(const ColourCase& colour, std::ostream* out) { *out << colour.name;
 class WorksheetColour : public WorksheetPdf, public testing::WithParamInterface<ColourCase> {};
 
 TEST_P(WorksheetColour, IsNamedInGermanWhereItIsACrayonsColour) {
-  ASSERT_EQ(runCommand({"--arbeitsblatt", patternFile("Muster.zrn", kCorners, GetParam().colour), "--pdf", pdf()})
-                .status,
-            0);
+  ASSERT_EQ(
+      runCommand({"--arbeitsblatt", patternFile("Muster.zrn", kCorners, GetParam().colour), "--pdf", pdf()}).status, 0);
   const QString list = partsOf(pageText(pdf(), 1)).list;
   const QString label = list.section('\n', 0, 0);
   const QString afterLabel = label.mid(label.indexOf(':') + 1).trimmed();
@@ -307,9 +297,8 @@ TEST_F(WorksheetPdf, TheKeyFillsThePatternsSquaresInItsColourAndTheSheetLeavesEv
 // write it anew:
 //   KOLVEX_WRITE_GOLDEN=1 build/tests/kolvex_tests --gtest_filter='WorksheetPdf.TheSheetLooks*'
 TEST_F(WorksheetPdf, TheSheetLooksAsTheKeptPicture) {
-  ASSERT_EQ(runCommand({"--arbeitsblatt", patternFile("Herz.zrn", kHeart, kHeartRed), "--schwer", "--pdf", pdf()})
-                .status,
-            0);
+  ASSERT_EQ(
+      runCommand({"--arbeitsblatt", patternFile("Herz.zrn", kHeart, kHeartRed), "--schwer", "--pdf", pdf()}).status, 0);
   const QImage shown = renderedPage(pdf(), 1, 50);
   ASSERT_FALSE(shown.isNull());
   const QString golden = QStringLiteral(KOLVEX_SOURCE_DIR "/tests/patterns/golden/worksheet-herz-schwer.png");

@@ -17,6 +17,7 @@
 #include "core/RoundOrder.h"
 #include "shell/WorksheetCommand.h"
 #include "tests/patterns/PatternTestSupport.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -27,19 +28,11 @@ using testing_support::ShownDialog;
 
 constexpr const Rows& kHeart = pattern_tests::kFilledHeartRows;
 
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pageText(const QString& pdf, int page) {
-  return run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-}
+using testing_support::pageText;
 
 int pageCount(const QString& pdf) {
-  const QRegularExpressionMatch pages = QRegularExpression(R"(Pages:\s+(\d+))").match(run("pdfinfo", {pdf}));
+  const QRegularExpressionMatch pages =
+      QRegularExpression(R"(Pages:\s+(\d+))").match(testing_support::outputOf("pdfinfo", {pdf}));
   return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
@@ -172,8 +165,9 @@ TEST_F(WorksheetButton, ADrawingNotYetSavedHasTheHeadingWithoutAName) {
       << sheet.toStdString();
   EXPECT_FALSE(sheet.contains("Herz"));
   EXPECT_EQ(listedNumbers(sheet).front(), 1);
-  EXPECT_TRUE(pageText(pdf("Entwurf.pdf"), 2)
-                  .contains(QRegularExpression(QString::fromUtf8("^Lösung\\s*$"), QRegularExpression::MultilineOption)));
+  EXPECT_TRUE(
+      pageText(pdf("Entwurf.pdf"), 2)
+          .contains(QRegularExpression(QString::fromUtf8("^Lösung\\s*$"), QRegularExpression::MultilineOption)));
 }
 
 TEST_F(WorksheetButton, APrinterThatRefusesIsToldAndTheDrawingStays) {
