@@ -9,12 +9,15 @@ namespace shell {
 namespace {
 
 void showFileError(platform::Dialogs& dialogs, const QString& lead, const QString& path, const QString& help) {
-  // The path on its own line, indented by five spaces.
-  dialogs.messageDlg(lead + QString::fromUtf8(screen::texts::kBeforePath) + path, platform::MsgDlgType::Warning,
+  dialogs.messageDlg(aboutFile(lead, path), platform::MsgDlgType::Warning,
                      {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}, kFailureHelp, help);
 }
 
 }  // namespace
+
+QString aboutFile(const QString& lead, const QString& path) {
+  return lead + QString::fromUtf8(screen::texts::kBeforePath) + path;
+}
 
 QString patternTitle(const QString& path) {
   return QString::fromUtf8(screen::texts::kPatternTitleBefore) + platform::fileNamePart(path);

@@ -9,6 +9,10 @@
 
 namespace shell {
 
+// A message about the file `path`: `lead`, then the path on a line of its
+// own, indented by five spaces.
+QString aboutFile(const QString& lead, const QString& path);
+
 // "Muster: " and the file-name part of `path`, whole (the stored name may be cut).
 QString patternTitle(const QString& path);
 

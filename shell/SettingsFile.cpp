@@ -13,6 +13,7 @@
 #include "platform/RegularFile.h"
 #include "screen/PlayerTexts.h"
 #include "shell/HelpTexts.h"
+#include "shell/PatternFileTexts.h"
 #include "shell/SettingsStore.h"
 #include "shell/TForm1.h"
 
@@ -49,7 +50,7 @@ void showSettingsNotRead(platform::Dialogs& dialogs, const GameFolders& folders,
     return;
   }
   const HelpTopic topic = path == folders.settingsFile ? HelpTopic::SettingsNotRead : HelpTopic::PresetNotRead;
-  dialogs.messageDlg(message + QString::fromUtf8(screen::texts::kBeforePath) + path, platform::MsgDlgType::Warning,
+  dialogs.messageDlg(aboutFile(message, path), platform::MsgDlgType::Warning,
                      {platform::MsgDlgBtn::OK, platform::MsgDlgBtn::Help}, kFailureHelp,
                      helpText(topic, folders.layout));
 }

@@ -9,6 +9,7 @@
 #include "patterns/Worksheet.h"
 #include "platform/PagePrinting.h"
 #include "screen/PlayerTexts.h"
+#include "shell/PatternFileTexts.h"
 #include "shell/WorksheetTexts.h"
 
 namespace shell {
@@ -67,7 +68,7 @@ std::variant<WorksheetRequest, QString> requestOf(const QStringList& arguments) 
 
 // The game's own message, with its line breaks as a terminal shows them.
 QString fileMessage(const char* lead, const QString& path) {
-  QString message = QString::fromUtf8(lead) + QString::fromUtf8(screen::texts::kBeforePath) + path;
+  QString message = aboutFile(QString::fromUtf8(lead), path);
   return message.replace(QLatin1Char('\r'), QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
