@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/Color.h"
 #include "core/Field.h"
@@ -25,6 +26,13 @@ using Flag = std::uint8_t;
 constexpr std::size_t kSettingsFileSize = 254;
 using SettingsBytes = std::array<std::uint8_t, kSettingsFileSize>;
 
+// A wrong click of a round: the number clicked and the number wanted.
+struct WrongClick {
+  int clicked = 0;
+  int wanted = 0;
+  bool operator==(const WrongClick&) const = default;
+};
+
 struct GameVariables {
   Grid Pattern{};                // nonzero: the field belongs to the current pattern
   Grid Painted{};                // nonzero: painted this round (the Pattern entry copied)
@@ -34,6 +42,8 @@ struct GameVariables {
   std::uint16_t Errors = 0;
   std::uint16_t Correct = 0;
   std::uint16_t Seconds = 0;
+  std::vector<WrongClick> WrongClicks;  // this round's, in order, for the round log
+  Flag RoundLogged = 0;                 // this round has its line in the round log
   std::uint8_t GameState = 0;
   Flag DesignDirty = 0;
   Flag RoundDone = 0;

@@ -20,6 +20,7 @@ ReleaseJudgement judgeRelease(GameVariables& game, Field field) {
   }
   ++game.Errors;
   ++game.WrongStreak;
+  game.WrongClicks.push_back(WrongClick{clicked, game.Target});
   const ReleaseJudgement judged{false, clicked, game.WrongStreak >= kStreakForMessage,
                                 game.WrongStreak >= kStreakForHints, false};
   if (judged.showHints) game.HintsShown = 1;

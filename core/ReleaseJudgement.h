@@ -36,7 +36,8 @@ struct ReleaseJudgement {
 
 // A correct release copies the field's pattern entry into Painted, counts in
 // Correct and ends the streak of wrong clicks; a wrong one counts in Errors
-// and in WrongStreak, and from the fourth in a row the hints are up.
+// and in WrongStreak, and is kept with the wanted number in WrongClicks, and
+// from the fourth in a row the hints are up.
 ReleaseJudgement judgeRelease(GameVariables& game, Field field);
 
 }  // namespace core

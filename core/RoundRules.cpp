@@ -11,6 +11,8 @@ void zeroRound(GameVariables& game) {
   game.Errors = 0;
   game.Correct = 0;
   game.Seconds = 0;
+  game.WrongClicks.clear();
+  game.RoundLogged = 0;
   game.RoundDone = 0;
   game.WrongStreak = 0;
   game.MessageShown = 0;

@@ -12,7 +12,7 @@ namespace core {
 // A round starts over with the pattern in place: play, nothing painted yet.
 void startRound(GameVariables& game);
 
-// The round's counters go to zero; its message box went with the wiped
+// The round's counters go to zero and its wrong clicks are forgotten; its message box went with the wiped
 // window. Target and the hint flag stay as they are.
 void zeroRound(GameVariables& game);
 
