@@ -116,4 +116,14 @@ std::optional<RoundRecord> parseRoundLogLine(QStringView line) {
                      *numbers[3], *numbers[4], std::move(*pairs)};
 }
 
+std::optional<QString> logWithRecentRounds(QStringView text, int kept) {
+  QStringList rounds;
+  for (QStringView line : text.split(QLatin1Char('\n')))
+    if (parseRoundLogLine(line)) rounds << line.toString();
+  if (rounds.size() <= kept) return std::nullopt;
+  rounds.remove(0, rounds.size() - kept);
+  rounds.prepend(roundLogHeader());
+  return rounds.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 }  // namespace core

@@ -59,4 +59,19 @@ QString roundLogLine(const RoundRecord& record);
 // a number or a pair that does not read).
 std::optional<RoundRecord> parseRoundLogLine(QStringView line);
 
+// The log keeps the most recent rounds: a sixty-round school day a year and
+// more, under a megabyte.
+constexpr int kRoundsKept = 5000;
+
+// The bytes of the shortest line a round can have, its break included: a
+// pattern without a name, one right click and no wrong one. A log smaller
+// than kRoundsKept + 1 of them cannot hold more rounds than are kept, and
+// need not be read at the start.
+constexpr qint64 kShortestRoundLine = 39;
+
+// The log `text` holds with only its most recent `kept` rounds, under the
+// header: nothing when it holds no more rounds than that and stays as it
+// is. Lines that are no round are dropped with the old rounds.
+std::optional<QString> logWithRecentRounds(QStringView text, int kept = kRoundsKept);
+
 }  // namespace core

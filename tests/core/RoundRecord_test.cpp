@@ -100,4 +100,37 @@ TEST(RoundRecord, ALineHoldsTheRoundInTabSeparatedColumnsAndOnlyAWholeLineReadsB
   EXPECT_EQ(core::roundLogHeader(), QString::fromUtf8(unreadable[1]));
 }
 
+// The bound on the log keeps its most recent rounds under the header, and
+// leaves a log that holds no more alone. The rounds are told apart by their
+// seconds; the shortest line a round can have is as short as the bound says.
+TEST(RoundRecord, TheLogKeepsItsMostRecentRounds) {
+  const auto round = [](int seconds) {
+    return core::roundLogLine(RoundRecord{kMorning, QStringLiteral("Blume"), true, 12, 12, 12, 0, seconds, {}});
+  };
+  const QString header = core::roundLogHeader();
+  struct Case {
+    const char* name;
+    QStringList lines;
+    std::optional<QStringList> kept;  // with a bound of three rounds
+  };
+  const Case cases[] = {
+      {"no more than three", {header, round(1), round(2), round(3)}, std::nullopt},
+      {"three and foreign lines", {header, "fremd", round(1), round(2), "", round(3)}, std::nullopt},
+      {"five", {header, round(1), round(2), round(3), round(4), round(5)}, QStringList{header, round(3), round(4), round(5)}},
+      {"five without a header, a damaged line among them",
+       {round(1), round(2), round(3), round(4).left(20), round(5), round(6)},
+       QStringList{header, round(3), round(5), round(6)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<QString> bounded = core::logWithRecentRounds(c.lines.join('\n') + '\n', 3);
+    ASSERT_EQ(bounded.has_value(), c.kept.has_value());
+    if (bounded) EXPECT_EQ(*bounded, c.kept->join('\n') + '\n');
+  }
+
+  const QString shortest =
+      core::roundLogLine(RoundRecord{kMorning, QString(), true, 1, 1, 1, 0, 0, {}}) + QLatin1Char('\n');
+  EXPECT_EQ(shortest.toUtf8().size(), core::kShortestRoundLine);
+}
+
 }  // namespace
