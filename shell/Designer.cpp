@@ -10,6 +10,7 @@ namespace shell {
 // "Abbruch" hands back colour, record, name, counters and the painted grid of
 // the round before, which entering keeps.
 void TForm1::sh_designMouseUp() {
+  logEndingRound();
   core::enterDesigner(game_);
   screen_.ShowBackground();
   screen_.DrawDesignToolbar();

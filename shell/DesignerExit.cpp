@@ -85,6 +85,7 @@ bool TForm1::FormCloseQuery() {
   // Saved or let go: the window closes that follow a session's end, which
   // asked here first, do not ask again. A new stroke makes it unsaved again.
   core::settleDrawing(game_);
+  logEndingRound();
   return true;
 }
 

@@ -45,6 +45,7 @@ GameFolders portableFolders(const QString& program) {
   folders.shippedPatterns = program + QStringLiteral("Reihen/");
   folders.ownPatterns = folders.shippedPatterns;
   folders.settingsFile = program + QStringLiteral("Kolvex.ini");
+  folders.roundLog = program + QStringLiteral("Protokoll.tsv");
   folders.soundModule = platform::soundModuleIn(program);
   return folders;
 }
@@ -55,7 +56,9 @@ GameFolders systemFolders(const QString& program, const QString& data, const Env
   folders.program = program;
   folders.pictures = data + QStringLiteral("Bilder/");
   folders.shippedPatterns = data + QStringLiteral("Reihen/");
-  folders.ownPatterns = baseFolder(environment, "XDG_DATA_HOME", ".local/share") + QStringLiteral("kolvex/Reihen/");
+  const QString ownData = baseFolder(environment, "XDG_DATA_HOME", ".local/share") + QStringLiteral("kolvex/");
+  folders.ownPatterns = ownData + QStringLiteral("Reihen/");
+  folders.roundLog = ownData + QStringLiteral("Protokoll.tsv");
   folders.settingsFile = baseFolder(environment, "XDG_CONFIG_HOME", ".config") + QStringLiteral("kolvex/Kolvex.ini");
   for (const QString& folder : configFolders(environment))
     folders.presetFiles << folder + QStringLiteral("kolvex/Kolvex.ini");

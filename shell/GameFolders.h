@@ -39,6 +39,9 @@ struct GameFolders {
   // System only: the files whose first one present gives the start values to
   // a user without settings, in $XDG_CONFIG_DIRS order (/etc/xdg/kolvex/Kolvex.ini).
   QStringList presetFiles;
+  // The round log the teacher reads, "Protokoll.tsv": portable beside
+  // "Kolvex.ini", system $XDG_DATA_HOME/kolvex/Protokoll.tsv.
+  QString roundLog;
   QString soundModule;  // the sound module's file
   // Whether the game fills the screen (shell/FilledView.h): in both layouts
   // $XDG_CONFIG_HOME/kolvex/Ansicht.ini, apart from "Kolvex.ini", whose

@@ -31,6 +31,7 @@ void TForm1::NextTarget() {
     return;
   }
   Timer1.setEnabled(false);
+  logEndingRound();
   if (game_.OrderedMode) PlayMusic(QStringLiteral("geschafft.MID"));
   showCongratulation();
   screen_.DrawPlayToolbar();

@@ -27,6 +27,8 @@ void TForm1::drawNameLine() { screen_.DrawPatternName(patternTitle(OpenDialog1.F
 void TForm1::playChosenPattern() {
   const QString path = OpenDialog1.FileName;
   patterns::ReadPatternFile(path, game_.PatternRecord);
+  // The round before ends only now that the new pattern could be read.
+  logEndingRound();
   patterns::TakePatternRecord(game_);
   patterns::SetPatternNameFromPath(game_, path);
   // The new pattern is in place but the round not started yet: releases that
@@ -81,6 +83,7 @@ void TForm1::sh_OpenMouseUp() {
     }
   } else if (!game_.PatternIsEmpty()) {
     // Cancelling the dialog with a pattern in place plays it again from the start.
+    logEndingRound();
     startRoundWithCurrentPattern();
     screen_.DrawPlayToolbar();
     screen_.DrawScorePanel();
@@ -98,6 +101,7 @@ void TForm1::sh_DeleteMouseUp() {
     startRoundWithCurrentPattern();
     screen_.DrawPlayToolbar();
   } else if (game_.GameState == core::gsPlay) {
+    logEndingRound();
     core::stopRound(game_);
     screen_.ClearFieldArea();
     screen_.DrawPlayToolbar();

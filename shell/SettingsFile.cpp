@@ -87,6 +87,7 @@ void TForm1::ReadSettings() {
 }
 
 void TForm1::sh_EndeMouseUp() {
+  logEndingRound();
   core::storeFlags(game_.SettingsRecord, core::settingsOf(game_));
   // An empty name keeps the path the record already holds (the one read at start-up).
   if (!OpenDialog1.FileName.isEmpty()) core::storeLastPatternFile(game_.SettingsRecord, OpenDialog1.FileName);

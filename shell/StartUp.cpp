@@ -57,6 +57,7 @@ bool TForm1::FormCreate() {
   screen_.Canvas().setBrushColor(game_.PaintColor);
   core::backToStart(game_);
   ReadSettings();
+  KeepTheLogsRecentRounds();
   // Only now is it known whether the sound was left switched off: then the
   // game starts in silence, as a teacher who switched it off expects.
   PlayMusic(QStringLiteral("start.mid"));

@@ -65,6 +65,8 @@ class TForm1 {
   // question; when it cannot be made, a warning, and the game still starts.
   void MakeOwnPatternFolder();
   void ReadSettings();
+  // The round log keeps its most recent rounds (shell/RoundLog.cpp).
+  void KeepTheLogsRecentRounds();
   void sh_EndeMouseUp();
   void Pause(std::uint16_t ms);
   bool terminateRequested() const { return terminateRequested_; }
@@ -148,6 +150,8 @@ class TForm1 {
   void restartEndedRound();
   void judgeClick(core::Field field);
   void playChosenPattern();
+  // The round that ends now gets its line in the round log (shell/RoundLog.cpp).
+  void logEndingRound();
   void showStartScreen();
   // The frame goes back to field 1, unseen until the next key.
   void resetKeyboardFrame();

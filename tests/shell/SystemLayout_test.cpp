@@ -99,6 +99,7 @@ TEST_F(Layouts, BilderBesideTheProgramIsThePortableFolderAsEver) {
   EXPECT_EQ(folders.shippedPatterns, program + "Reihen/");
   EXPECT_EQ(folders.ownPatterns, program + "Reihen/");
   EXPECT_EQ(folders.settingsFile, program + "Kolvex.ini");
+  EXPECT_EQ(folders.roundLog, program + "Protokoll.tsv");
   EXPECT_EQ(folders.viewFile, at("home") + ".config/kolvex/Ansicht.ini") << "the view's choice is the user's";
   EXPECT_EQ(folders.soundModule, program + "libkolvex_sound.so");
   EXPECT_TRUE(folders.presetFiles.isEmpty());
@@ -123,6 +124,7 @@ TEST_F(Layouts, TheSystemLayoutIsFoundRelativeToTheProgramWithTheXdgDefaultsBelo
   EXPECT_EQ(folders.shippedPatterns, usr + "share/games/kolvex/Reihen/");
   EXPECT_EQ(folders.soundModule, usr + "lib/kolvex/libkolvex_sound.so");
   EXPECT_EQ(folders.ownPatterns, home + ".local/share/kolvex/Reihen/");
+  EXPECT_EQ(folders.roundLog, home + ".local/share/kolvex/Protokoll.tsv");
   EXPECT_EQ(folders.settingsFile, home + ".config/kolvex/Kolvex.ini") << "a relative XDG_CONFIG_HOME does not count";
   EXPECT_EQ(folders.viewFile, home + ".config/kolvex/Ansicht.ini");
   EXPECT_EQ(folders.presetFiles, QStringList{"/etc/xdg/kolvex/Kolvex.ini"});
@@ -140,6 +142,7 @@ TEST_F(Layouts, TheXdgVariablesMoveTheUsersFoldersAndNameThePresetsInTheirOrder)
   EXPECT_EQ(folders.settingsFile, "/srv/config/kind/kolvex/Kolvex.ini");
   EXPECT_EQ(folders.viewFile, "/srv/config/kind/kolvex/Ansicht.ini");
   EXPECT_EQ(folders.ownPatterns, "/srv/data/kind/kolvex/Reihen/");
+  EXPECT_EQ(folders.roundLog, "/srv/data/kind/kolvex/Protokoll.tsv");
   EXPECT_EQ(folders.presetFiles, (QStringList{"/etc/xdg/schule/kolvex/Kolvex.ini", "/etc/xdg/kolvex/Kolvex.ini"}));
 }
 
