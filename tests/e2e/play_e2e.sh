@@ -69,6 +69,15 @@ check "the congratulation box is shown" \
 check "the printer button takes the colour button's place" \
   "$(picture_pixel "$WORK/game/Bilder/ic_printer.bmp" 26 25)" "$(pixel finished $((WX + 439 + 26)) $((WY + 520 + 25)))"
 
+# The finished round is in the round log beside the settings, with its three wrong clicks.
+log="$WORK/game/Protokoll.tsv"
+wait_until "$WAIT_LIMIT" test -s "$log" || true
+check "the round log's header" "$(printf 'Datum\tUhrzeit\tMuster\tStufe\tFelder\tAngemalt\tRichtig\tFalsch\tSekunden\tFalsche Klicks')" \
+  "$(head -n 1 "$log" 2>/dev/null)"
+check "the finished round's line: pattern, level, counts and the wrong clicks in order" \
+  "$(printf 'Vier.zrn\tLeicht\t4\t4\t4\t3\t50 statt 2; 50 statt 2; 50 statt 2')" \
+  "$(sed -n 2p "$log" 2>/dev/null | cut -f 3-8,10)"
+
 # "Drucken" on a machine without a printer says so and the game goes on.
 click_button sh_Printer
 warning=$(wait_window '^Warnung$') || true
@@ -137,5 +146,10 @@ path="$WORK/game/Reihen/Entwurf.zrn"
 check "sound, order and score flags" "1 1 0" "$(od -An -tu1 -N3 "$ini" | tr -s ' ' | sed 's/^ //;s/ $//')"
 check "the last pattern's path length" "${#path}" "$(od -An -tu1 -j3 -N1 "$ini" | tr -d ' ')"
 check "the last pattern's path" "$path" "$(dd if="$ini" bs=1 skip=4 count=${#path} 2>/dev/null)"
+
+# The round left by "Ende" is the log's second; the finished one stands as it was.
+check "the round left by Ende is logged after the first" "$(printf 'Entwurf.zrn\tLeicht\t2\t1\t1\t0\t')" \
+  "$(sed -n 3p "$log" 2>/dev/null | cut -f 3-8,10)"
+check "nothing else in the log" "3" "$(wc -l <"$log" 2>/dev/null)"
 
 finish
