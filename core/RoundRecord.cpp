@@ -9,7 +9,7 @@ namespace {
 
 constexpr QLatin1StringView kDateFormat("yyyy-MM-dd");
 constexpr QLatin1StringView kTimeFormat("HH:mm:ss");
-constexpr QLatin1StringView kPairSeparator("; ");  // split below as u"; "
+constexpr QLatin1StringView kPairSeparator("; ");
 constexpr QLatin1StringView kPairWord(" statt ");
 constexpr int kColumns = 10;
 
@@ -37,6 +37,7 @@ std::optional<int> fieldNumberIn(QStringView text) {
 std::optional<std::vector<WrongClick>> pairsIn(QStringView text) {
   std::vector<WrongClick> pairs;
   if (text.isEmpty()) return pairs;
+  // QStringView splits only at a QStringView.
   for (QStringView pair : text.split(QStringView(u"; "))) {
     const qsizetype word = pair.indexOf(kPairWord);
     if (word < 0) return std::nullopt;
