@@ -43,7 +43,8 @@ std::optional<std::vector<WrongClick>> pairsIn(QStringView text) {
     if (word < 0) return std::nullopt;
     const std::optional<int> clicked = fieldNumberIn(pair.left(word));
     const std::optional<int> wanted = fieldNumberIn(pair.mid(word + kPairWord.size()));
-    if (!clicked || !wanted) return std::nullopt;
+    // A click on the number wanted is no wrong click: the line is not ours.
+    if (!clicked || !wanted || *clicked == *wanted) return std::nullopt;
     pairs.push_back(WrongClick{*clicked, *wanted});
   }
   return pairs;

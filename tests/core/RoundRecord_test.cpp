@@ -91,6 +91,7 @@ TEST(RoundRecord, ALineHoldsTheRoundInTabSeparatedColumnsAndOnlyAWholeLineReadsB
       "2026-03-09\t08:05:07\tBlume\tLeicht\t12\t12\t12\t1\t95\t21 statt 0",   // no field 0
       "2026-03-09\t08:05:07\tBlume\tLeicht\t12\t12\t12\t1\t95\t101 statt 1",  // no field 101
       "2026-03-09\t08:05:07\tBlume\tLeicht\t12\t12\t12\t1\t95\t21/12",        // a pair of another writer
+      "2026-03-09\t08:05:07\tBlume\tLeicht\t12\t12\t12\t1\t95\t12 statt 12",  // the number wanted is no wrong click
       "name,score\nAnna,12",
   };
   for (const char* line : unreadable) {
@@ -125,7 +126,9 @@ TEST(RoundRecord, TheLogKeepsItsMostRecentRounds) {
     SCOPED_TRACE(c.name);
     const std::optional<QString> bounded = core::logWithRecentRounds(c.lines.join('\n') + '\n', 3);
     ASSERT_EQ(bounded.has_value(), c.kept.has_value());
-    if (bounded) EXPECT_EQ(*bounded, c.kept->join('\n') + '\n');
+    if (bounded) {
+      EXPECT_EQ(*bounded, c.kept->join('\n') + '\n');
+    }
   }
 
   const QString shortest =
