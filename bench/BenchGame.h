@@ -41,6 +41,7 @@ class AnsweringDialogs : public platform::Dialogs {
   void showMessage(const QString&) override {}
   std::optional<platform::ChoiceAnswer> askChoice(const platform::ChoiceQuestion&) override { return std::nullopt; }
   bool print(int, const platform::DrawPage&) override { return false; }
+  std::optional<platform::PageViewAnswer> viewPage(const platform::PageView&) override { return std::nullopt; }
 };
 
 class BenchGame {

@@ -14,11 +14,11 @@ namespace patterns {
 
 struct SheetTable {
   QString heading;
-  QStringList columns;  // the columns' headings; none: the table has no heading row
-  std::vector<QStringList> rows;
+  QStringList columns{};  // the columns' headings; none: the table has no heading row
+  std::vector<QStringList> rows{};
   int leftAligned = 1;  // the first columns, which hold words; the others hold numbers
-  QString whenEmpty;    // the line in place of a table without rows
-  QString note;         // a line under the table, or nothing
+  QString whenEmpty{};  // the line in place of a table without rows
+  QString note{};       // a line under the table, or nothing
   bool operator==(const SheetTable&) const = default;
 };
 

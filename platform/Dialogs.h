@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,24 @@ struct ChoiceAnswer {
   bool operator==(const ChoiceAnswer&) const = default;
 };
 
+// A page the teacher looks at before printing it, with a choice above it
+// that the page is drawn anew for, and buttons for what to do with it.
+struct PageView {
+  QString title;        // the window's
+  QString choiceLabel;  // before the choice
+  QStringList choices;
+  int chosen = 0;
+  QStringList actions;  // the buttons before "Schließen", left to right
+  // Draws the page for choice `choice`, as DrawPage draws page 0.
+  std::function<void(QPainter& painter, QSize area, int dotsPerInch, int choice)> draw;
+};
+
+struct PageViewAnswer {
+  int action;  // which of the actions, from 0
+  int choice;  // the choice made when it was pressed
+  bool operator==(const PageViewAnswer&) const = default;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -90,6 +109,9 @@ class Dialogs {
   // closed, false, and nothing is drawn. Throws PrinterError when the printer
   // refuses.
   virtual bool print(int pageCount, const DrawPage& draw) = 0;
+  // Shows the page until one of its actions is pressed; closed with
+  // "Schließen", Escape or through the window system: nothing.
+  virtual std::optional<PageViewAnswer> viewPage(const PageView& view) = 0;
 };
 
 // The file dialog components of the main window: they remember the folder and

@@ -28,6 +28,7 @@ class QtDialogs : public Dialogs {
   void showMessage(const QString& text) override;
   std::optional<ChoiceAnswer> askChoice(const ChoiceQuestion& question) override;
   bool print(int pageCount, const DrawPage& draw) override;
+  std::optional<PageViewAnswer> viewPage(const PageView& view) override;
 
  private:
   QPointer<QWidget> parent_;

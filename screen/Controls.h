@@ -34,6 +34,7 @@ enum SpotName : std::uint8_t {
   sh_EFertig,
   sh_Eprinter,
   sh_EWorksheet,
+  sh_ELog,
   Shape1,
 };
 inline constexpr std::size_t kSpotCount = Shape1 + 1;

@@ -23,6 +23,7 @@ enum : IconKind {
   ikSoundOff = 15,
   ikMessageBox = 16,
   ikEWorksheet = 17,
+  ikELog = 18,
 };
 
 }  // namespace screen

@@ -110,9 +110,9 @@ struct Button {
 // meet, the later button takes another of its letters: "Schwer" W beside
 // "Sound" S, "Entwerfen" T beside "Ende" E, and "Fertig" T beside "Farbe" F,
 // so that the key that opens the designer also closes it. "Arbeitsblatt",
-// whose A stops the designer, takes the B of its "Blatt".
+// whose A stops the designer, takes the B of its "Blatt"; "Protokoll" has its P.
 // clang-format off
-inline constexpr std::array<Button, 17> kButtons{{
+inline constexpr std::array<Button, 18> kButtons{{
     {"sh_Sound",    sh_Sound,    {40, 520, 65, 75},  texts::kSoundHint,         'S', true,  kOnEveryPlayToolbar,  ikSoundOn,  texts::kSoundCaption,        40,  ikSoundOff},
     {"sh_Ende",     sh_Ende,     {722, 520, 65, 75}, texts::kEndeHint,          'E', true,  kOnEveryPlayToolbar,  ikEnde,     texts::kEndeCaption,         740},
     {"sh_Open",     sh_Open,     {280, 520, 55, 75}, texts::kOpenHint,          'O', true,  kOnChoose | kOnEnded, ikOpen,     texts::kOpenCaption,         285},
@@ -126,10 +126,11 @@ inline constexpr std::array<Button, 17> kButtons{{
     {"sh_ESave",    sh_ESave,    {107, 520, 65, 75}, texts::kSaveDrawingHint,   'S', false, kOnDesign,            ikESave,    texts::kSaveDrawingCaption,  105},
     {"sh_EOpen",    sh_EOpen,    {192, 520, 55, 75}, texts::kOpenDrawingHint,   'O', false, kOnDesign,            ikEOpen,    texts::kOpenDrawingCaption,  200},
     {"sh_EColor",   sh_EColor,   {267, 520, 75, 75}, texts::kDrawingColorHint,  'F', false, kOnDesign,            ikEColor,   texts::kDrawingColorCaption, 285},
-    {"sh_EEsc",     sh_EEsc,     {600, 520, 57, 75}, texts::kDropDrawingHint,   'A', false, kOnDesign,            ikEEsc,     texts::kDropDrawingCaption,  600},
-    {"sh_EFertig",  sh_EFertig,  {677, 520, 77, 75}, texts::kDrawingDoneHint,   'T', false, kOnDesign,            ikEFertig,  texts::kDrawingDoneCaption,  700},
-    {"sh_Eprinter", sh_Eprinter, {367, 520, 66, 75}, texts::kPrintDrawingHint,  'D', false, kOnDesign,            ikEPrinter, texts::kPrintDrawingCaption, 375},
-    {"sh_EWorksheet", sh_EWorksheet, {488, 520, 56, 75}, texts::kWorksheetHint, 'B', false, kOnDesign,          ikEWorksheet, texts::kWorksheetCaption,  481},
+    {"sh_EEsc",     sh_EEsc,     {620, 520, 57, 75}, texts::kDropDrawingHint,   'A', false, kOnDesign,            ikEEsc,     texts::kDropDrawingCaption,  620},
+    {"sh_EFertig",  sh_EFertig,  {690, 520, 77, 75}, texts::kDrawingDoneHint,   'T', false, kOnDesign,            ikEFertig,  texts::kDrawingDoneCaption,  713},
+    {"sh_Eprinter", sh_Eprinter, {354, 520, 66, 75}, texts::kPrintDrawingHint,  'D', false, kOnDesign,            ikEPrinter, texts::kPrintDrawingCaption, 362},
+    {"sh_EWorksheet", sh_EWorksheet, {438, 520, 56, 75}, texts::kWorksheetHint, 'B', false, kOnDesign,          ikEWorksheet, texts::kWorksheetCaption,  431},
+    {"sh_ELog",     sh_ELog,     {528, 520, 56, 75}, texts::kLogHint,           'P', false, kOnDesign,            ikELog,     texts::kLogCaption,          530},
 }};
 // clang-format on
 
@@ -154,7 +155,7 @@ struct IconLook {
   platform::Bitmap Pictures::*pictureWhenEnded = nullptr;
 };
 
-inline constexpr std::array<IconLook, 17> kIconLooks{{
+inline constexpr std::array<IconLook, 18> kIconLooks{{
     {ikOpen, {46, 50}, &Pictures::IconOpenBmp},
     {ikDelete, {53, 50}, &Pictures::IconDeleteBmp, {48, 50}, &Pictures::IconNewBmp},
     {ikColor, {62, 50}, &Pictures::IconColorBmp},
@@ -172,6 +173,7 @@ inline constexpr std::array<IconLook, 17> kIconLooks{{
     {ikSoundOff, {40, 40}, &Pictures::IconSoundOffBmp},
     {ikMessageBox, kMessageArea.size(), &Pictures::MsgScreenBmp},
     {ikEWorksheet, {56, 50}, &Pictures::IconWorksheetBmp},
+    {ikELog, {56, 50}, &Pictures::IconLogBmp},
 }};
 
 }  // namespace screen

@@ -28,6 +28,7 @@ struct Pictures {
   platform::Bitmap IconSoundOffBmp;
   platform::Bitmap MsgScreenBmp;
   platform::Bitmap IconWorksheetBmp;
+  platform::Bitmap IconLogBmp;
 };
 
 }  // namespace screen

@@ -91,6 +91,54 @@ inline constexpr char kWorksheetLeicht[] = "Leicht";
 inline constexpr char kWorksheetSchwer[] = "Schwer";
 inline constexpr char kWorksheetWithAnswerKey[] = "Lösung als zweite Seite mitdrucken";
 
+// ---- the round log's summary for the teacher ("Protokoll" in the designer) ----
+inline constexpr char kLogCaption[] = "Protokoll";
+inline constexpr char kLogHint[] = "Protokoll der Runden";
+inline constexpr char kLogTitle[] = "Protokoll: Runden und falsche Klicks";
+// The periods to choose from, in the order of core::kSummaryPeriods.
+inline constexpr char kLogPeriodLabel[] = "Zeitraum:";
+inline constexpr const char* kLogPeriods[] = {"Heute", "Letzte 7 Tage", "Letzte 30 Tage", "Alle Runden"};
+inline constexpr char kLogPrint[] = "Drucken …";
+inline constexpr char kLogEmpty[] = "Protokoll löschen …";
+inline constexpr char kLogEmptyQuestion[] = "Protokoll wirklich löschen?";
+inline constexpr char kLogNotEmptied[] = "Das Protokoll konnte nicht gelöscht werden:";
+inline constexpr char kLogSwitchedOff[] = "Auf diesem Rechner wird kein Protokoll geführt.";
+// The sheet: "%1" and "%2" stand for dates, numbers and times.
+inline constexpr char kLogPeriodToday[] = "Zeitraum: heute, %1";
+inline constexpr char kLogPeriodDays[] = "Zeitraum: die letzten %1 Tage, %2 bis %3";
+inline constexpr char kLogPeriodAll[] = "Zeitraum: alle Runden im Protokoll, %1 bis %2";
+inline constexpr char kLogTotalsOneRound[] = "1 Runde, %1 gespielt, %2 richtige und %3 falsche Klicks";
+inline constexpr char kLogTotals[] = "%1 Runden, %2 gespielt, %3 richtige und %4 falsche Klicks";
+inline constexpr char kLogDaysHeading[] = "Runden an jedem Tag";
+inline constexpr const char* kLogDaysColumns[] = {"Tag", "Runden", "Spielzeit"};
+inline constexpr char kLogNoRounds[] = "In diesem Zeitraum wurde keine Runde gespielt.";
+inline constexpr char kLogEarlierDays[] = "Dazu %1 frühere Tage mit zusammen %2 Runden.";
+inline constexpr const char* kWeekdays[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+inline constexpr char kLogPatternsHeading[] = "Die Muster";
+inline constexpr const char* kLogPatternsColumns[] = {"Muster",      "Stufe",       "Runden",        "Beste Zeit",
+                                                      "Wenigste Fehler", "Letzte Zeit", "Fehler zuletzt"};
+inline constexpr char kLogUnnamedPattern[] = "(ohne Namen)";
+inline constexpr char kLogNotFinishedMark[] = " *";
+inline constexpr char kLogNotFinishedNote[] =
+    "* nicht zu Ende gemalt. Beste Zeit und wenigste Fehler zählen nur fertig gemalte Muster.";
+inline constexpr char kLogNone[] = "–";
+inline constexpr char kLogKindsHeading[] = "Die falschen Klicks nach Art";
+inline constexpr const char* kLogKindsColumns[] = {"Art", "Anzahl"};
+inline constexpr char kLogNoWrongClicks[] = "Keine falschen Klicks.";
+// The kinds of wrong clicks, in the order of core::MistakeKind, as they
+// stand in the table, and short, beside a pair.
+inline constexpr const char* kMistakeKinds[] = {
+    "Zahlendreher (21 statt 12)", "daneben (eins mehr oder weniger)", "darüber/darunter (zehn mehr oder weniger)",
+    "in der Nähe (schräg daneben)", "weit weg"};
+inline constexpr const char* kMistakeKindsShort[] = {"Zahlendreher", "daneben", "darüber/darunter", "in der Nähe",
+                                                     "weit weg"};
+inline constexpr char kLogPairsHeading[] = "Am häufigsten verwechselt";
+inline constexpr char kLogPair[] = "%1 statt %2: %3-mal";
+inline constexpr char kLogMinutes[] = "%1:%2 min";
+inline constexpr char kLogHours[] = "%1:%2:%3 h";
+inline constexpr char kLogFooter[] = "Kolvex – Protokoll, erstellt am %1 um %2 Uhr";
+inline constexpr char kLogSheetName[] = "Protokoll";
+
 // ---- messages and questions ----
 inline constexpr char kPatternFolderMissingBefore[] = "Verzeichnis ";
 inline constexpr char kPatternFolderMissingAfter[] = "\r\rnoch nicht vorhanden. Lege es neu an!";

@@ -44,6 +44,7 @@ void Screen::readPictures(const QString& folder, platform::PictureFiles& files) 
       {&pictures_.IconPrinterBmp, "ic_printer.bmp"},   {&pictures_.IconSoundOnBmp, "ic_SoundOn.bmp"},
       {&pictures_.IconSoundOffBmp, "ic_SoundOff.bmp"}, {&pictures_.MsgScreenBmp, "msgscrn.bmp"},
       {&pictures_.IconWorksheetBmp, "ic_worksheet.bmp"},
+      {&pictures_.IconLogBmp, "ic_log.bmp"},
   };
   // A file named twice is read once.
   std::map<std::string_view, const platform::Bitmap*> read;

@@ -53,6 +53,7 @@ void TForm1::createComponents() {
   bindRelease(screen::sh_EEsc, &TForm1::sh_EEscMouseUp);
   bindRelease(screen::sh_EFertig, &TForm1::sh_EFertigMouseUp);
   bindRelease(screen::sh_EWorksheet, &TForm1::sh_EWorksheetMouseUp);
+  bindRelease(screen::sh_ELog, &TForm1::sh_ELogMouseUp);
   bindRelease(screen::sh_Leicht, &TForm1::sh_LeichtMouseUp);
   bindRelease(screen::sh_Schwer, &TForm1::sh_SchwerMouseUp);
   screen_.onRelease(screen::Shape1, [this](int x, int y) {

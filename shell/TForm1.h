@@ -10,6 +10,7 @@
 
 #include "core/Field.h"
 #include "core/GameVariables.h"
+#include "patterns/TableSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/FormWindow.h"
 #include "platform/Pause.h"
@@ -112,6 +113,9 @@ class TForm1 {
   // question for the order of its numbers and the answer key, through the
   // system's print dialog.
   void sh_EWorksheetMouseUp();
+  // "Protokoll": the summary of the round log for a period, to print, and the
+  // log to empty after a question.
+  void sh_ELogMouseUp();
   void sh_EEscMouseUp();
   void sh_EFertigMouseUp();
   // Asked when the window system closes the game (its close button, Alt+F4,
@@ -152,6 +156,8 @@ class TForm1 {
   void playChosenPattern();
   // The round that ends now gets its line in the round log (shell/RoundLog.cpp).
   void logEndingRound();
+  void printRoundLogSheet(const patterns::TableSheet& sheet);
+  void askAndEmptyRoundLog();
   void showStartScreen();
   // The frame goes back to field 1, unseen until the next key.
   void resetKeyboardFrame();

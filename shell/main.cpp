@@ -1,6 +1,7 @@
 // The program entry: the dark backdrop, then the game's window centred above it.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -26,6 +27,7 @@
 #include "shell/GameFolders.h"
 #include "shell/SessionEnd.h"
 #include "shell/TForm1.h"
+#include "shell/RoundLogCommand.h"
 #include "shell/WorksheetCommand.h"
 
 namespace {
@@ -80,6 +82,18 @@ int writeWorksheets(int argc, char** argv, const QStringList& arguments) {
   return shell::runWorksheetCommand(arguments, errors);
 }
 
+// The round log's summary from the command line: as the worksheets, with
+// no window, no settings written and no single-instance claim. The log is
+// the one the game keeps for the user running it, in either layout.
+int summarizeRoundLog(int argc, char** argv, const QStringList& arguments) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QTextStream out(stdout);
+  QTextStream errors(stderr);
+  const shell::GameFolders folders = shell::gameFoldersFor(folderOfThisProgram());
+  return shell::runRoundLogCommand(arguments, folders.roundLog, QDateTime::currentDateTime(), out, errors);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +101,7 @@ int main(int argc, char** argv) {
   switch (shell::programModeOf(arguments)) {
     case shell::ProgramMode::Help: std::fputs(shell::usageText().toLocal8Bit().constData(), stdout); return 0;
     case shell::ProgramMode::Worksheets: return writeWorksheets(argc, argv, arguments);
+    case shell::ProgramMode::RoundLog: return summarizeRoundLog(argc, argv, arguments);
     case shell::ProgramMode::Game: break;
   }
   // Changes the environment, so before the first thread reads it.

@@ -50,7 +50,7 @@ void checkToolbar(shell::TForm1& form, std::vector<std::string>& broken) {
     return;
   }
   if (anyShown(form, {screen::sh_ENeu, screen::sh_ESave, screen::sh_EOpen, screen::sh_EColor, screen::sh_Eprinter,
-                      screen::sh_EWorksheet, screen::sh_EEsc, screen::sh_EFertig}))
+                      screen::sh_EWorksheet, screen::sh_ELog, screen::sh_EEsc, screen::sh_EFertig}))
     broken.push_back("a designer button can be clicked outside the designer");
   if (!allShown(form, {screen::sh_Sound, screen::sh_Ende})) broken.push_back("sound or end cannot be clicked");
   if (form.game().GameState == gsPlay && anyShown(form, {screen::sh_Open, screen::sh_design, screen::sh_Printer}))

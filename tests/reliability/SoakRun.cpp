@@ -104,7 +104,7 @@ std::vector<platform::HotSpot*> SoakRun::clickableHotSpots(bool includingEnde) {
   for (const screen::SpotName name :
        {screen::sh_Sound, screen::sh_Open, screen::sh_Delete, screen::sh_color, screen::sh_Printer, screen::sh_design,
         screen::sh_Ende, screen::sh_ENeu, screen::sh_ESave, screen::sh_EOpen, screen::sh_EColor, screen::sh_Eprinter,
-        screen::sh_EWorksheet, screen::sh_EEsc, screen::sh_EFertig, screen::sh_Leicht, screen::sh_Schwer}) {
+        screen::sh_EWorksheet, screen::sh_ELog, screen::sh_EEsc, screen::sh_EFertig, screen::sh_Leicht, screen::sh_Schwer}) {
     if (name == screen::sh_Ende && !includingEnde) continue;
     platform::HotSpot* spot = form.screen().controls().spot(name);
     if (spot->isVisibleTo(&form.window())) spots.push_back(spot);

@@ -29,7 +29,7 @@ constexpr Made kMade[] = {
     {sh_Sound, true},     {sh_Ende, true},     {sh_Open, true},    {sh_color, true},   {sh_Delete, true},
     {sh_design, true},    {sh_Printer, false}, {sh_Leicht, false}, {sh_Schwer, false}, {sh_ENeu, false},
     {sh_ESave, false},    {sh_EOpen, false},   {sh_EColor, false}, {sh_EEsc, false},   {sh_EFertig, false},
-    {sh_Eprinter, false}, {sh_EWorksheet, false}, {Shape1, true},
+    {sh_Eprinter, false}, {sh_EWorksheet, false}, {sh_ELog, false}, {Shape1, true},
 };
 static_assert(std::size(kMade) == kSpotCount);
 

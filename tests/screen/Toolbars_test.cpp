@@ -28,6 +28,7 @@ class Toolbars : public screen_testing::ScreenFixture {
         {screen::sh_EOpen, "EOpen"},   {screen::sh_EColor, "EColor"},   {screen::sh_Eprinter, "Eprinter"},
         {screen::sh_EEsc, "EEsc"},     {screen::sh_EFertig, "EFertig"}, {screen::sh_Leicht, "Leicht"},
         {screen::sh_Schwer, "Schwer"}, {screen::Shape1, "Shape1"},     {screen::sh_EWorksheet, "EWorksheet"},
+        {screen::sh_ELog, "ELog"},
     };
     Names names;
     for (const auto& [spot, name] : spots)
@@ -142,13 +143,13 @@ TEST_F(Toolbars, TheDesignToolbarShowsExactlyTheDesignerButtonsAndHidesTheCounte
   form().game().GameState = gsDesign;
   form().screen().DrawDesignToolbar();
 
-  EXPECT_EQ(visibleHotSpots(), (Names{"ENeu", "ESave", "EOpen", "EColor", "Eprinter", "EWorksheet", "EEsc",
-                                      "EFertig", "Shape1"}));
+  EXPECT_EQ(visibleHotSpots(), (Names{"ENeu", "ESave", "EOpen", "EColor", "Eprinter", "EWorksheet", "ELog",
+                                      "EEsc", "EFertig", "Shape1"}));
   EXPECT_FALSE(labelsVisible());
   // The strip is erased first: nothing of the red is left, beside and under
-  // "Arbeitsblatt", which stands in that stretch.
+  // "Arbeitsblatt" and "Protokoll", which stand in that stretch.
   EXPECT_EQ(countColour(buffer(), QRect(461, 581, 128, 16), core::clRed), 0);
-  EXPECT_TRUE(sameArea(buffer(), background(), QRect(556, 581, 33, 16)));
+  EXPECT_TRUE(sameArea(buffer(), background(), QRect(500, 581, 27, 16)));
   EXPECT_TRUE(sameArea(buffer(), window(), kStrip));
   // The instructions are written into the left panel.
   EXPECT_FALSE(sameArea(buffer(), background(), QRect(50, 250, 240, 100)));

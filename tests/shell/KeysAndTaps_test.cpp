@@ -303,6 +303,7 @@ const ButtonCase kButtonCases[] = {
     {"EColor", screen::sh_EColor, ButtonCase::Designing},
     {"Eprinter", screen::sh_Eprinter, ButtonCase::Designing},
     {"EWorksheet", screen::sh_EWorksheet, ButtonCase::Designing},
+    {"ELog", screen::sh_ELog, ButtonCase::Designing},
     {"EEsc", screen::sh_EEsc, ButtonCase::Designing},
     {"EFertig", screen::sh_EFertig, ButtonCase::Designing},
 };

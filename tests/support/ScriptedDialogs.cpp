@@ -1,8 +1,11 @@
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QLocale>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include "platform/PagePrinting.h"
+#include "tests/support/PdfText.h"
 
 namespace testing_support {
 
@@ -85,6 +88,24 @@ bool ScriptedDialogs::print(int pageCount, const platform::DrawPage& draw) {
   }
   platform::printPages(printer, pageCount, draw);
   return true;
+}
+
+std::optional<platform::PageViewAnswer> ScriptedDialogs::viewPage(const platform::PageView& view) {
+  ShownDialog dialog{};
+  dialog.kind = ShownDialog::Kind::PageView;
+  dialog.text = view.title;
+  dialog.choices = view.choices;
+  dialog.chosen = view.chosen;
+  dialog.actions = view.actions;
+  const QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+  if (platform::writePdf(pdf, platform::paperOf(QLocale()), 1,
+                         [&view](QPainter& painter, QSize area, int dotsPerInch, int) {
+                           view.draw(painter, area, dotsPerInch, view.chosen);
+                         }))
+    dialog.pageText = pageText(pdf, 1);
+  shown.push_back(dialog);
+  return takeFront(pageViewAnswers, std::optional<platform::PageViewAnswer>());
 }
 
 std::vector<QString> ScriptedDialogs::messages() const {

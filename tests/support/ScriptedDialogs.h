@@ -13,7 +13,7 @@
 namespace testing_support {
 
 struct ShownDialog {
-  enum class Kind { Open, Save, Color, Message, PlainMessage, Choice, Print } kind;
+  enum class Kind { Open, Save, Color, Message, PlainMessage, Choice, Print, PageView } kind;
   QString text;                 // message text, or the file dialog's preset file name
   platform::MsgDlgType type{};  // for messages
   platform::MsgDlgButtons buttons{};
@@ -26,6 +26,10 @@ struct ShownDialog {
   QStringList notOffered{};                                       // for file dialogs: never offered
   platform::ChoiceQuestion question{};                            // for choices
   int pageCount = 0;                                              // for the print dialog: the document's
+  QStringList choices{};  // for a page view: the choices above the page, and which was chosen
+  int chosen = 0;
+  QStringList actions{};  // for a page view: its buttons
+  QString pageText{};     // for a page view: the page as it showed, its text laid out
 };
 
 // What the teacher does in the print dialog in a test: prints into a PDF file
@@ -47,6 +51,7 @@ class ScriptedDialogs : public platform::Dialogs {
   std::deque<platform::ModalResult> messageAnswers;
   std::deque<std::optional<platform::ChoiceAnswer>> choiceAnswers;
   std::deque<std::optional<PrintAnswer>> printAnswers;
+  std::deque<std::optional<platform::PageViewAnswer>> pageViewAnswers;
   std::vector<ShownDialog> shown;
 
   std::optional<QString> openFile(const platform::FileDialogSetup& setup) override;
@@ -59,6 +64,8 @@ class ScriptedDialogs : public platform::Dialogs {
   std::optional<platform::ChoiceAnswer> askChoice(const platform::ChoiceQuestion& question) override;
   // Prints with the real printing of pages into the answer's PDF file.
   bool print(int pageCount, const platform::DrawPage& draw) override;
+  // Records the page as it shows at its choice, read back from a PDF of it.
+  std::optional<platform::PageViewAnswer> viewPage(const platform::PageView& view) override;
 
   // The texts of all message dialogs and plain message boxes, in order.
   std::vector<QString> messages() const;
