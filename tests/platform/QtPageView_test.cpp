@@ -1,0 +1,111 @@
+// The real page view, as a teacher uses it: the page is drawn for the period
+// shown, drawn anew when another is chosen, and a button answers with the
+// period then chosen; closed in any way it answers nothing.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "platform/QtDialogs.h"
+
+namespace platform {
+namespace {
+
+// Plays `act` on the page view once it shows; gives up after ten seconds
+// and closes whatever is modal, so that a test fails instead of hanging.
+void actOnTheViewWhenItComes(std::function<void(QDialog&)> act, bool& came) {
+  auto* poll = new QTimer(qApp);
+  auto* started = new QElapsedTimer;
+  started->start();
+  QObject::connect(poll, &QTimer::timeout, [=, &came] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if ((!dialog || !dialog->isVisible()) && started->elapsed() < 10000) return;
+    poll->stop();
+    poll->deleteLater();
+    delete started;
+    if (!dialog) return;
+    came = true;
+    act(*dialog);
+  });
+  poll->start(20);
+}
+
+QPushButton* buttonCalled(QDialog& dialog, const QString& text) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>())
+    if (button->text() == text) return button;
+  ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
+}
+
+std::function<void(QDialog&)> chooseThenClick(int choice, const char* button) {
+  return [choice, button](QDialog& dialog) {
+    dialog.findChild<QComboBox*>()->setCurrentIndex(choice);
+    QApplication::processEvents();
+    if (QPushButton* pressed = buttonCalled(dialog, QString::fromUtf8(button))) pressed->click();
+  };
+}
+
+struct ViewCase {
+  const char* name;
+  std::function<void(QDialog&)> act;
+  std::optional<PageViewAnswer> expected;
+};
+void PrintTo(const ViewCase& view, std::ostream* out) { *out << view.name; }
+
+class QtPageView : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(QtPageView, AnswersWithTheButtonAndThePeriodThenChosen) {
+  QtDialogs dialogs;
+  std::set<int> drawnFor;
+  const PageView view{QStringLiteral("Protokoll"),
+                      QStringLiteral("Zeitraum:"),
+                      {QStringLiteral("Heute"), QStringLiteral("Letzte 7 Tage"), QStringLiteral("Alle Runden")},
+                      1,
+                      {QString::fromUtf8("Drucken …"), QString::fromUtf8("Protokoll löschen …")},
+                      [&drawnFor](QPainter&, QSize area, int dotsPerInch, int choice) {
+                        EXPECT_GT(area.width(), 0);
+                        EXPECT_GT(dotsPerInch, 0);
+                        drawnFor.insert(choice);
+                      }};
+  bool came = false;
+  actOnTheViewWhenItComes(
+      [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Protokoll");
+        EXPECT_EQ(dialog.findChild<QComboBox*>()->currentIndex(), 1);
+        GetParam().act(dialog);
+      },
+      came);
+
+  const std::optional<PageViewAnswer> answer = dialogs.viewPage(view);
+
+  ASSERT_TRUE(came);
+  EXPECT_EQ(answer, GetParam().expected);
+  EXPECT_TRUE(drawnFor.contains(1)) << "the page of the period shown first";
+  if (answer) EXPECT_TRUE(drawnFor.contains(answer->choice)) << "drawn anew for the period chosen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, QtPageView,
+    testing::Values(ViewCase{"DruckenToday", chooseThenClick(0, "Drucken …"), PageViewAnswer{0, 0}},
+                    ViewCase{"LoeschenAll", chooseThenClick(2, "Protokoll löschen …"), PageViewAnswer{1, 2}},
+                    ViewCase{"Schliessen", chooseThenClick(0, "Schließen"), std::nullopt},
+                    ViewCase{"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+                             std::nullopt},
+                    ViewCase{"ClosedThroughTheWindowSystem",
+                             [](QDialog& dialog) { dialog.windowHandle()->close(); }, std::nullopt}),
+    [](const testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform
