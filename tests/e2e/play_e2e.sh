@@ -77,6 +77,11 @@ check "the round log's header" "$(printf 'Datum\tUhrzeit\tMuster\tStufe\tFelder\
 check "the finished round's line: pattern, level, counts and the wrong clicks in order" \
   "$(printf 'Vier.zrn\tLeicht\t4\t4\t4\t3\t50 statt 2; 50 statt 2; 50 statt 2')" \
   "$(sed -n 2p "$log" 2>/dev/null | cut -f 3-8,10)"
+# The teacher's summary from the command line reads the same log, beside the running game.
+summary=$("$WORK/game/kolvex" --protokoll --tage 1 2>/dev/null) || true
+check "the command line's summary counts today's round and its confused pair" \
+  "$(printf '1 Runde\n50 statt 2: 3-mal   weit weg')" \
+  "$(printf '%s\n' "$summary" | grep -oE '^1 Runde|^50 statt 2: 3-mal +weit weg')"
 
 # "Drucken" on a machine without a printer says so and the game goes on.
 click_button sh_Printer
