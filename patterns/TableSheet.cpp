@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "patterns/Paper.h"
+
 namespace patterns {
 
 namespace {
@@ -34,22 +36,6 @@ const QColor kInk(20, 20, 20);
 const QColor kGrey(100, 100, 100);
 const QColor kStripe(236, 240, 247);  // every other row, for the eye to keep its line
 const QColor kTitleBlue(25, 80, 160);
-
-class Paper {
- public:
-  explicit Paper(double dotsPerMillimetre) : dotsPerMillimetre_(dotsPerMillimetre) {}
-  double operator()(double millimetres) const { return millimetres * dotsPerMillimetre_; }
-
- private:
-  double dotsPerMillimetre_;
-};
-
-QFont letters(const Paper& mm, double height, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(std::max(1, int(std::lround(mm(height)))));
-  font.setBold(bold);
-  return font;
-}
 
 // Lays the sheet out from the top of the page down; draws it too, unless it
 // is only measuring how tall the sheet is.
@@ -164,13 +150,12 @@ QString textRow(const QStringList& cells, const std::vector<qsizetype>& widths, 
 }  // namespace
 
 void drawTableSheet(QPainter& painter, QSize area, int dotsPerInch, const TableSheet& sheet) {
-  const double dotsPerMillimetre = dotsPerInch / 25.4;
   const double width = area.width();
-  const double height = layOut(painter, Paper(dotsPerMillimetre), width, false, sheet);
+  const double height = layOut(painter, Paper(dotsPerInch), width, false, sheet);
   // Letters are whole pixels, so a sheet made smaller may come out a little
   // taller than its scale says: a few per cent are kept in hand.
   const double shrink = height > area.height() ? 0.97 * area.height() / height : 1.0;
-  const Paper mm(dotsPerMillimetre * shrink);
+  const Paper mm(dotsPerInch * shrink);
   painter.save();
   layOut(painter, mm, width, true, sheet);
   painter.setFont(letters(mm, kFooterLetters));

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/RoundOrder.h"
+#include "patterns/Paper.h"
 #include "platform/Color.h"
 
 namespace patterns {
@@ -42,23 +43,6 @@ constexpr double kFooterLetters = 3.0;
 // Light enough that colouring covers it, dark enough to survive the copier.
 const QColor kFieldNumberGrey(140, 140, 140);
 const QColor kFooterGrey(110, 110, 110);
-
-class Paper {
- public:
-  explicit Paper(int dotsPerInch) : dotsPerMillimetre_(dotsPerInch / 25.4) {}
-  double operator()(double millimetres) const { return millimetres * dotsPerMillimetre_; }
-  double toMillimetres(double pixels) const { return pixels / dotsPerMillimetre_; }
-
- private:
-  double dotsPerMillimetre_;
-};
-
-QFont letters(const Paper& mm, double height, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(std::max(1, int(std::lround(mm(height)))));
-  font.setBold(bold);
-  return font;
-}
 
 int listRows(std::size_t numbers) { return std::max(1, int((numbers + kListColumns - 1) / kListColumns)); }
 

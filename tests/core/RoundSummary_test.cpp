@@ -65,31 +65,13 @@ TEST(RoundSummary, ThePeriodCountsItsRoundsByDay) {
 // latest round is the latest, painted to the end or not.
 TEST(RoundSummary, EachPatternAtEachLevelHasItsBestAndLatestRound) {
   const core::RoundSummary summary = core::summarizeRounds(aWeekOfRounds(), kToday, 7);
-  ASSERT_EQ(summary.patterns.size(), 3u);
-  const core::PatternResults& blume = summary.patterns[0];
-  EXPECT_EQ(blume.pattern, QStringLiteral("Blume"));
-  EXPECT_EQ(blume.rounds, 1);
-  EXPECT_EQ(blume.finished, 0);
-  EXPECT_EQ(blume.bestSeconds, std::nullopt);
-  EXPECT_EQ(blume.fewestWrong, std::nullopt);
-  EXPECT_FALSE(blume.latestFinished);
-
-  const core::PatternResults& herzLeicht = summary.patterns[1];
-  EXPECT_TRUE(herzLeicht.ordered);
-  EXPECT_EQ(herzLeicht.rounds, 3);
-  EXPECT_EQ(herzLeicht.bestSeconds, 80);
-  EXPECT_EQ(herzLeicht.fewestWrong, 0);
-  EXPECT_EQ(herzLeicht.latestSeconds, 110);
-  EXPECT_EQ(herzLeicht.latestWrong, 1);
-  EXPECT_TRUE(herzLeicht.latestFinished);
-
-  const core::PatternResults& herzSchwer = summary.patterns[2];
-  EXPECT_FALSE(herzSchwer.ordered);
-  EXPECT_EQ(herzSchwer.rounds, 2);
-  EXPECT_EQ(herzSchwer.bestSeconds, 140);
-  EXPECT_EQ(herzSchwer.fewestWrong, 3);
-  EXPECT_EQ(herzSchwer.latestSeconds, 30);
-  EXPECT_FALSE(herzSchwer.latestFinished);
+  using core::PatternResults;
+  // name, level, rounds, finished, best time, fewest wrong, latest time, latest wrong, latest finished
+  EXPECT_EQ(summary.patterns, (std::vector<PatternResults>{
+                                  {"Blume", true, 1, 0, std::nullopt, std::nullopt, 25, 1, false},
+                                  {"Herz", true, 3, 3, 80, 0, 110, 1, true},
+                                  {"Herz", false, 2, 1, 140, 3, 30, 0, false},
+                              }));
 }
 
 TEST(RoundSummary, WrongClicksAreCountedByKindAndByPair) {

@@ -49,17 +49,21 @@ QPushButton* buttonCalled(QDialog& dialog, const QString& text) {
   return nullptr;
 }
 
-std::function<void(QDialog&)> chooseThenClick(int choice, const char* button) {
-  return [choice, button](QDialog& dialog) {
+// Whether the page was drawn for a choice yet.
+using Drawn = std::function<bool(int choice)>;
+
+// Chooses, waits until the page of the choice is drawn, then clicks.
+std::function<void(QDialog&, const Drawn&)> chooseThenClick(int choice, const char* button) {
+  return [choice, button](QDialog& dialog, const Drawn& drawn) {
     dialog.findChild<QComboBox*>()->setCurrentIndex(choice);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn(choice); }, 5000)) << "the page of the choice is drawn";
     if (QPushButton* pressed = buttonCalled(dialog, QString::fromUtf8(button))) pressed->click();
   };
 }
 
 struct ViewCase {
   const char* name;
-  std::function<void(QDialog&)> act;
+  std::function<void(QDialog&, const Drawn&)> act;
   std::optional<PageViewAnswer> expected;
 };
 void PrintTo(const ViewCase& view, std::ostream* out) { *out << view.name; }
@@ -79,12 +83,14 @@ TEST_P(QtPageView, AnswersWithTheButtonAndThePeriodThenChosen) {
                         EXPECT_GT(dotsPerInch, 0);
                         drawnFor.insert(choice);
                       }};
+  const Drawn drawn = [&drawnFor](int choice) { return drawnFor.contains(choice); };
   bool came = false;
   actOnTheViewWhenItComes(
       [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Protokoll");
         EXPECT_EQ(dialog.findChild<QComboBox*>()->currentIndex(), 1);
-        GetParam().act(dialog);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawn(1); }, 5000)) << "the page of the period shown first";
+        GetParam().act(dialog, drawn);
       },
       came);
 
@@ -92,8 +98,6 @@ TEST_P(QtPageView, AnswersWithTheButtonAndThePeriodThenChosen) {
 
   ASSERT_TRUE(came);
   EXPECT_EQ(answer, GetParam().expected);
-  EXPECT_TRUE(drawnFor.contains(1)) << "the page of the period shown first";
-  if (answer) EXPECT_TRUE(drawnFor.contains(answer->choice)) << "drawn anew for the period chosen";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,10 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ViewCase{"DruckenToday", chooseThenClick(0, "Drucken …"), PageViewAnswer{0, 0}},
                     ViewCase{"LoeschenAll", chooseThenClick(2, "Protokoll löschen …"), PageViewAnswer{1, 2}},
                     ViewCase{"Schliessen", chooseThenClick(0, "Schließen"), std::nullopt},
-                    ViewCase{"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+                    ViewCase{"Escape", [](QDialog& dialog, const Drawn&) { QTest::keyClick(&dialog, Qt::Key_Escape); },
                              std::nullopt},
                     ViewCase{"ClosedThroughTheWindowSystem",
-                             [](QDialog& dialog) { dialog.windowHandle()->close(); }, std::nullopt}),
+                             [](QDialog& dialog, const Drawn&) { dialog.windowHandle()->close(); }, std::nullopt}),
     [](const testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/RoundRecord.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestFiles.h"
+#include "tests/shell/TwoFieldRound.h"
 #include "tests/support/TestGame.h"
 
 using testing_support::PrintAnswer;
@@ -25,15 +26,8 @@ constexpr int kPrint = 0;
 constexpr int kEmpty = 1;
 constexpr int kToday = 0;
 
-// Two fields: 12, then 21 in ascending order.
-constexpr std::array<const char*, 10> kTwoFields{"..........", ".#........", "#.........", "..........",
-                                                 "..........", "..........", "..........", "..........",
-                                                 "..........", ".........."};
-
-void releaseOn(TestGame& game, int number) {
-  const core::Field field = core::fieldOfNumber(number);
-  game.form().Shape1MouseUp(field.column * core::kCellSize + 20, field.row * core::kCellSize + 20);
-}
+using round_log_testing::kTwoFields;
+using round_log_testing::releaseOn;
 
 // The child clicks 21 when 12 is asked, then 12; the teacher opens the designer.
 void aRoundWithAReversalThenTheDesigner(TestGame& game) {

@@ -13,6 +13,7 @@
 #include "core/RoundRecord.h"
 #include "shell/SessionEnd.h"
 #include "tests/support/TestFiles.h"
+#include "tests/shell/TwoFieldRound.h"
 #include "tests/support/TestGame.h"
 
 using core::RoundRecord;
@@ -21,15 +22,8 @@ using testing_support::TestGame;
 
 namespace {
 
-// Two fields: 12, then 21 in ascending order.
-constexpr std::array<const char*, 10> kTwoFields{"..........", ".#........", "#.........", "..........",
-                                                 "..........", "..........", "..........", "..........",
-                                                 "..........", ".........."};
-
-void releaseOn(TestGame& game, int number) {
-  const core::Field field = core::fieldOfNumber(number);
-  game.form().Shape1MouseUp(field.column * core::kCellSize + 20, field.row * core::kCellSize + 20);
-}
+using round_log_testing::kTwoFields;
+using round_log_testing::releaseOn;
 
 void openTwoFields(TestGame& game) {
   game.dialogs.openAnswers.push_back(game.writePattern("Zwei.zrn", kTwoFields));
