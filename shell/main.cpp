@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
   shell::Tfrm_Background frm_Background;
   // The view is chosen before start-up reads the pictures, which are then
   // read at the scale it draws at.
-  shell::FilledView view(Form1, frm_Background, folders.viewFile);
-  view.show(shell::asksForFilledView(QApplication::arguments()) || shell::readFilledChoice(folders.viewFile));
+  shell::FilledView view(Form1, frm_Background, shell::choiceFileOf(folders));
+  view.show(shell::startsFilled(folders, QApplication::arguments()));
   // The backdrop first, so that it ends up behind the game; a question still
   // open (even the folder question before any window) comes out on top.
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, [&] {
