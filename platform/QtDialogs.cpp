@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
@@ -185,6 +186,10 @@ class SideBar {
     name();
     QObject::connect(entries, &QAbstractItemModel::dataChanged, &dialog_, name);
     QObject::connect(entries, &QAbstractItemModel::rowsInserted, &dialog_, name);
+    // Each name in full: "Muster der Klasse" is wider than Qt's side bar,
+    // which would show "Muster der Klas...".
+    sideBar->setMinimumWidth(sideBar->sizeHintForColumn(0) + 2 * sideBar->frameWidth() +
+                             sideBar->verticalScrollBar()->sizeHint().width());
   }
 
   QFileDialog& dialog_;

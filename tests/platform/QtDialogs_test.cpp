@@ -227,6 +227,7 @@ void PrintTo(const SideBarEntry& entry, std::ostream* out) {
 // its name field and the folders of its "Look in" list.
 struct DialogSeen {
   std::vector<SideBarEntry> sideBar;
+  bool sideBarShowsEveryName = false;
   QString folder;
   QString name;
   QStringList history;
@@ -256,6 +257,7 @@ void inspectSideBarThenCancel(int expectedFiles, DialogSeen& seen, bool untilQtR
         const QModelIndex entry = entries.index(row, 0);
         seen.sideBar.push_back({entry.data(Qt::UserRole + 1).toUrl().toLocalFile(), entry.data().toString()});
       }
+      seen.sideBarShowsEveryName = sideBar->viewport()->width() >= sideBar->sizeHintForColumn(0);
     }
     if (dialog) {
       seen.folder = dialog->directory().absolutePath();
@@ -283,16 +285,22 @@ TEST(QtFileDialog, PlacesLeadTheSideBarUnderTheirOwnNames) {
   DialogSeen dialogSeen;
   inspectSideBarThenCancel(1, dialogSeen);
   FileDialogSetup setup{shipped, {}, {}, {}};
+  const QString classFolder = root.filePath(QStringLiteral("Klasse"));
+  ASSERT_TRUE(QDir().mkpath(classFolder));
   setup.places = {{shipped + QLatin1Char('/'), QStringLiteral("Muster des Spiels")},
+                  {classFolder + QLatin1Char('/'), QStringLiteral("Muster der Klasse")},
                   {own + QLatin1Char('/'), QStringLiteral("Meine Muster")}};
   EXPECT_EQ(dialogs.openFile(setup), std::nullopt);
 
   const std::vector<SideBarEntry>& seen = dialogSeen.sideBar;
-  ASSERT_GE(seen.size(), 2u);
+  ASSERT_GE(seen.size(), 3u);
   EXPECT_EQ(seen[0], (SideBarEntry{shipped, QStringLiteral("Muster des Spiels")}));
-  EXPECT_EQ(seen[1], (SideBarEntry{own, QStringLiteral("Meine Muster")}));
-  for (std::size_t i = 2; i < seen.size(); ++i)
-    EXPECT_TRUE(seen[i].folder != shipped && seen[i].folder != own) << "each place once";
+  EXPECT_EQ(seen[1], (SideBarEntry{classFolder, QStringLiteral("Muster der Klasse")}));
+  EXPECT_EQ(seen[2], (SideBarEntry{own, QStringLiteral("Meine Muster")}));
+  for (std::size_t i = 3; i < seen.size(); ++i)
+    EXPECT_TRUE(seen[i].folder != shipped && seen[i].folder != own && seen[i].folder != classFolder)
+        << "each place once";
+  EXPECT_TRUE(dialogSeen.sideBarShowsEveryName) << "a name is cut short";
 }
 
 // Cancels the next file dialog as soon as it shows.
