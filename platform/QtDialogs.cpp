@@ -384,7 +384,8 @@ std::optional<ChoiceAnswer> QtDialogs::askChoice(const ChoiceQuestion& question)
 bool QtDialogs::print(int pageCount, const DrawPage& draw) {
   aboutToShow();
   QPrinter printer(QPrinter::HighResolution);
-  if (QPrinterInfo::defaultPrinter().isNull()) printer.setPageSize(paperOf(QLocale()));
+  // The machine's paper: the game's default locale is German for the texts.
+  if (QPrinterInfo::defaultPrinter().isNull()) printer.setPageSize(paperOf(QLocale::system()));
   QPrintDialog dialog(&printer, parent_);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                     QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);

@@ -114,6 +114,10 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(true);
   QTranslator germanQtTexts;
   loadGermanQtTexts(app, germanQtTexts);
+  // Qt names the kinds of files in the file dialogs ("Einfaches Textdokument",
+  // not "plain text document") in the default locale's language, whatever
+  // language the machine speaks. The paper still follows the machine's.
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
   platform::QtDialogs dialogs;
   // The sound module (FluidSynth and some ninety libraries) is loaded once the
