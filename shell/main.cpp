@@ -4,15 +4,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSessionManager>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <utility>
 
+#include "platform/GermanQtTexts.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"
 #include "platform/SdlSound.h"
@@ -29,13 +27,6 @@
 #include "shell/WorksheetCommand.h"
 
 namespace {
-
-// German texts for Qt's own dialogs ("&Öffnen", "Abbrechen").
-void loadGermanQtTexts(QApplication& app, QTranslator& translator) {
-  if (translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&translator);
-}
 
 // The icon rendered at build time, for the window frame and the task bar.
 QIcon applicationIcon() {
@@ -112,12 +103,8 @@ int main(int argc, char** argv) {
   if (!instance.claim()) return 0;
 
   QApplication::setQuitOnLastWindowClosed(true);
-  QTranslator germanQtTexts;
-  loadGermanQtTexts(app, germanQtTexts);
-  // Qt names the kinds of files in the file dialogs ("Einfaches Textdokument",
-  // not "plain text document") in the default locale's language, whatever
-  // language the machine speaks. The paper still follows the machine's.
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  // German texts for Qt's own dialogs ("&Öffnen", "Abbrechen", the kinds of files).
+  const platform::GermanQtTexts germanQtTexts(app);
 
   platform::QtDialogs dialogs;
   // The sound module (FluidSynth and some ninety libraries) is loaded once the
