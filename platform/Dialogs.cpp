@@ -1,12 +1,28 @@
 #include "platform/Dialogs.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "platform/FolderAccess.h"
+
 namespace platform {
 
 namespace {
 
+bool offeredNow(const FilePlace& place) {
+  switch (place.offered) {
+    case FilePlace::Offered::Always: return true;
+    case FilePlace::Offered::WhereListed: return mayListFolder(place.folder);
+    case FilePlace::Offered::WhereWritable: return mayWriteIntoFolder(place.folder);
+  }
+  return false;
+}
+
 FileDialogSetup setupOf(const OpenDialog& dialog) {
-  return FileDialogSetup{dialog.InitialDir, dialog.FileName, dialog.Filter,
-                         dialog.DefaultExt, dialog.Places,   dialog.NotOffered};
+  std::vector<FilePlace> places;
+  std::copy_if(dialog.Places.begin(), dialog.Places.end(), std::back_inserter(places), offeredNow);
+  return FileDialogSetup{dialog.InitialDir, dialog.FileName, dialog.Filter, dialog.DefaultExt, places,
+                         dialog.NotOffered};
 }
 
 }  // namespace

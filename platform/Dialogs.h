@@ -26,8 +26,14 @@ enum class EscapeKey { LikeClosing, PressesOK };
 
 // A folder one click away in a file dialog's side bar, under a name of its own.
 struct FilePlace {
+  // What the user must be able to do in the folder for it to be offered,
+  // asked each time a dialog opens: a share on the network comes and goes,
+  // and may be open to the teacher only.
+  enum class Offered { Always, WhereListed, WhereWritable };
+
   QString folder;
   QString label;
+  Offered offered = Offered::Always;
   bool operator==(const FilePlace&) const = default;
 };
 
@@ -37,7 +43,8 @@ struct FileDialogSetup {
   QString fileName;
   QString filter;      // "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*", or empty
   QString defaultExt;  // appended to a typed name without extension, or empty
-  // Put in front of the side bar; none leaves the side bar as the toolkit keeps it.
+  // Put in front of the side bar; none leaves the side bar as the toolkit keeps
+  // it. Only those offered when the dialog opens are handed over.
   std::vector<FilePlace> places{};
   // Folders the dialog never offers, nor any folder inside them: no side-bar
   // entry leads there, and a file name proposed there is proposed by its name

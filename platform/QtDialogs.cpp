@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
@@ -27,15 +30,20 @@ namespace {
 
 QString lineBreaks(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
-// "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*" -> Qt's name filters.
+// "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*" -> Qt's name filters,
+// "Zahlenreihen (*.zrn)" and "Alle Dateien (*)". Qt takes the patterns from
+// the parentheses, so they are written there from the patterns part; and
+// "*.*" means every file, which Qt would take for those with a dot only.
 QStringList nameFilters(const QString& filter) {
   QStringList out;
   const QStringList parts = filter.split(QLatin1Char('|'));
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString description = parts[i];
-    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (!description.contains(QLatin1Char('('))) description += QStringLiteral(" (%1)").arg(patterns);
-    out << description;
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns)
+      if (pattern.trimmed() == QLatin1String("*.*")) pattern = QStringLiteral("*");
+    const qsizetype bracket = parts[i].indexOf(QLatin1Char('('));
+    const QString description = (bracket < 0 ? parts[i] : parts[i].left(bracket)).trimmed();
+    out << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
   }
   return out;
 }
@@ -50,6 +58,31 @@ class PatternFileTypes : public QFileIconProvider {
       return QStringLiteral("Zahlenreihe");
     return QFileIconProvider::type(info);
   }
+};
+
+// The file list's sizes and dates in German, whatever language the machine
+// speaks: Qt's list takes them from the system's locale, and a child at a
+// machine set up in English would read "132 bytes" and "12/18/26 8:19 AM".
+class GermanFileDetails : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files || role != Qt::DisplayRole || !index.isValid()) return QIdentityProxyModel::data(index, role);
+    const QModelIndex file = mapToSource(index);
+    switch (index.column()) {
+      case kSizeColumn: return files->isDir(file) ? QString() : german_.formattedDataSize(files->size(file));
+      case kDateColumn: return german_.toString(files->lastModified(file), QLocale::ShortFormat);
+      default: return QIdentityProxyModel::data(index, role);
+    }
+  }
+
+ private:
+  // The columns of Qt's file list: name, size, type, date.
+  static constexpr int kSizeColumn = 1;
+  static constexpr int kDateColumn = 3;
+  const QLocale german_{QLocale::German, QLocale::Germany};
 };
 
 // The dialog's list of files: the name takes the room the other columns leave,
@@ -153,6 +186,10 @@ class SideBar {
     name();
     QObject::connect(entries, &QAbstractItemModel::dataChanged, &dialog_, name);
     QObject::connect(entries, &QAbstractItemModel::rowsInserted, &dialog_, name);
+    // Each name in full: "Muster der Klasse" is wider than Qt's side bar,
+    // which would show "Muster der Klas...".
+    sideBar->setMinimumWidth(sideBar->sizeHintForColumn(0) + 2 * sideBar->frameWidth() +
+                             sideBar->verticalScrollBar()->sizeHint().width());
   }
 
   QFileDialog& dialog_;
@@ -182,6 +219,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& set
   PatternFileTypes fileTypes;  // outlives the dialog that uses it
   QFileDialog dialog(parent, saving ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new GermanFileDetails(&dialog));
   dialog.setIconProvider(&fileTypes);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The game asks its own overwrite question and reports a missing file itself.
@@ -346,7 +384,8 @@ std::optional<ChoiceAnswer> QtDialogs::askChoice(const ChoiceQuestion& question)
 bool QtDialogs::print(int pageCount, const DrawPage& draw) {
   aboutToShow();
   QPrinter printer(QPrinter::HighResolution);
-  if (QPrinterInfo::defaultPrinter().isNull()) printer.setPageSize(paperOf(QLocale()));
+  // The machine's paper: the game's default locale is German for the texts.
+  if (QPrinterInfo::defaultPrinter().isNull()) printer.setPageSize(paperOf(QLocale::system()));
   QPrintDialog dialog(&printer, parent_);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                     QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);

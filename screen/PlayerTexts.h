@@ -152,8 +152,10 @@ inline constexpr char kBeforePath[] = "\r\r     ";
 inline constexpr char kOverwriteQuestion[] = "Datei schon vorhanden!\r\rSoll ich sie überschreiben?";
 inline constexpr char kUnsavedDrawingQuestion[] = "Muster noch nicht gespeichert!\r\rMuster speichern?";
 inline constexpr char kPatternFilter[] = "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*";
-// The file dialogs' side bar in the system layout: the shipped patterns and the user's own.
+// The file dialogs' side bar in the system layout: the shipped patterns and the user's own,
+// and, in either layout, the folder the school names for the class's patterns.
 inline constexpr char kShippedPatternsPlace[] = "Muster des Spiels";
 inline constexpr char kOwnPatternsPlace[] = "Meine Muster";
+inline constexpr char kClassPatternsPlace[] = "Muster der Klasse";
 
 }  // namespace screen::texts

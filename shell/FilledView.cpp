@@ -47,6 +47,12 @@ bool writeFilledChoice(const QString& file, bool filled) {
 
 bool asksForFilledView(const QStringList& arguments) { return arguments.mid(1).contains(QStringLiteral("--vollbild")); }
 
+bool startsFilled(const GameFolders& folders, const QStringList& arguments) {
+  return asksForFilledView(arguments) || folders.school.startsFilled || readFilledChoice(folders.viewFile);
+}
+
+QString choiceFileOf(const GameFolders& folders) { return folders.school.startsFilled ? QString() : folders.viewFile; }
+
 bool ownSizeFits(QSize ownSize, QMargins frame, QSize available) {
   const QSize needed = ownSize.grownBy(frame);
   return needed.width() <= available.width() && needed.height() <= available.height();
@@ -100,7 +106,7 @@ void FilledView::toggle() {
   place(filled);
   // The view changes even where the choice cannot be kept (a write-protected
   // home): it then starts as before next time.
-  writeFilledChoice(choiceFile_, filled);
+  if (!choiceFile_.isEmpty()) writeFilledChoice(choiceFile_, filled);
 }
 
 }  // namespace shell

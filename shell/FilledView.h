@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "platform/SolidColourWindow.h"
+#include "shell/GameFolders.h"
 
 namespace shell {
 
@@ -26,6 +27,14 @@ bool readFilledChoice(const QString& file);
 bool writeFilledChoice(const QString& file, bool filled);
 // Whether the program's arguments ask for the filled view ("--vollbild").
 bool asksForFilledView(const QStringList& arguments);
+// Whether the game starts filled: asked for by the arguments, held by the
+// school for every user ("Vollbild=an" in "Schule.ini"), or chosen by the
+// player last time.
+bool startsFilled(const GameFolders& folders, const QStringList& arguments);
+// The file F11 keeps the player's choice in; none while the school holds the
+// view: F11 then switches for the running game only, and the player's own
+// choice stays as it was for a school that lets go.
+QString choiceFileOf(const GameFolders& folders);
 // Whether the window at its own size `ownSize` with its `frame` fits into a
 // screen's `available` area (without its panels), both in the screen's
 // logical pixels, which a desktop scaled to 200 % makes half as many.
@@ -34,7 +43,8 @@ bool ownSizeFits(QSize ownSize, QMargins frame, QSize available);
 class FilledView {
  public:
   // F11 on `form`'s window switches the view, except while the game waits in
-  // a pause (keys are dropped then, as clicks are).
+  // a pause (keys are dropped then, as clicks are), and keeps the choice in
+  // `choiceFile` unless that is empty.
   FilledView(TForm1& form, platform::SolidColourWindow& backdrop, QString choiceFile);
   ~FilledView();
   FilledView(const FilledView&) = delete;
@@ -45,7 +55,7 @@ class FilledView {
   // does not fit that screen.
   void show(bool chosen);
   // The other view, whether chosen or forced by the screen; the choice is
-  // written at once.
+  // written at once where it is kept.
   void toggle();
 
  private:

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/FileNames.h"
 #include "platform/SdlSound.h"
+#include "shell/SchoolFile.h"
 
 namespace shell {
 
@@ -47,6 +49,9 @@ GameFolders portableFolders(const QString& program) {
   folders.settingsFile = program + QStringLiteral("Kolvex.ini");
   folders.roundLog = program + QStringLiteral("Protokoll.tsv");
   folders.soundModule = platform::soundModuleIn(program);
+  // (A program in no folder would read a "Schule.ini" in whatever folder it was started from.)
+  const QString school = platform::findFileIgnoringCase(program + QStringLiteral("Schule.ini"));
+  if (!program.isEmpty() && QFileInfo::exists(school)) folders.schoolFile = school;
   return folders;
 }
 
@@ -65,7 +70,25 @@ GameFolders systemFolders(const QString& program, const QString& data, const Env
   const QString modules = besideProgram(program, "/../lib/kolvex");
   folders.soundModule = platform::soundModuleIn(modules);
   folders.installFolders = {program, data, modules};
+  for (const QString& folder : configFolders(environment)) {
+    const QString school = folder + QStringLiteral("kolvex/Schule.ini");
+    if (QFileInfo::exists(school)) {
+      folders.schoolFile = school;
+      break;
+    }
+  }
   return folders;
+}
+
+// What the school holds changes where some files go.
+void takeSchoolSettings(GameFolders& folders) {
+  if (folders.schoolFile.isEmpty()) return;
+  folders.school = readSchoolFile(folders.schoolFile);
+  if (!folders.school.roundLogKept) folders.roundLog.clear();
+  const QString& classFolder = folders.school.classFolder;
+  if (!classFolder.isEmpty())
+    folders.classPatterns =
+        withSlash(QDir::cleanPath(QDir(QFileInfo(folders.schoolFile).absolutePath()).absoluteFilePath(classFolder)));
 }
 
 // The folder as the file system resolves it (links, ".."), with a trailing '/';
@@ -86,6 +109,7 @@ GameFolders gameFoldersFor(const QString& programFolder, const Environment& envi
     if (!program.isEmpty() && QFileInfo(data).isDir()) folders = systemFolders(program, data, environment);
   }
   folders.viewFile = baseFolder(environment, "XDG_CONFIG_HOME", ".config") + QStringLiteral("kolvex/Ansicht.ini");
+  takeSchoolSettings(folders);
   return folders;
 }
 

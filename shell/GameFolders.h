@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/SchoolSettings.h"
+
 namespace shell {
 
 enum class Layout { Portable, System };
@@ -40,7 +42,8 @@ struct GameFolders {
   // a user without settings, in $XDG_CONFIG_DIRS order (/etc/xdg/kolvex/Kolvex.ini).
   QStringList presetFiles;
   // The round log the teacher reads, "Protokoll.tsv": portable beside
-  // "Kolvex.ini", system $XDG_DATA_HOME/kolvex/Protokoll.tsv.
+  // "Kolvex.ini", system $XDG_DATA_HOME/kolvex/Protokoll.tsv; empty where the
+  // school keeps none ("Protokoll=aus").
   QString roundLog;
   QString soundModule;  // the sound module's file
   // Whether the game fills the screen (shell/FilledView.h): in both layouts
@@ -49,6 +52,16 @@ struct GameFolders {
   QString viewFile;
   // System only: the folders of the install, which the game never writes into.
   QStringList installFolders;
+  // The administrator's "Schule.ini" (shell/SchoolFile.h): portable beside
+  // the program (its letter case found), system the first
+  // $XDG_CONFIG_DIRS/kolvex/Schule.ini there is; empty where there is none.
+  QString schoolFile;
+  // What it holds, read when the folders are found.
+  core::SchoolSettings school;
+  // The class's patterns ("Klassenordner"), a path the file gives relative to
+  // its own folder made absolute, with a trailing '/'; empty without one. It
+  // may be missing or locked at any time: a share on the network.
+  QString classPatterns;
 };
 
 // The portable folder of the game's pictures in the program's folder `appDir`

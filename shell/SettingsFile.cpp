@@ -3,7 +3,9 @@
 // beside the program, in the system layout in the user's own
 // $XDG_CONFIG_HOME/kolvex/, and a user who has none there starts with the
 // values of the first $XDG_CONFIG_DIRS/kolvex/Kolvex.ini, an administrator's
-// preset for every user (shell/GameFolders.h).
+// preset for every user (shell/GameFolders.h). "Einstellungen=fest" in the
+// school's "Schule.ini" makes the preset hold: no user's own file is read or
+// written.
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,14 +29,23 @@ QString settingsFilePath(const GameFolders& folders) {
   return platform::findFileIgnoringCase(folders.settingsFile);
 }
 
-// The file start-up reads: the user's own, or, where the user has none, the
-// first preset there is.
-QString settingsToRead(const GameFolders& folders) {
-  const QString own = settingsFilePath(folders);
-  if (folders.layout == Layout::Portable || QFileInfo::exists(own)) return own;
+// The first preset there is, or none.
+QString firstPreset(const GameFolders& folders) {
   for (const QString& preset : folders.presetFiles)
     if (QFileInfo::exists(preset)) return preset;
-  return own;
+  return {};
+}
+
+// The file start-up reads: the user's own, or, where the user has none, the
+// first preset there is. Where the school holds the preset, only the preset:
+// in the portable folder that is the one beside the program.
+QString settingsToRead(const GameFolders& folders) {
+  const QString own = settingsFilePath(folders);
+  if (folders.layout == Layout::Portable) return own;
+  if (folders.school.settingsHeld) return firstPreset(folders);
+  if (QFileInfo::exists(own)) return own;
+  const QString preset = firstPreset(folders);
+  return preset.isEmpty() ? own : preset;
 }
 
 // The portable folder's message is the game's old one in a plain box: there
@@ -92,10 +103,13 @@ void TForm1::sh_EndeMouseUp() {
   // An empty name keeps the path the record already holds (the one read at start-up).
   if (!OpenDialog1.FileName.isEmpty()) core::storeLastPatternFile(game_.SettingsRecord, OpenDialog1.FileName);
   // Writing is best effort: the player asked to leave, and a lost setting is
-  // not worth a question.
-  const QString path = settingsFilePath(folders_);
-  if (folders_.layout == Layout::System) QDir().mkpath(QFileInfo(path).absolutePath());
-  writeSettingsFile(path, game_.SettingsRecord);
+  // not worth a question. Where the school holds the settings nothing is
+  // written: the next start takes the preset again, whatever was switched.
+  if (!folders_.school.settingsHeld) {
+    const QString path = settingsFilePath(folders_);
+    if (folders_.layout == Layout::System) QDir().mkpath(QFileInfo(path).absolutePath());
+    writeSettingsFile(path, game_.SettingsRecord);
+  }
   requestTerminate();
 }
 

@@ -22,18 +22,9 @@ bool TForm1::FormCreate() {
   SaveDialog1.InitialDir = game_.PatternDir;
   SaveDialog1.DefaultExt = QStringLiteral("zrn");
   SaveDialog1.Filter = QString::fromUtf8(screen::texts::kPatternFilter);
+  OpenDialog1.Filter = QString::fromUtf8(screen::texts::kPatternFilter);
   OpenDialog1.InitialDir = folders_.shippedPatterns;
-  if (folders_.layout == Layout::System) {
-    // A child's first "Öffnen" shows the shipped patterns, and the user's own
-    // are one click away; saving starts in the user's own.
-    const platform::FilePlace shipped{folders_.shippedPatterns,
-                                      QString::fromUtf8(screen::texts::kShippedPatternsPlace)};
-    const platform::FilePlace own{folders_.ownPatterns, QString::fromUtf8(screen::texts::kOwnPatternsPlace)};
-    OpenDialog1.Places = {shipped, own};
-    SaveDialog1.Places = {own};
-    // The install is only read: no way into it from the save dialog.
-    SaveDialog1.NotOffered = folders_.installFolders;
-  }
+  OfferPatternPlaces();
   screen_.PlaceHotSpots();
 
   // Every picture must be there before anything is drawn: a missing one ends
@@ -62,6 +53,34 @@ bool TForm1::FormCreate() {
   // game starts in silence, as a teacher who switched it off expects.
   PlayMusic(QStringLiteral("start.mid"));
   return true;
+}
+
+// A child's first "Öffnen" shows the shipped patterns, and the class's and
+// the user's own are one click away; saving starts in the user's own. The
+// class's folder is offered only while it can be reached, and for saving
+// only while the user may write there (a share is often read-only for
+// children). In the portable folder the shipped patterns and the user's own
+// are one folder, which the side bar only names beside a class's folder.
+void TForm1::OfferPatternPlaces() {
+  using platform::FilePlace;
+  const FilePlace shipped{folders_.shippedPatterns, QString::fromUtf8(screen::texts::kShippedPatternsPlace)};
+  const FilePlace own{folders_.ownPatterns, QString::fromUtf8(screen::texts::kOwnPatternsPlace)};
+  const QString& classFolder = folders_.classPatterns;
+  const QString classLabel = QString::fromUtf8(screen::texts::kClassPatternsPlace);
+  const FilePlace classToOpen{classFolder, classLabel, FilePlace::Offered::WhereListed};
+  const FilePlace classToSave{classFolder, classLabel, FilePlace::Offered::WhereWritable};
+  if (folders_.layout == Layout::System) {
+    OpenDialog1.Places = {shipped};
+    if (!classFolder.isEmpty()) OpenDialog1.Places.push_back(classToOpen);
+    OpenDialog1.Places.push_back(own);
+    SaveDialog1.Places = {own};
+    if (!classFolder.isEmpty()) SaveDialog1.Places.push_back(classToSave);
+    // The install is only read: no way into it from the save dialog.
+    SaveDialog1.NotOffered = folders_.installFolders;
+  } else if (!classFolder.isEmpty()) {
+    OpenDialog1.Places = {shipped, classToOpen};
+    SaveDialog1.Places = {shipped, classToSave};
+  }
 }
 
 // The message announces rather than asks ("Lege es neu an!"), so Escape goes

@@ -61,6 +61,8 @@ class TForm1 {
   // is missing, or "Reihen" is missing and was not created): the program must
   // then end without showing its window.
   bool FormCreate();
+  // The pattern folders the file dialogs' side bars offer.
+  void OfferPatternPlaces();
   bool EnsureDirectory(const QString& Folder);
   // The system layout's folder for the user's own patterns, made without a
   // question; when it cannot be made, a warning, and the game still starts.

@@ -5,15 +5,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSessionManager>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <utility>
 
+#include "platform/GermanQtTexts.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"
 #include "platform/SdlSound.h"
@@ -31,13 +29,6 @@
 #include "shell/WorksheetCommand.h"
 
 namespace {
-
-// German texts for Qt's own dialogs ("&Öffnen", "Abbrechen").
-void loadGermanQtTexts(QApplication& app, QTranslator& translator) {
-  if (translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&translator);
-}
 
 // The icon rendered at build time, for the window frame and the task bar.
 QIcon applicationIcon() {
@@ -127,8 +118,8 @@ int main(int argc, char** argv) {
   if (!instance.claim()) return 0;
 
   QApplication::setQuitOnLastWindowClosed(true);
-  QTranslator germanQtTexts;
-  loadGermanQtTexts(app, germanQtTexts);
+  // German texts for Qt's own dialogs ("&Öffnen", "Abbrechen", the kinds of files).
+  const platform::GermanQtTexts germanQtTexts(app);
 
   platform::QtDialogs dialogs;
   // The sound module (FluidSynth and some ninety libraries) is loaded once the
@@ -150,8 +141,8 @@ int main(int argc, char** argv) {
   shell::Tfrm_Background frm_Background;
   // The view is chosen before start-up reads the pictures, which are then
   // read at the scale it draws at.
-  shell::FilledView view(Form1, frm_Background, folders.viewFile);
-  view.show(shell::asksForFilledView(QApplication::arguments()) || shell::readFilledChoice(folders.viewFile));
+  shell::FilledView view(Form1, frm_Background, shell::choiceFileOf(folders));
+  view.show(shell::startsFilled(folders, QApplication::arguments()));
   // The backdrop first, so that it ends up behind the game; a question still
   // open (even the folder question before any window) comes out on top.
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, [&] {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -111,6 +113,105 @@ TEST(QtFileDialog, NamesPatternFilesAndShowsEveryColumnInFull) {
   EXPECT_TRUE(seen.dateColumnShowsItsText);
 }
 
+// What the file list shows in the size and date columns for `name`, once the
+// dialog has gathered the file's details (or after a few seconds when it
+// does not); then cancels the dialog.
+struct FileDetailsSeen {
+  QString size;
+  QString date;
+};
+void inspectDetailsThenCancel(const QString& name, FileDetailsSeen& seen) {
+  auto* poll = new QTimer(qApp);
+  auto* started = new QElapsedTimer;
+  started->start();
+  QObject::connect(poll, &QTimer::timeout, [=, &seen] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* list = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+    if (list) {
+      const QAbstractItemModel& files = *list->model();
+      for (int row = 0; row < files.rowCount(list->rootIndex()); ++row) {
+        if (files.index(row, 0, list->rootIndex()).data().toString() != name) continue;
+        seen.size = files.index(row, 1, list->rootIndex()).data().toString();
+        seen.date = files.index(row, 3, list->rootIndex()).data().toString();
+      }
+    }
+    if (seen.date.isEmpty() && started->elapsed() < 5000) return;
+    poll->stop();
+    poll->deleteLater();
+    delete started;
+    if (dialog) dialog->reject();
+  });
+  poll->start(20);
+}
+
+// A child at a machine that speaks English reads the file list in German all
+// the same.
+TEST(QtFileDialog, ShowsSizesAndDatesInGermanWhateverTheMachinesLanguage) {
+  if (QLocale::system().language() == QLocale::German)
+    GTEST_SKIP() << "the machine speaks German: run this test with LANG=C or LANG=en_US.UTF-8";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString herz = folder.filePath(QStringLiteral("Herz.zrn"));
+  writeFile(herz, 132);
+  writeFile(folder.filePath(QStringLiteral("Groß.zrn")), 2500);
+  {
+    QFile file(herz);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+  }
+
+  QtDialogs dialogs;
+  FileDetailsSeen small;
+  inspectDetailsThenCancel(QStringLiteral("Herz.zrn"), small);
+  EXPECT_EQ(dialogs.openFile(FileDialogSetup{folder.path(), {}, {}, {}}), std::nullopt);
+  EXPECT_EQ(small.size, QStringLiteral("132 Bytes"));
+  EXPECT_EQ(small.date, QStringLiteral("05.03.26 14:07"));
+
+  FileDetailsSeen large;
+  inspectDetailsThenCancel(QStringLiteral("Groß.zrn"), large);
+  EXPECT_EQ(dialogs.saveFile(FileDialogSetup{folder.path(), {}, {}, {}}), std::nullopt);
+  EXPECT_EQ(large.size, QStringLiteral("2,44 KiB")) << "the save dialog's";
+}
+
+// The game's filter: the patterns, and as a second choice every file, also
+// one whose name has no dot.
+TEST(QtFileDialog, OffersThePatternsAndAllFilesAsASecondChoice) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* name : {"Herz.zrn", "Bild.png", "Notiz"}) writeFile(folder.filePath(QString::fromUtf8(name)), 5);
+
+  QStringList filters;
+  QStringList listedWithAll;
+  auto* poll = new QTimer(qApp);
+  auto* started = new QElapsedTimer;
+  started->start();
+  QObject::connect(poll, &QTimer::timeout, [&, poll, started] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* list = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+    if (!list) return;
+    if (filters.isEmpty()) {
+      filters = dialog->nameFilters();
+      dialog->selectNameFilter(filters.value(1));
+    }
+    listedWithAll.clear();
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+      listedWithAll << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    if (listedWithAll.size() < 3 && started->elapsed() < 5000) return;
+    poll->stop();
+    poll->deleteLater();
+    delete started;
+    dialog->reject();
+  });
+  poll->start(20);
+  QtDialogs dialogs;
+  EXPECT_EQ(dialogs.openFile(FileDialogSetup{folder.path(), {},
+                                             QStringLiteral("Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*"), {}}),
+            std::nullopt);
+  EXPECT_EQ(filters, (QStringList{"Zahlenreihen (*.zrn)", "Alle Dateien (*)"}));
+  listedWithAll.sort();
+  EXPECT_EQ(listedWithAll, (QStringList{"Bild.png", "Herz.zrn", "Notiz"}));
+}
+
 // What the side bar of the open file dialog shows once the dialog has looked
 // at its folders: each entry's folder and name, in order.
 struct SideBarEntry {
@@ -126,6 +227,7 @@ void PrintTo(const SideBarEntry& entry, std::ostream* out) {
 // its name field and the folders of its "Look in" list.
 struct DialogSeen {
   std::vector<SideBarEntry> sideBar;
+  bool sideBarShowsEveryName = false;
   QString folder;
   QString name;
   QStringList history;
@@ -155,6 +257,7 @@ void inspectSideBarThenCancel(int expectedFiles, DialogSeen& seen, bool untilQtR
         const QModelIndex entry = entries.index(row, 0);
         seen.sideBar.push_back({entry.data(Qt::UserRole + 1).toUrl().toLocalFile(), entry.data().toString()});
       }
+      seen.sideBarShowsEveryName = sideBar->viewport()->width() >= sideBar->sizeHintForColumn(0);
     }
     if (dialog) {
       seen.folder = dialog->directory().absolutePath();
@@ -182,16 +285,22 @@ TEST(QtFileDialog, PlacesLeadTheSideBarUnderTheirOwnNames) {
   DialogSeen dialogSeen;
   inspectSideBarThenCancel(1, dialogSeen);
   FileDialogSetup setup{shipped, {}, {}, {}};
+  const QString classFolder = root.filePath(QStringLiteral("Klasse"));
+  ASSERT_TRUE(QDir().mkpath(classFolder));
   setup.places = {{shipped + QLatin1Char('/'), QStringLiteral("Muster des Spiels")},
+                  {classFolder + QLatin1Char('/'), QStringLiteral("Muster der Klasse")},
                   {own + QLatin1Char('/'), QStringLiteral("Meine Muster")}};
   EXPECT_EQ(dialogs.openFile(setup), std::nullopt);
 
   const std::vector<SideBarEntry>& seen = dialogSeen.sideBar;
-  ASSERT_GE(seen.size(), 2u);
+  ASSERT_GE(seen.size(), 3u);
   EXPECT_EQ(seen[0], (SideBarEntry{shipped, QStringLiteral("Muster des Spiels")}));
-  EXPECT_EQ(seen[1], (SideBarEntry{own, QStringLiteral("Meine Muster")}));
-  for (std::size_t i = 2; i < seen.size(); ++i)
-    EXPECT_TRUE(seen[i].folder != shipped && seen[i].folder != own) << "each place once";
+  EXPECT_EQ(seen[1], (SideBarEntry{classFolder, QStringLiteral("Muster der Klasse")}));
+  EXPECT_EQ(seen[2], (SideBarEntry{own, QStringLiteral("Meine Muster")}));
+  for (std::size_t i = 3; i < seen.size(); ++i)
+    EXPECT_TRUE(seen[i].folder != shipped && seen[i].folder != own && seen[i].folder != classFolder)
+        << "each place once";
+  EXPECT_TRUE(dialogSeen.sideBarShowsEveryName) << "a name is cut short";
 }
 
 // Cancels the next file dialog as soon as it shows.

@@ -26,7 +26,8 @@ std::optional<QString> ScriptedDialogs::openFile(const platform::FileDialogSetup
                    .text = setup.fileName,
                    .initialDir = setup.initialDir,
                    .places = setup.places,
-                   .notOffered = setup.notOffered});
+                   .notOffered = setup.notOffered,
+                   .filter = setup.filter});
   return takeFront(openAnswers, std::optional<QString>());
 }
 
@@ -35,7 +36,8 @@ std::optional<QString> ScriptedDialogs::saveFile(const platform::FileDialogSetup
                    .text = setup.fileName,
                    .initialDir = setup.initialDir,
                    .places = setup.places,
-                   .notOffered = setup.notOffered});
+                   .notOffered = setup.notOffered,
+                   .filter = setup.filter});
   std::optional<QString> answer = takeFront(saveAnswers, std::optional<QString>());
   // Like the real dialog: a name typed without extension gets the default one.
   if (answer && !setup.defaultExt.isEmpty()) {

@@ -24,6 +24,7 @@ struct ShownDialog {
   QString helpText{};                                             // for messages: what "&Hilfe" shows
   std::vector<platform::FilePlace> places{};                      // for file dialogs: the side bar's
   QStringList notOffered{};                                       // for file dialogs: never offered
+  QString filter{};                                               // for file dialogs: the files listed
   platform::ChoiceQuestion question{};                            // for choices
   int pageCount = 0;                                              // for the print dialog: the document's
   QStringList choices{};  // for a page view: the choices above the page, and which was chosen
