@@ -25,6 +25,7 @@
 #include "shell/FilledView.h"
 #include "shell/GameFolders.h"
 #include "shell/SchoolFile.h"
+#include "tests/shell/TwoFieldRound.h"
 #include "tests/support/NonRegularFiles.h"
 #include "tests/support/OrdinaryUserFileAccess.h"
 #include "tests/support/TestFiles.h"
@@ -47,13 +48,8 @@ QByteArray record(std::uint8_t sound, std::uint8_t ordered) {
   return bytes;
 }
 
-const std::array<const char*, 10> kTwoFields{"..........", ".#........", "#.........", "..........", "..........",
-                                             "..........", "..........", "..........", "..........", ".........."};
-
-void releaseOn(TestGame& game, int number) {
-  const core::Field field = core::fieldOfNumber(number);
-  game.form().Shape1MouseUp(field.column * core::kCellSize + 20, field.row * core::kCellSize + 20);
-}
+using round_log_testing::kTwoFields;
+using round_log_testing::releaseOn;
 
 const ShownDialog& lastOfKind(const TestGame& game, ShownDialog::Kind kind) {
   for (auto it = game.dialogs.shown.rbegin(); it != game.dialogs.shown.rend(); ++it)
@@ -151,6 +147,12 @@ TEST_P(School, ProtokollAusKeepsNoRoundLog) {
   ASSERT_EQ(game.form().game().GameState, core::gsPlay);
   for (int n : {21, 12, 12, 21}) releaseOn(game, n);
   EXPECT_EQ(game.form().game().GameState, core::gsEnded);
+  // The teacher's "Protokoll" says why there is nothing to read.
+  game.form().sh_designMouseUp();
+  game.form().sh_ELogMouseUp();
+  ASSERT_FALSE(game.dialogs.messages().empty());
+  EXPECT_EQ(game.dialogs.messages().back(), QString::fromUtf8("Auf diesem Rechner wird kein Protokoll geführt."));
+  game.form().sh_EEscMouseUp();
   game.form().sh_OpenMouseUp();  // a round that nobody plays, left by "Ende"
   game.form().sh_EndeMouseUp();
   game.endProgram();
