@@ -65,8 +65,11 @@ fi
 if [ -d /usr/lib/ccache ]; then
   export PATH=/usr/lib/ccache:$PATH
   # ccache keeps files compiled against precompiled headers only when told
-  # that the headers' time stamps and __DATE__ may differ between builds.
+  # that the headers' time stamps and __DATE__ may differ between builds,
+  # and finds them again in a copy under another folder (a test's scratch
+  # folder) when the paths it compares are relative to the copy.
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_BASEDIR=$source CCACHE_NOHASHDIR=1
 fi
 log=$out/$base.build
 rm -f "$out"/kolvex_"$version"_* "$out"/kolvex-dbgsym_"$version"_*
