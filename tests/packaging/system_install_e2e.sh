@@ -1,30 +1,34 @@
 #!/usr/bin/env bash
-# The game as a school installs it for everyone: the Debian package written by
-# scripts/package.sh and checked by lintian, and the package's staged install
-# of the system layout (DESTDIR=... cmake --install --prefix /usr --strip) run
-# under Xvfb as an ordinary user with a home of its own: the administrator's
-# preset starts a user who has no settings, "Sound" and "Ende" write that
-# user's own Kolvex.ini, a shipped pattern opens and plays, the same pattern
-# changed in the designer is saved under its name in the user's own "Reihen",
-# and no file of the install changes.
+# The game as a school installs it for everyone: the Debian package built from
+# debian/ by dpkg-buildpackage (through scripts/package.sh, without its tests,
+# which the quick tier runs) and checked by lintian, and the package's files
+# unpacked and run under Xvfb as an ordinary user with a home of its own: the
+# administrator's preset starts a user who has no settings, "Sound" and "Ende"
+# write that user's own Kolvex.ini, a shipped pattern opens and plays, the same
+# pattern changed in the designer is saved under its name in the user's own
+# "Reihen", and no file of the install changes.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../e2e/lib.sh"
-BUILD_DIR=${BUILD_DIR:?BUILD_DIR must name the build folder}
 ROOT=$(cd "$here/../.." && pwd)
 # The installed program runs as this user; $WORK must let it in.
 chmod 755 "$WORK"
 
-# ---- the package and its staged install ----
-if bash "$ROOT/scripts/package.sh" --build-dir "$BUILD_DIR" --out "$WORK/package" --lintian >"$WORK/package.log" 2>&1; then
+# ---- the package and its files ----
+sources_status() { git -C "$ROOT" status --porcelain --ignored 2>/dev/null || true; }
+sources_before=$(sources_status)
+if bash "$ROOT/scripts/package.sh" --out "$WORK/package" --lintian --no-check >"$WORK/package.log" 2>&1; then
   package_ok=yes
 else
   package_ok=no
   cat "$WORK/package.log"
 fi
-check "package.sh writes the package and lintian finds no error" yes "$package_ok"
+check "package.sh builds the package and lintian finds no error or warning" yes "$package_ok"
 deb=$(ls "$WORK"/package/kolvex_*_amd64.deb 2>/dev/null | head -n 1 || true)
 [ -n "$deb" ] || { echo "FAIL - no package"; finish; exit 1; }
-USR="$WORK/package/deb/debian/kolvex/usr"
+check "the sources stay as they were, ignored files included" "$sources_before" "$(sources_status)"
+unpacked="$WORK/package/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+USR="$unpacked/usr"
 check "every file in the package is root's" "root/root" "$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in "libqt6widgets6" "libsdl2-mixer-2.0-0" "qt6-qpa-plugins" "timgm6mb-soundfont | sf3-soundfont-gm" \
@@ -41,9 +45,19 @@ check_true "the menu entry is valid" desktop-file-validate "$entry"
 check "its Exec names the installed program" "Exec=/usr/games/kolvex" "$(grep '^Exec=' "$entry" | sed -n 1p)"
 check "its second action starts it filled" "Name=Kolvex (Vollbild)|Exec=/usr/games/kolvex --vollbild" \
   "$(sed -n '/^\[Desktop Action Vollbild\]/,$p' "$entry" | grep -E '^(Name|Exec)=' | paste -sd'|')"
-check_true "the metainfo is valid" appstreamcli validate --no-net "$USR/share/metainfo/de.kolvex.Kolvex.metainfo.xml"
+metainfo="$USR/share/metainfo/de.kolvex.Kolvex.metainfo.xml"
+check_true "the metainfo is valid, pedantically" appstreamcli validate --pedantic --no-net "$metainfo"
 check_true "the 48 px icon" test -s "$USR/share/icons/hicolor/48x48/apps/kolvex.png"
 check_true "the German man page, compressed" sh -c "zcat '$USR/share/man/man6/kolvex.6.gz' | grep -q '^\.SH BESCHREIBUNG'"
+check_true "the licence is the GPL, version 3 or later" grep -qx 'License: GPL-3.0-or-later' "$USR/share/doc/kolvex/copyright"
+# A software centre shows the metainfo's releases, apt the changelog's: the
+# same versions with the same dates, newest first.
+changelog="$WORK/package/changelog"
+zcat "$USR/share/doc/kolvex/changelog.gz" >"$changelog"
+changelog_releases=$(paste -d' ' <(dpkg-parsechangelog -l "$changelog" --all -SVersion) \
+  <(dpkg-parsechangelog -l "$changelog" --all -STimestamp | while read -r stamp; do date -u -d "@$stamp" +%F; done))
+metainfo_releases=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | sed 's/.*version="\([^"]*\)" date="\([^"]*\)"/\1 \2/')
+check "the metainfo's releases are the changelog's" "$changelog_releases" "$metainfo_releases"
 install_print() { (cd "$USR" && find . -printf '%M %s %P\n' | sort && find . -type f -exec sha256sum {} + | sort) | sha256sum; }
 install_before=$(install_print)
 
