@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started game for benchmarks: its own program folder in a temporary
 // directory (the built "Bilder", a "Reihen" with a pattern of all hundred

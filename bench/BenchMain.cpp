@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks need a QApplication before the first window. They draw on Qt's
 // offscreen platform unless QT_QPA_PLATFORM names another (xcb on an X server),
 // and sound through SDL's dummy driver unless SDL_AUDIODRIVER names another.

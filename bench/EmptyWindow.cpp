@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up figure: a Qt 6 program that shows nothing but an
 // empty 800 x 600 window, frameless and centred like the game's, filled with
 // one colour so that a probe can see when its first frame is on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the first complete frame of a program on an X server. It starts the
 // program itself (the clock starts just before the fork) and sleeps on the X
 // server's map notifications until the program maps its first window; from

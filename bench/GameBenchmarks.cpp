@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a child's clicks cost on a started game with a silent sound device:
 // each timed step runs the handler and lets Qt paint the window, so the time
 // is from the release to the window's backing store holding the new picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts the paint events a widget receives, so that a benchmark can show that
 // every timed step really reached the window's backing store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game's sound calls cost the thread that makes them (the user
 // interface thread in the program), on SDL's audio driver named in
 // SDL_AUDIODRIVER (dummy unless set). These are the calls behind PlayMusic and

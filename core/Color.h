@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the game stores them: a 32-bit value with red in the lowest byte,
 // then green, then blue (the layout of the pattern file's colour field).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which crayon a colour asks for: the colour families a worksheet names, so
 // that a sheet copied in black and white still says what to colour with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The designer's rule for a release on a field: the field changes between
 // part of the pattern and not, and the drawing is no longer saved.

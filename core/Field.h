@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the hundred-field is addressed. A field has a column c and a row r, each
 // 0..9; its number is r * 10 + c + 1 (1..100, row by row). Grids hold one byte per

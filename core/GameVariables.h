@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's state: one set of variables shared by every handler and drawing
 // routine of the main window. All are zero until start-up gives them their

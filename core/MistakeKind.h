@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kind of slip a wrong click on the hundred-field was, as a teacher of
 // the hundred-field tells them apart: the digits swapped, the field beside

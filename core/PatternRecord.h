@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 132-byte image of a pattern file ("*.zrn"), little-endian, no header:
 //   bytes 0..27   reserved, never interpreted, carried through unchanged

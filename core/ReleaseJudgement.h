@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rule that judges a release on a field of the board during a round: the
 // announced number is right, any other field wrong, and wrong clicks in a row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole order of a round, worked out in advance: the numbers the game asks
 // one after the other when the child clicks every one at once. A worksheet

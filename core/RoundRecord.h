@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the teacher gets back from a round: one record per round that ended,
 // written as one line of the round log, a tab-separated text a spreadsheet

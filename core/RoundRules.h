@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rounds' state transitions: starting, stopping and zeroing a round,
 // announcing the next number or ending the round, and entering and leaving

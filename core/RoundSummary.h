@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher's summary of the round log for a period of days: how much was
 // played on each day, how each pattern went in "Leicht" and in "Schwer", and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a school's administrator holds for every user in "Schule.ini", beside
 // the preset "Kolvex.ini": plain "key=value" lines, written by hand in any

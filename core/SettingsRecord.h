@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of the settings file "Kolvex.ini", 254 bytes, no header:
 //   byte 0  SoundOn      (0 off, 1 on)

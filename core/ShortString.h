@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text with a fixed capacity: assigning a longer text keeps its first
 // `Capacity` characters, as the fixed-size records the game stores require.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rule that asks for the next number: after every correct click and at
 // every round start, either the number the child must click next, or the

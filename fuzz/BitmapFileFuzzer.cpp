@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the game's own bitmap decoder, which reads the picture files beside
 // the program (copied, replaced or damaged by anyone) on the thread that reads
 // them ahead: decodePlainBitmap and the check holdsAllPixelRows, which stands

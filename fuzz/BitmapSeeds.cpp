@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the bitmap decoder fuzzer from the game's own
 // pictures: every bitmap small enough for the fuzzer's inputs (the icons) as
 // it is, and pieces of the background, which itself is far larger: one as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the file fuzzers share: a folder of their own for the input file, and
 // the report of a broken property.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes what the game makes of any file a teacher may choose in the open
 // dialog: ReadPatternFile on the file's bytes, then TakePatternRecord, the
 // path every open command takes, on one game state for the whole run and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes what the game makes of any "Kolvex.ini" it finds beside itself: the
 // record read from the file at start-up, and "Ende" writing it back.
 //

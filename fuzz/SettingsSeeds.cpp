@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the settings file fuzzer: records as the game
 // writes them (through its own codec) and the odd files found on school
 // machines: cut short, grown longer, hand-edited flags and lengths, paths in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The application icon: kolvex.svg rendered by svg2png into the PNG sizes of
 # the hicolor icon theme, laid out as ${KOLVEX_ICON_DIR}/hicolor/NxN/apps/kolvex.png,
 # and built into the program as its window icon (":/kolvex/hicolor/NxN/apps/kolvex.png").

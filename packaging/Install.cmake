@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing: one build, two layouts, chosen by the prefix cmake --install is
 # given (packaging/InstallLayout.cmake lays them out; shell/GameFolders.h says
 # how the program tells them apart at run time):

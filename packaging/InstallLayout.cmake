@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time (cmake --install), after packaging/Install.cmake has
 # named what to copy. The prefix decides the layout: /usr and /usr/local give
 # the system layout, every other folder the portable one. Both honour DESTDIR

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts Kolvex into the application menu of the user who runs this script, for
 # the game in the folder this script lies in:
 #   sh install-menu-entry.sh           make (or renew) the menu entry

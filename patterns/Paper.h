@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measures of a printed page in millimetres of paper, turned into the
 // device's pixels, so that a page comes out the same size on every printer,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving a pattern between a "*.zrn" file, the record image and the game state.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pattern file that could not be read or written. The handlers that move
 // pattern files catch it and show their own German message naming the path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Drucken": one page with a dated heading and the hundred-field as framed
 // squares, painted fields in the pattern's colour. No field numbers.

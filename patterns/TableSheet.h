@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sheet of headed tables, for the teacher: the summary of the round log.
 // The same sheet is drawn on one page of paper (a printer, a PDF file, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Worksheets for the paper lesson: per pattern one page with the numbered
 // hundred-field to colour and the numbers to colour listed under it, and,

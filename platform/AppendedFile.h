@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file of lines that only grows, one whole entry at a time: the round log.
 // Each entry goes to the end of the file in one write, so that the lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture held in memory with its own canvas. Pictures are RGB32 so that raster
 // copies with AND and XOR work bit for bit. Sizes are in window pixels; a

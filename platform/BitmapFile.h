@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game knows of bitmap files itself. Its own pictures are
 // uncompressed 24-bit bitmaps. Qt's image reader

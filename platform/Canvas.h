@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface over an RGB32 image that keeps pen, brush and font as state
 // between calls: the game's drawing routines set only what they need and inherit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour at the platform's surfaces is the game's 32-bit value: red in the
 // lowest byte, then green, then blue. These turn it into Qt's colours and back.

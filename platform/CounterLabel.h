@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A counter shown beside the score captions: fixed size, opaque background in
 // its own colour, text centred at the top in Arial of 24 pixels; on a window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every dialog the game shows goes through this interface: Qt's dialogs in the
 // program, a scripted stand-in in tests. Texts use "\r" for line breaks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many pixels of the game's pictures stand for one pixel of its 800 x 600
 // window. The game draws in window coordinates; on a screen scaled up by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failure that escapes an event handler is shown the way a desktop program
 // shows it, and the program goes on: a plain message box with the failure's

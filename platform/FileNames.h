@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File names beside the program are matched without regard to letter case, so
 // "start.MID" finds "start.mid" on a case-sensitive file system too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file replaced whole: the new content goes into a new file beside the old
 // one, which is renamed over it once it is complete and on the disk, so that

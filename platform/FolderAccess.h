@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What this user may do in a folder now, found out by doing it: the
 // permission bits do not tell (an ACL, a share mounted for another user, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's surface: a borderless widget that shows an image which the
 // game draws on like on a window canvas. Every drawing call asks the widget to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys and taps on the window, and the keyboard frame they bring up. They act
 // through the hot spots' own release handlers, so a key or a tap does exactly
 // what a mouse release on the same place does. Everything here is in the

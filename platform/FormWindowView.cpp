@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window is shown: at its own size or filling a screen, and the
 // drawing scale that follows from that and from the screen. The game never
 // sees either: it draws and clicks in window coordinates, and toWindow and

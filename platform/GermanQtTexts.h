@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game speaks German whatever language the machine speaks, in Qt's own
 // dialogs too: their buttons and labels ("Abbrechen", "Suchen in:") from Qt's

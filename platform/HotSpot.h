@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An invisible, clickable rectangle on the window: it paints nothing, shows a hand
 // cursor and a tooltip, and reports a mouse release with the release point

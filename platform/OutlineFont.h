@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Large text as the font's plain outlines. Qt draws text over 64 device
 // pixels from outlines that FreeType hints on the face it shares among all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a document of several pages is drawn, whatever it goes to: a printer, a
 // PDF file, a test's picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Documents of several pages, on paper or into a PDF file: the worksheets.
 // The caller draws each page; this side knows the paper, the printer's page

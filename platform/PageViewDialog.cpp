@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page the teacher looks at before printing it: the paper as it will
 // come out of the printer, large enough to read, with the choice above it and
 // the buttons under it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's pictures come from: each read from its file when asked
 // for, or read ahead (platform/speed/PicturesReadAhead.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's dialogs, on Qt's own (non-native) dialogs so that they look the
 // same everywhere and speak German through the loaded Qt translation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's default printer through QPrinter, or a PDF file when a path is
 // given (for printing to a file and for tests that look at the page).

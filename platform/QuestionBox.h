@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A message box whose answer to being closed is the game's to give. Qt's box
 // answers a close request (title bar button, Alt+F4, the window manager) with

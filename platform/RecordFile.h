@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files that hold one fixed-size record: pattern files and "Kolvex.ini".
 // Reading takes the first record of a regular file; writing makes the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every file the game reads or updates in place is opened through here, and
 // only when it is a regular file. A pipe, a device or a socket given the name

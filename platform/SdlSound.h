@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sound device on SDL2_mixer: MIDI tunes through FluidSynth and a
 // General MIDI soundfont, WAV effects on one mixer channel of their own, so a

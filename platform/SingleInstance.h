@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running game per program folder, user and display. The settings file
 // and the pattern folder live beside the program, so two games started from

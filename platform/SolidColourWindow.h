@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window of one colour, such as a backdrop that covers the whole screen. On
 // X11 the display server fills it (platform/speed/X11WindowFill.h); where it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game needs of a sound device: a media player for tunes that holds
 // at most one open file, and a fire-and-forget call for short effects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio device with its mixer, as the sound module provides it
 // (platform/sdl). The module is loaded at run time, apart from the program:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls made as the form was designed.
 
 #include "screen/Controls.h"

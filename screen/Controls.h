@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's controls by the names the form gave them: the invisible hot
 // spots of the buttons, of the order lamps and of the board, and the counter

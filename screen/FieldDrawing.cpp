@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hundred-field: the board is whatever the background picture shows there;
 // painted squares and field numbers are drawn over it. A full redraw is composed
 // in the buffer and reaches the window in one copy, so the board never flickers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot spots: where the toolbar's invisible buttons and the board's lie,
 // what they say on hover, which key acts on them and whom a release reaches.
 

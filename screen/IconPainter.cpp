@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons are copied over the pristine background with pure black transparent, so
 // drawing an icon also erases whatever was on its rectangle before.
 

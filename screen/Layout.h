@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen's layout, stated once: the window, the places of the left panel,
 // the title lines and the message box, and every button with its icon, hot

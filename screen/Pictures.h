@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures the screen draws with: the buffer, the pristine background,
 // what lies under the message box, and the icons. Only the screen draws on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text of the game that a child or a teacher reads, in one place, as the
 // game shows it (spaces included: they leave room for the counters). The help

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen as a whole: its pictures, and the window's three ways of starting over.
 
 #include "screen/Screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen: the pictures the game draws with, the window it draws on, and the
 // window's invisible buttons and counters, whose visibility follows what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The left panel: the number to click in large print with the progress bar
 // under it, the order lamps, the score captions and their counter labels.
 

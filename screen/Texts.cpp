@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text on the screen: toolbar captions, prompts, the title line above the
 // hundred-field and the message box laid over the left panel. Texts go on the
 // screen buffer and on the window alike, so a repaint from the buffer shows

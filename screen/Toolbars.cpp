@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar strip at the bottom: icons with captions under invisible hot
 // spots. Drawing a toolbar also decides which hot spots can be clicked, so a
 // button that is not drawn cannot be pressed. Which buttons these are, and

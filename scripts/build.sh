@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then configures (first time) and builds into build/.
 # ccache (installed by setup.sh) keeps what was compiled once, for this build
 # folder, the sanitized one and any other checkout of the project.

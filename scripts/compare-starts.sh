@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares the first frame of two builds of the game, started in turn on one
 # X server, pair by pair: what a start-up mechanism gains is the difference
 # between the program with it and the program without it, and alternating

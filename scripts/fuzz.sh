@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the readers of the files that come from outside the game: pattern
 # files ("pattern_file"), the settings file ("settings_file") and the game's
 # own bitmap decoder for the pictures ("bitmap_file"), with libFuzzer in the

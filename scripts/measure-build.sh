@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the edit-test loop costs: a build from nothing, the rebuild after an
 # edit in core/ and after an edit of one test, and the quick tier of tests.
 #

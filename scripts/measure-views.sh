@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory (VmHWM) of the built program in its three views, on a
 # 1920 x 1080 X server (Xvfb): at its own size, on a desktop scaled to 200 %
 # (QT_SCALE_FACTOR=2) and filled ("--vollbild"). Each run starts a fresh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the built program as a child meets it, on a real X server (Xvfb),
 # and runs the benchmarks; docs/PERFORMANCE.md explains the figures.
 #

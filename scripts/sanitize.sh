@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and all its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of their own and runs every
 # test there. With clang the same folder also holds the fuzzers (scripts/fuzz.sh).

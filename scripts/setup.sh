@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages listed in packages.txt that are not installed yet.
 # Idempotent: with everything in place it asks apt nothing and returns at once.
 set -euo pipefail

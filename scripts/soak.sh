@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the random soak through the real main window (tests/reliability): a
 # seeded stream of clicks, timer ticks, repaints and dialog answers, with the
 # game's invariants checked after every event and the guarded files compared

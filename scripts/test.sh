@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the tests; CTest prints the summary.
 #
 #   scripts/test.sh          the quick tier, after every edit: the unit tests of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dark backdrop that covers the desktop behind the game's window. It takes
 // no input, and the game's window is kept above it (FormWindow::stayAbove):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board by keyboard: a frame that the arrows move from field to field, and
 // Enter or Space as a release on the framed field. The release goes to the
 // board hot spot's own handler, so the keys play, restart and draw exactly as

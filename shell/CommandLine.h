@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program is asked for on its command line: the game (with or
 // without "--vollbild"), the help, or, without a window, worksheets or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern designer on the board: entering it, toggling fields, "Neu" and "Farbe".
 
 #include "core/DesignStroke.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the designer: "Abbruch", "Fertig" and closing the window.
 
 #include "core/RoundRules.h"

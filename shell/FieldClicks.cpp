@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A release on the hundred-field: the child's only way to act on the board.
 // What it means depends on the state of the window; in play it is judged
 // against the announced number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view that fills the screen, for whiteboards and large displays: F11
 // switches between the game's window at its own size and the window covering

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game finds its pictures, tunes and patterns, and where it keeps
 // the settings and the patterns drawn in the designer. One program, two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the "&Hilfe" button of a message dialog explains. The texts are written
 // for the teacher who installed or runs the game, not for the child playing.

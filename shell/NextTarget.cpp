@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule of the game: after every correct click and at every round start,
 // either announce the number the child must click next, or find that the whole
 // pattern is painted and congratulate.

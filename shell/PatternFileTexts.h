@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player is told around pattern files: the title line and the
 // messages of the open and save commands.

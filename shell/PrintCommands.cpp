@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Drucken" after a round and in the designer.
 
 #include <QApplication>

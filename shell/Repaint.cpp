@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's show and paint handlers. The screen buffer holds everything the
 // window shows apart from the counter labels, so a repaint starts by copying it.
 

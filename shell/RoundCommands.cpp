@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play toolbar's commands that open, repeat and stop rounds, change the
 // colour and the order of the numbers, and the round clock.
 

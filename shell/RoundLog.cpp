@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round log: every round the child played gets one line when it ends,
 // for the teacher to read later.
 

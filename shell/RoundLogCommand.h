@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "kolvex --protokoll [--tage N] [--pdf DATEI.pdf]": the summary of the round
 // log as text on standard output, or as a one-page PDF, without a window; for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round log as the teacher's side reads it: the rounds it holds, and
 // emptying it.

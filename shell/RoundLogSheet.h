@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round log's summary as the teacher reads it: a sheet of German tables,
 // the same on the screen, on paper and on the command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Protokoll" in the designer: the teacher reads the summary of the rounds
 // played on this machine for a period, prints it, or empties the log.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's drawing scale changed: the view was filled or given back its own
 // size (F11), or the window went to a screen of another scale. The pictures are
 // made anew at the new scale and the screen is drawn again as on a show, from

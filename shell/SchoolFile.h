@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The administrator's "Schule.ini" on disk (core/SchoolSettings.h says what
 // it may hold). Whatever lies under that name, it is read as far as it makes

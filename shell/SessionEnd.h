@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A desktop that ends its session (logging out, shutting down) asks every
 // program first, and closes their windows only once all of them agreed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file "Kolvex.ini": read as the last step of start-up, written
 // by "Ende", which also ends the program. In the portable folder it lies
 // beside the program, in the system layout in the user's own

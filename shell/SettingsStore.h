@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Kolvex.ini" on disk: reading its one record and replacing it with a new
 // one. Kept apart from the game so that what the game makes of any file found

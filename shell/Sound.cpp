@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tunes and effects. Sound is a pleasure, never an obstacle: nothing here ever
 // shows an error to a child.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window of the game. Its event handlers are the game's commands:
 // each asks the rules what happened, then has the screen draw it and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "kolvex --arbeitsblatt MUSTER.zrn [...] [--schwer [--runde N]] [--loesung]
 // --pdf DATEI.pdf": a term's worksheets at once, written as one PDF without a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Arbeitsblatt" in the designer: the pattern open or drawn as a worksheet,
 // with its answer key if the teacher wants it, through the print dialog.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the dark backdrop, then the game's window centred above it.
 
 #include <QApplication>

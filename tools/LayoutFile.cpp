@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the screen's layout into the file named by its one argument, for the
 // scripts that click the real program (the end-to-end tests and the measuring
 // script), one place a line:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // svg2png: renders the application icon at one size into a PNG with alpha.
 //
 //   svg2png --size N IN.svg OUT.png

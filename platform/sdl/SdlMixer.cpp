@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: SDL2_mixer with MIDI through FluidSynth and a General
 // MIDI soundfont, WAV effects on one mixer channel of their own. Built as a
 // library of its own that the program loads at run time (see SoundMixer.h).

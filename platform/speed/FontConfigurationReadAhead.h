@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fontconfig reads its configuration (some fifty XML files and the font
 // caches) the first time a font is asked for, which is the first caption of

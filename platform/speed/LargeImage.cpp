@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/speed/LargeImage.h"
 
 #include <sys/mman.h>

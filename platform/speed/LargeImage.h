@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window-sized pictures in memory that the kernel can back with one huge page
 // instead of some five hundred small ones. Every small page costs a page fault

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program reads the pictures of its picture folder ahead, on a thread of
 // its own while Qt connects to the display, so that its first frame does not

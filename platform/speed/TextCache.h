@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What text drawing can remember between calls: the game writes the same few
 // captions again and again (the score panel on every correct click, the

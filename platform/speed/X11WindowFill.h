@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window filled with one colour by the X server itself, through the
 // window's background pixel: the server paints every part of the window that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped pattern library: every source in assets/patterns/src must have
 // become a 132-byte ".zrn" in the game's "Reihen" folder that reads back, through
 // the game's own codec, as exactly the picture drawn in the source.

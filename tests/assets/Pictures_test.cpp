@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the build renders into the game folder's "Bilder": sizes and file
 // format the screens are laid out for, the black transparency key of the icons,
 // and the parts of the background the game's drawing relies on.

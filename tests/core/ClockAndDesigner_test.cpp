@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's tick and the designer's stroke, on the game state alone: no Qt
 // application, no window.
 

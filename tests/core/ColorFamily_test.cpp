@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which crayon a worksheet names for a pattern's colour.
 
 #include "core/ColorFamily.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kind of a wrong click, from the number clicked and the number wanted.
 
 #include "core/MistakeKind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging a release on the board, on the game state alone: no Qt application,
 // no window, no sound.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of a whole round worked out in advance, as a worksheet lists it.
 
 #include "core/RoundOrder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round log's record: what a round leaves for the teacher, its line in
 // the log and the line read back.
 

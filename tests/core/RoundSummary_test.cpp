@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's summary of the round log: the rounds of a period, by day and
 // by pattern, and the wrong clicks by kind and by pair.
 

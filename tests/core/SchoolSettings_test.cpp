@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a school's "Schule.ini" holds, from text an administrator wrote by hand
 // (or a file damaged on its way to the machine).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game state and its rules on their own: linked against the core library
 # only, so they run without a Qt application, a window or a sound device.
 file(GLOB KOLVEX_CORE_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)

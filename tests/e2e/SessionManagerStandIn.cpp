@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop's session manager for the end-to-end tests, reduced to what a
 // logout does to a program: it accepts one program (the game started with the
 // SESSION_MANAGER this prints), and on the line "logout" read from its input

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The view that fills a full-HD whiteboard: F11 makes the game's window cover
 # the screen, its picture as high as the screen, centred between bands of the
 # backdrop's colour, drawn at twice the resolution; a click on a field at

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A round played by keyboard alone: the pattern opened with Strg and the
 # letter of "Öffnen", then every field of an ascending round reached with the
 # arrow keys and painted with Enter, the frame showing where each key acts.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps for the desktop end-to-end tests: a real X server (Xvfb), the
 # built program in a fresh copy of its folder, real clicks with xdotool and
 # screenshots read pixel by pixel with ImageMagick.

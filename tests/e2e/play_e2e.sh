@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A round and a drawing as a child and a teacher make them: a pattern opened
 # through the real file dialog and played to the end with real clicks, the
 # message box after three wrong clicks, the printer button at the end; a new

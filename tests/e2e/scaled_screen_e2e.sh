@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A laptop scaled to 200 %: 1920 x 1080 pixels are a screen of 960 x 540, too
 # small for the game's own 800 x 600. The game starts filled, its toolbar on
 # the screen: "Öffnen" opens a pattern and "Ende" ends the game, and the

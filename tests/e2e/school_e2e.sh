@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A school's administrator holds the settings: a portable folder with the
 # preset "Kolvex.ini" (sound off) and "Schule.ini" with Einstellungen=fest
 # beside the program. A child switches the sound on and ends with "Ende"; the

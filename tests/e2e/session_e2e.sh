@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Logging out or shutting down while a teacher draws: the desktop's session
 # manager asks the program before it ends the session, and closes no window
 # first. The drawing is offered for saving; "Abbrechen" takes the logout back.

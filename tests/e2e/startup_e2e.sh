@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a person starts it: the folder question on a first start, the
 # dark backdrop and the centred window with the background picture.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

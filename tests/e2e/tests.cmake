@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop end-to-end tests: the built program under Xvfb with real clicks.
 
 # A desktop's session manager, reduced to what a logout does to a program.

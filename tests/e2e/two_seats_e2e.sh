@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One class account on two seats of a terminal server: the same home, the same
 # program folder, two X servers. Each seat gets a game of its own; a second
 # start on a seat brings that seat's game to the front and ends with 0,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Uncovering the window never changes what it shows: after the fourth wrong
 # click the red number and the counting help stay on the board while a
 # button's tooltip comes and goes, and while another window is laid over the

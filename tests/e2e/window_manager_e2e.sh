@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program under a window manager, as on every desktop: a click beside the
 # game keeps the game on top of its backdrop, a second start brings a
 # minimised game back, and the window manager's close command on either

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Worksheets from the command line as a teacher writes a term's worth: the
 # built program with shipped patterns, no window and no display needed, the
 # settings untouched, the game beside it left alone; a pattern that cannot be

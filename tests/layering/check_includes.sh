@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers' direction, checked on every #include of the game's sources:
 #   core      the state and the rules: core/ and the standard library, and of
 #             Qt only its core module (QString), never a window or a picture;

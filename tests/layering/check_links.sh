@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers' direction, checked on what the libraries call: a symbol a layer's
 # library needs (undefined in it) must not be one that only a layer it may not
 # use defines. Weak symbols (inline functions and templates, which every

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers' direction, checked on the sources' #include lines and on the calls between the libraries.
 get_target_property(KOLVEX_QT_CORE_INCLUDES Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
 list(FILTER KOLVEX_QT_CORE_INCLUDES INCLUDE REGEX "/QtCore$")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a school gets it: installed into a folder whose name has a blank,
 # checked file by file against the build's game folder, its desktop file and
 # metainfo validated, the menu entry made and taken away in a scratch home, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a school installs it for everyone: the Debian package built from
 # debian/ by dpkg-buildpackage (through scripts/package.sh, without its tests,
 # which the quick tier runs) and checked by lintian, and the package's files

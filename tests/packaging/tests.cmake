@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed folder under Xvfb: layout, desktop file and metainfo
 # validation, the menu-entry script, the window icon, and a second start that
 # only brings the running game forward.

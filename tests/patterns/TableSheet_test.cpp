@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sheet of tables on one page and as text: the words left, the numbers
 // right, and a sheet longer than the page made smaller rather than cut off.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheets and their answer keys as a teacher gets them: written by the
 // command's own code into a real PDF, then read back as poppler reads it
 // (pdftotext for the words, pdftoppm for the pixels).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file of lines that only grows: each entry arrives whole at its end, the
 // lines before it stay as they were, and nothing but a regular file is
 // written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain decoder must give exactly Qt's picture for the bitmaps it takes,
 // and leave every other file to Qt's reader; the check before Qt's reader must
 // find every file that holds fewer rows than the reader reads.

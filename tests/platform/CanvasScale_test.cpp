@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing at a drawing scale: the same calls in window pixels, carried out on
 // pictures with two or three image pixels for each. Raster copies must stay
 // exact (the icons' black key depends on it), outlines must cover whole

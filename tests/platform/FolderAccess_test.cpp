@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user may do in a folder, found out by doing it, so that a folder
 // read-only for a child is one for the test as well, even as root (see
 // tests/support/OrdinaryUserFileAccess.h); and the file dialogs' places that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys and taps on the window, as the window system delivers them: which hot
 // spot they release, where, and when they do nothing; the keyboard frame over
 // the picture; no tooltip from a tap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window shown larger than its own size: where it stands on a screen,
 // where its hot spots and labels go, how a release on the widget comes back to
 // window coordinates, and the drawing scale that follows the view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the window's handlers run: what the first frame on screen shows depends on it.
 
 #include "platform/FormWindow.h"

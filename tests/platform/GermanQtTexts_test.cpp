@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs speak German while the game's language setup lives,
 // whatever language the machine speaks, and the setup leaves no trace once
 // gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in memory of their own must behave as any QImage: filled as asked,
 // copied on write, converted when copied, and their memory given back with
 // the last copy.

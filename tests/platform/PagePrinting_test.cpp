@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents of several pages on a printer as its print dialog left it: the
 // pages of the chosen range, and every copy asked for, in a real PDF.
 

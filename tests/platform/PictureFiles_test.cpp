@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures read ahead are the pictures on disk, handed out once; what was
 // not read ahead fails as it would on disk.
 

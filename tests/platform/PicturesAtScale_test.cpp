@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures for a drawing scale: the ones rendered for it where they are,
 // otherwise the plain ones with every pixel repeated, never smoothed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real question with answer buttons and a tick box, and Qt's real print
 // dialog, as a teacher meets them: an answer and the tick box as given, and a
 // question or print dialog closed through the window system, with Escape or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog as a teacher sees it: the pattern files named as such and
 // every column of the file list readable in full.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message box as the player meets it: a question closed through the
 // window system or with Escape is not taken for OK, Yes or No, the buttons
 // answer as labelled, and "&Hilfe" shows help and brings the question back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real page view, as a teacher uses it: the page is drawn for the period
 // shown, drawn anew when another is chosen, and a button answers with the
 // period then chosen; closed in any way it answers nothing.

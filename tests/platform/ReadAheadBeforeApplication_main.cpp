@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program starts reading its pictures and the font configuration before
 // the application object exists. Qt takes the first thread that makes one of
 // its objects for the main thread; if the reading threads did, the game's

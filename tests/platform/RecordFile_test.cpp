@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record file that other users share stays theirs when it is saved: its
 // owner, group, mode and ACL are what they were, whoever saved it, and a
 // link to it stays a link. Played for real by users of one class, which only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Only a regular file passes the guard, whether it is asked about by name (for
 // a library that opens the file itself) or opened through it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Listening as a machine can: the audio that SDL's disk driver wrote, measured
 // in windows of time, and test tones written as WAV files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-sound tests need a QApplication: an effect that cannot be played
 // sounds QApplication::beep().
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SdlSound heard through SDL's disk audio driver: the tests play tunes and
 // effects, mark where in the written audio each call happened (the file's size
 // then), and measure the audio afterwards. A call is heard within a mixing

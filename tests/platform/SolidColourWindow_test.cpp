@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of one colour: the backdrop behind the game.
 
 #include "platform/SolidColourWindow.h"

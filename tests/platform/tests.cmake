@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Real sound: SdlSound plays through SDL's disk audio driver and the tests
 # measure the audio it wrote. The driver is chosen through the environment
 # before SDL starts, so these run in a binary of their own.

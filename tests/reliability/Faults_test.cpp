@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the machines the game runs on, injected one at a time: a disk
 // that fills up, a program or pattern folder that disappears while the game
 // runs, damaged pictures, no audio device. Each time the game must go on (or

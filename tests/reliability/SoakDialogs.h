@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The soak's teacher at the dialogs: every dialog is answered at random when
 // it appears (files good and bad, cancel, colours, yes and no), and every

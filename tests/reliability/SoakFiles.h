@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files a soak's teacher chooses from, in the soak game's program folder:
 // the shipped patterns, files that are too short, empty, random or really a

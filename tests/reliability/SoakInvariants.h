@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold between any two events, whatever a child clicks and a
 // teacher answers: the game is in one of its four states, a running round

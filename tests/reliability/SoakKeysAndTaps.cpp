@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak's keyboard and touch screen: a child at the keys (the board's frame,
 // Strg with a letter, and hammering anything with any modifiers, held or not)
 // and taps with one finger or a palm, sliding off or not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A school printer as the soak meets it: pages go into an image the size of
 // the window (one device pixel per window pixel), and now and then there is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A long random session with the real main window: a child clicking
 // everywhere and a teacher at the designer and the dialogs, driven by one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random soak as a test. KOLVEX_SOAK_EVENTS and KOLVEX_SOAK_SEED choose
 // its length and its seed (scripts/soak.sh runs long ones); the test command
 // runs a short one with a fixed seed.

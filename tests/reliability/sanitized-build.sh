@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/sanitize.sh, scripts/fuzz.sh and scripts/soak.sh: how the
 # sanitized build folder is made and how its programs are run.
 #

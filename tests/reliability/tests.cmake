@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reliability: a random soak through the real main window, and the checks
 # that build the game a second time with sanitizers and fuzz its file readers.
 # The fault tests (*_test.cpp here) are kolvex_reliability_tests (tests/CMakeLists.txt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on a screen where its own size does not fit: a desktop scaled to
 // 200 % makes 1920 x 1080 pixels a screen of 960 x 540 (and the headless
 // screen of 800 x 600 one of 400 x 300). The game then shows filled, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on a screen scaled to 200 %: run with QT_SCALE_FACTOR=2, headless
 // and on an X server. Its texts must be drawn at the screen's resolution: the
 // start prompt's pixels are exactly what Qt draws for the same text at twice

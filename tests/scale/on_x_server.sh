@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program $1 (with its further arguments) on an X server of its own.
 set -euo pipefail
 work=$(mktemp -d /tmp/kolvex-x.XXXXXX)

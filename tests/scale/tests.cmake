@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a screen scaled to 200 %: Qt's scale factor is read when the
 # application starts, so these run in a program of their own, once headless
 # and once on an X server, and headless once more on two screens.

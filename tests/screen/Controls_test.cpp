@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls as the form made them: each name its own control on the
 // window, placed and shown as the form was designed until the screen first
 // draws a toolbar.

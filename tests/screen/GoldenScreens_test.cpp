@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Five whole screens as a child sees them, compared pixel for pixel with
 // pictures kept beside this test: they guard every change of the code's
 // shape against a change of what the game shows. A commit that changes what

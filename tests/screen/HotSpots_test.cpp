@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seventeen toolbar buttons as a child meets them: where each lies, what it
 // says on hover, which key acts on it, and in which screens it can be clicked
 // at all.

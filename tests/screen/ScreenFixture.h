@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started game whose window shows exactly what the screen buffer holds, as
 // after the first repaint, plus pixel probes over rectangles of both surfaces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable folder on a class share, set up as the README says: the folder
 // and "Reihen" belong to root and the class's group with 775, "Kolvex.ini"
 // and the patterns with 664. Two children of the class take turns at one

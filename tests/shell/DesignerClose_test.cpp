@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window system's close command (close button, Alt+F4, task bar, logging
 // out) while a teacher draws: the drawing is offered for saving, and the
 // program ends only when it is saved or the teacher declined.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Neu" and "Öffnen" in the designer replace the drawing on the board: an
 // unsaved drawing is offered for saving first, and stays when the teacher
 // takes the command back or the save does not happen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filled view's choice, kept in a file of its own, and what a change of the
 // drawing scale at run time does to the screen: drawn again from the game's
 // state, nothing of a round or a drawing lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on its window: the first frame the window reaches the screen with,
 // a restored window, and pictures read ahead against pictures read when asked.
 

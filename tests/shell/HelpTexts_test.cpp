@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help behind "&Hilfe", situation by situation: the game's dialog hands
 // over the text of its own situation, the real Qt dialog shows it when
 // "&Hilfe" is pressed, and the game's dialogs without a topic have no help.

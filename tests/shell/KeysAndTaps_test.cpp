@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game played by keyboard and by touch, through real key and touch events
 // on the window: the frame on the board, Enter and Space as a release there,
 // Strg and a letter for every button, taps, and all of them dropped while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started game with helpers to open a pattern drawn as ten text lines, to
 // release the mouse on a field by its number, and to probe the two surfaces.

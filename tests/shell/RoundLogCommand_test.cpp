@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "kolvex --protokoll": the summary of a log of known rounds, as text and as
 // a PDF, and what a teacher may type wrong.
 

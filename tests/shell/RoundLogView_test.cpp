@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Protokoll" in the designer: after a child's round the teacher reads the
 // summary, prints it and empties the log. The round is played through the
 // game's own handlers; the pages are read back from PDF files.

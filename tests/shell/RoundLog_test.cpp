@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round log the teacher reads: every round the child played gets one line
 // when it ends, however it ends, and only one. The rounds are played through
 // the game's own handlers, and the file is read as a teacher's spreadsheet

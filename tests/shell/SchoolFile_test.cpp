@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a school's administrator holds in "Schule.ini", beside the preset
 // "Kolvex.ini": where the file is found, how a damaged one is read, and what
 // each key does to a child's game, in the system layout (the file in

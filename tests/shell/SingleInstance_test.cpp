@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per program folder and display: the key that names a folder on a
 // display, the claim inside one process, and the built program started twice
 // from one folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game installed for a whole school: the layout found from what lies
 // around the program, each user's own settings and patterns in the user's
 // XDG folders, an administrator's preset, the shipped patterns one click

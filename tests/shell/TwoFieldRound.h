@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round of the round log's tests: a pattern of two fields, 12 then 21 in
 // ascending order, and a release on a field by its number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Only "Ende" writes the settings: every other way the program ends leaves
 // "Kolvex.ini" exactly as it was, whatever the player changed meanwhile. Each
 // way is taken as the program takes it (shell/main.cpp), and then the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Arbeitsblatt" in the designer as a teacher uses it: a pattern opened or
 // drawn, the question "Leicht" or "Schwer" and the answer key, then the print
 // dialog with its copies, pages and printing into a PDF file.

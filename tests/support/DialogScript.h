@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays a test's part on Qt's real message boxes: while the code under test
 // waits in a modal dialog, the script acts on each dialog as it comes up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who a file belongs to and its permission bits, as the tests of shared
 // class files compare them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files that are no regular files, made where the game expects one of its
 // files, and a guard that keeps a reader stuck on a pipe from hanging the

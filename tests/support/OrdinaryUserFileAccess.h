@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File permissions that stop root too. Tests run as root as well, whom no
 // permission stops: while an OrdinaryUserFileAccess lives, the calling thread

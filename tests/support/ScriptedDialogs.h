@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs for tests: each kind answers from its own queue (cancel when empty,
 // as a dialog closed through the window system answers) and every dialog shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files in tests: reading and writing them whole, bitmap files made to measure, and a full disk.
 

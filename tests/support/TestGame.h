@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh game for one test: its own program folder in a temporary directory
 // (with the built pictures and sounds in "Bilder" and, unless told otherwise, an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widgets need an application object before the first test builds a window.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Encodes a tune as a standard MIDI file of format 1: a first track with the
 // tempo and time signature, then one track per tune track. Every track ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tune as the MIDI compiler sees it: tracks of notes on a tick grid.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tune2midi: compiles a tune written as notes (see TuneSource.h) into a
 // standard MIDI file.   Usage: tune2midi <tune.txt> <output.mid>
 

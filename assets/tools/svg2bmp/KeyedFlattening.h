@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns a picture rendered with an alpha channel into an opaque picture for a
 // game that treats pure black RGB(0,0,0) as "transparent".

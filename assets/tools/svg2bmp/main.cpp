@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // svg2bmp: renders one SVG picture into a 24-bit BMP for the game.
 //
 //   svg2bmp --size WxH [--scale N] [--backdrop BACKGROUND.bmp --at X,Y] IN.svg OUT.bmp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A short sound effect as the synthesiser sees it: tones of a few partials,
 // each with a soft attack and an exponential decay, mixed into one voice.

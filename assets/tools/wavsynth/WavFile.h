@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Encodes samples as a WAV file: RIFF, PCM, 16 bits, one channel.
 

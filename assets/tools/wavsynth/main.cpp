@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wavsynth: synthesises a short effect described as text (see EffectSource.h)
 // into a 16-bit PCM WAV file.   Usage: wavsynth <effect.txt> <output.wav>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the editable text form of a pattern into the 132-byte pattern record.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zrnc: turns one pattern source (see PatternSource.h) into a 132-byte ".zrn" file,
 // and lists the fields of a ".zrn" file for the scripts that play the real game.
 // Usage: zrnc <source.txt> <output.zrn>
