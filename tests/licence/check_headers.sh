@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every source, script, build file and asset source of the project names its
-# licence in its first lines:
+# licence in its first lines (the AppStream metadata its own, CC0-1.0):
 #
 #   bash check_headers.sh SOURCE_DIR
 #
@@ -28,7 +28,10 @@ while IFS= read -r file; do
     *) continue ;;
   esac
   [ -f "$file" ] || continue
-  if ! head -n 5 "$file" | grep -qF "$tag"; then
+  # The software centres' metadata is free for anyone to take, as they ask.
+  wanted=$tag
+  [[ $file == *.metainfo.xml ]] && wanted='SPDX-License-Identifier: CC0-1.0'
+  if ! head -n 5 "$file" | grep -qF "$wanted"; then
     echo "no licence line in the first lines of $file"
     missing=$((missing + 1))
   fi
