@@ -21,6 +21,7 @@
 
 #include "platform/QtDialogs.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/ModalDialog.h"
 
 namespace platform {
 namespace {
@@ -115,24 +116,14 @@ struct PrintDialogSeen {
 };
 
 void closePrintDialogWhenItComes(PrintDialogSeen& seen) {
-  auto* poll = new QTimer(qApp);
-  auto* started = new QElapsedTimer;
-  started->start();
-  QObject::connect(poll, &QTimer::timeout, [=, &seen] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if ((!dialog || !dialog->isVisible()) && started->elapsed() < 10000) return;
-    poll->stop();
-    poll->deleteLater();
-    delete started;
-    if (!dialog) return;
+  testing_support::actOnModalDialogWhenItComes<QPrintDialog>([&seen](QPrintDialog& dialog) {
     seen.came = true;
-    seen.minPage = dialog->minPage();
-    seen.maxPage = dialog->maxPage();
-    seen.printToFile = dialog->testOption(QAbstractPrintDialog::PrintToFile);
-    seen.pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
-    dialog->windowHandle()->close();
+    seen.minPage = dialog.minPage();
+    seen.maxPage = dialog.maxPage();
+    seen.printToFile = dialog.testOption(QAbstractPrintDialog::PrintToFile);
+    seen.pageRange = dialog.testOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.windowHandle()->close();
   });
-  poll->start(20);
 }
 
 TEST(QtPrintDialog, OffersThePagesAndAFileAndClosedPrintsNothing) {

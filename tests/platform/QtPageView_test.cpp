@@ -8,9 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <functional>
@@ -20,28 +18,10 @@
 #include <string>
 
 #include "platform/QtDialogs.h"
+#include "tests/support/ModalDialog.h"
 
 namespace platform {
 namespace {
-
-// Plays `act` on the page view once it shows; gives up after ten seconds
-// and closes whatever is modal, so that a test fails instead of hanging.
-void actOnTheViewWhenItComes(std::function<void(QDialog&)> act, bool& came) {
-  auto* poll = new QTimer(qApp);
-  auto* started = new QElapsedTimer;
-  started->start();
-  QObject::connect(poll, &QTimer::timeout, [=, &came] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if ((!dialog || !dialog->isVisible()) && started->elapsed() < 10000) return;
-    poll->stop();
-    poll->deleteLater();
-    delete started;
-    if (!dialog) return;
-    came = true;
-    act(*dialog);
-  });
-  poll->start(20);
-}
 
 QPushButton* buttonCalled(QDialog& dialog, const QString& text) {
   for (QPushButton* button : dialog.findChildren<QPushButton*>())
@@ -86,14 +66,14 @@ TEST_P(QtPageView, AnswersWithTheButtonAndThePeriodThenChosen) {
                       }};
   const Drawn drawn = [&drawnFor](int choice) { return drawnFor.contains(choice); };
   bool came = false;
-  actOnTheViewWhenItComes(
+  testing_support::actOnModalDialogWhenItComes<QDialog>(
       [&](QDialog& dialog) {
+        came = true;
         EXPECT_EQ(dialog.windowTitle(), "Protokoll");
         EXPECT_EQ(dialog.findChild<QComboBox*>()->currentIndex(), 1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return drawn(1); }, 5000)) << "the page of the period shown first";
         GetParam().act(dialog, drawn);
-      },
-      came);
+      });
 
   const std::optional<PageViewAnswer> answer = dialogs.viewPage(view);
 
