@@ -8,9 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPrintDialog>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <functional>
