@@ -8,17 +8,30 @@
 // map and reading through shared memory keep the probe from taking the
 // processor the program needs (on a two-core machine a probe that copies the
 // screen over the X connection without pause slows the program down by a third).
+// Where the X server reports damage, the region is read only after something
+// was drawn on the screen (and every 50 ms regardless): reading a 3840 x 2160
+// region every two milliseconds would weigh on the figure it measures.
 //
-//   kolvex_frame_probe --region X,Y,W,H --capture FILE.ppm --settle MS -- PROGRAM ARGS...
-//   kolvex_frame_probe --region X,Y,W,H --reference FILE.ppm [--timeout MS] -- PROGRAM ARGS...
+//   kolvex_frame_probe --region X,Y,W,H --capture FILE.ppm --settle MS [STEPS] -- PROGRAM ARGS...
+//   kolvex_frame_probe --region X,Y,W,H --reference FILE.ppm [--timeout MS] [STEPS] [--hold MS] -- PROGRAM ARGS...
 //
-// Prints "first_frame_ms=... first_map_ms=... mismatched_px=... pid=... start_monotonic_ms=..."
-// (the start on the monotonic clock, to line up with a program's own trace).
-// The program is ended with SIGTERM afterwards.
+// STEPS are keys pressed after the first frame, each with the picture the
+// region shows once the program has answered it: "--step F11=FILE.ppm", as
+// often as needed, in order, and "--cycles N" repeats the whole list N times.
+// Capturing takes each step's picture `--settle` ms after its key; timing
+// measures each from the key press to the first complete frame of its picture.
+//
+// Prints "first_frame_ms=... first_map_ms=... mismatched_px=... pid=... start_monotonic_ms=...
+// hwm_kib=... rss_kib=..." (the start on the monotonic clock, to line up with a
+// program's own trace; the memory `--hold` ms after the first frame), and with
+// steps "steps_ms=A,B,... end_hwm_kib=... end_rss_kib=..." (`--hold` ms after the
+// last step). The program is ended with SIGTERM afterwards.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ipc.h>
@@ -44,6 +57,10 @@ struct Options {
   std::string capturePath;
   int settleMs = 3000;
   int timeoutMs = 20000;
+  int holdMs = 0;
+  int cycles = 1;
+  // Keys pressed after the first frame, each with the picture it leads to.
+  std::vector<std::pair<std::string, std::string>> steps;
   std::vector<char*> command;  // null-terminated for execvp
 };
 
@@ -76,6 +93,15 @@ std::optional<Options> parse(int argc, char** argv) {
       options.settleMs = std::atoi(next().c_str());
     } else if (arg == "--timeout") {
       options.timeoutMs = std::atoi(next().c_str());
+    } else if (arg == "--hold") {
+      options.holdMs = std::atoi(next().c_str());
+    } else if (arg == "--cycles") {
+      options.cycles = std::atoi(next().c_str());
+    } else if (arg == "--step") {
+      const std::string step = next();
+      const std::size_t equals = step.find('=');
+      if (equals == std::string::npos || equals == 0 || equals + 1 == step.size()) return std::nullopt;
+      options.steps.emplace_back(step.substr(0, equals), step.substr(equals + 1));
     } else if (arg == "--") {
       for (int k = i + 1; k < argc; ++k) options.command.push_back(argv[k]);
       break;
@@ -85,6 +111,7 @@ std::optional<Options> parse(int argc, char** argv) {
   }
   if (options.width <= 0 || options.height <= 0 || options.command.empty()) return std::nullopt;
   if (options.referencePath.empty() == options.capturePath.empty()) return std::nullopt;
+  if (options.cycles < 1 || options.holdMs < 0) return std::nullopt;
   options.command.push_back(nullptr);
   return options;
 }
@@ -209,6 +236,86 @@ bool waitForMap(Display* display, int ms) {
   return false;
 }
 
+// "VmHWM VmRSS" of process `pid` in KiB, "0 0" when it cannot be read.
+std::pair<long, long> memoryOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  long hwm = 0, rss = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) hwm = std::atol(line.c_str() + 6);
+    if (line.rfind("VmRSS:", 0) == 0) rss = std::atol(line.c_str() + 6);
+  }
+  return {hwm, rss};
+}
+
+// Tells when anything on the screen was drawn, where the X server reports
+// damage; without that, every wait is the plain 2 ms of old.
+class ScreenDamage {
+ public:
+  explicit ScreenDamage(Display* display) : display_(display) {
+    int error = 0;
+    if (!XDamageQueryExtension(display, &eventBase_, &error)) return;
+    damage_ = XDamageCreate(display, DefaultRootWindow(display), XDamageReportNonEmpty);
+  }
+  // Waits until something was drawn, or at most `fallbackMs` (2 ms without
+  // damage reports); true when a window was mapped meanwhile.
+  bool wait(int fallbackMs) {
+    if (!damage_) {
+      usleep(2000);
+      return drainEvents();
+    }
+    bool mapped = drainEvents();
+    if (!damaged_) {
+      pollfd descriptor{ConnectionNumber(display_), POLLIN, 0};
+      poll(&descriptor, 1, fallbackMs);
+      mapped = drainEvents() || mapped;
+    }
+    if (damaged_) {
+      damaged_ = false;
+      // Armed again: the next drawing reports anew.
+      XDamageSubtract(display_, damage_, None, None);
+      XFlush(display_);
+    }
+    return mapped;
+  }
+  // Forgets what was drawn so far (before a key press).
+  void forget() {
+    drainEvents();
+    if (damage_) XDamageSubtract(display_, damage_, None, None);
+    damaged_ = false;
+    XSync(display_, False);
+  }
+
+ private:
+  bool drainEvents() {
+    bool mapped = false;
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == MapNotify) mapped = true;
+      if (damage_ && event.type == eventBase_ + XDamageNotify) damaged_ = true;
+    }
+    return mapped;
+  }
+
+  Display* display_;
+  int eventBase_ = 0;
+  Damage damage_ = 0;
+  bool damaged_ = false;
+};
+
+// Presses and releases the key named `keysym` ("F11") through the X server's
+// test extension, as a keyboard would; false when the name is unknown.
+bool pressKey(Display* display, const std::string& keysym) {
+  const KeySym symbol = XStringToKeysym(keysym.c_str());
+  if (symbol == NoSymbol) return false;
+  const KeyCode code = XKeysymToKeycode(display, symbol);
+  if (code == 0) return false;
+  XTestFakeKeyEvent(display, code, True, 0);
+  XTestFakeKeyEvent(display, code, False, 0);
+  XFlush(display);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,7 +323,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: %s --region X,Y,W,H (--reference FILE.ppm | --capture FILE.ppm [--settle MS]) "
-                 "[--timeout MS] -- PROGRAM ARGS...\n",
+                 "[--timeout MS] [--step KEY=FILE.ppm]... [--cycles N] [--hold MS] -- PROGRAM ARGS...\n",
                  argv[0]);
     return 2;
   }
@@ -225,13 +332,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no X display\n");
     return 2;
   }
-  std::optional<Picture> reference;
+  int testEvent = 0, testError = 0, testMajor = 0, testMinor = 0;
+  if (!options->steps.empty() && !XTestQueryExtension(display, &testEvent, &testError, &testMajor, &testMinor)) {
+    std::fprintf(stderr, "the X server offers no test extension for pressing keys\n");
+    return 2;
+  }
+  // The first frame's picture, then each step's.
+  std::vector<Picture> references;
   if (!options->referencePath.empty()) {
-    reference = loadPpm(options->referencePath);
-    if (!reference || reference->width != options->width || reference->height != options->height) {
-      std::fprintf(stderr, "cannot read a %dx%d picture from %s\n", options->width, options->height,
-                   options->referencePath.c_str());
-      return 2;
+    std::vector<std::string> paths{options->referencePath};
+    for (const auto& step : options->steps) paths.push_back(step.second);
+    for (const std::string& path : paths) {
+      std::optional<Picture> reference = loadPpm(path);
+      if (!reference || reference->width != options->width || reference->height != options->height) {
+        std::fprintf(stderr, "cannot read a %dx%d picture from %s\n", options->width, options->height, path.c_str());
+        return 2;
+      }
+      references.push_back(std::move(*reference));
     }
   }
   ShmGrabber grabber(display, options->width, options->height);
@@ -240,6 +357,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  ScreenDamage damage(display);
   XSync(display, False);
 
   const double start = nowMs();
@@ -256,34 +374,64 @@ int main(int argc, char** argv) {
 
   if (!options->capturePath.empty()) {
     usleep(useconds_t(options->settleMs) * 1000);
-    const bool saved =
+    bool saved =
         savePpm(grab(display, options->x, options->y, options->width, options->height), options->capturePath);
+    for (const auto& [key, path] : options->steps) {
+      saved = pressKey(display, key) && saved;
+      usleep(useconds_t(options->settleMs) * 1000);
+      saved = savePpm(grab(display, options->x, options->y, options->width, options->height), path) && saved;
+    }
     endProgram();
     std::printf("captured=%s pid=%d\n", saved ? "yes" : "no", int(pid));
     return saved ? 0 : 1;
   }
 
+  // Waits until the region shows `reference`, from `since` on; the time
+  // since then in ms, or -1 after the timeout.
+  auto timeUntilShown = [&](const Picture& reference, double since) {
+    // What was drawn before is in the first reading.
+    damage.forget();
+    while (nowMs() - since < options->timeoutMs) {
+      const double polled = nowMs() - since;
+      if (grabber.mismatchesAt(options->x, options->y, reference) == 0) return polled;
+      damage.wait(50);
+    }
+    return -1.0;
+  };
+
   double firstMap = -1;
-  double firstFrame = -1;
-  while (nowMs() - start < options->timeoutMs) {
-    if (firstMap < 0) {
-      if (waitForMap(display, 50)) firstMap = nowMs() - start;
-      if (firstMap < 0) continue;
-    }
-    const double polled = nowMs() - start;
-    if (grabber.mismatchesAt(options->x, options->y, *reference) == 0) {
-      firstFrame = polled;
-      break;
-    }
-    usleep(2000);
+  while (firstMap < 0 && nowMs() - start < options->timeoutMs) {
+    if (waitForMap(display, 50)) firstMap = nowMs() - start;
   }
+  const double firstFrame = firstMap < 0 ? -1 : timeUntilShown(references[0], start);
   // Read over the connection this time, as a check on the shared memory path.
-  const int left = firstFrame < 0
-                       ? -1
-                       : mismatches(grab(display, options->x, options->y, options->width, options->height), *reference);
+  const int left = firstFrame < 0 ? -1
+                                  : mismatches(grab(display, options->x, options->y, options->width, options->height),
+                                               references[0]);
+  usleep(useconds_t(options->holdMs) * 1000);
+  const auto [hwm, rss] = memoryOf(pid);
+  std::printf("first_frame_ms=%.1f first_map_ms=%.1f mismatched_px=%d pid=%d start_monotonic_ms=%.0f hwm_kib=%ld "
+              "rss_kib=%ld",
+              firstFrame, firstMap, left, int(pid), start, hwm, rss);
+  bool allShown = firstFrame >= 0;
+  if (!options->steps.empty() && allShown) {
+    std::string times;
+    for (int cycle = 0; cycle < options->cycles && allShown; ++cycle) {
+      for (std::size_t step = 0; step < options->steps.size() && allShown; ++step) {
+        damage.forget();
+        const double pressed = nowMs();
+        pressKey(display, options->steps[step].first);
+        const double took = timeUntilShown(references[step + 1], pressed);
+        allShown = took >= 0;
+        times += (times.empty() ? "" : ",") + std::to_string(took).substr(0, std::to_string(took).find('.') + 2);
+      }
+    }
+    usleep(useconds_t(options->holdMs) * 1000);
+    const auto [endHwm, endRss] = memoryOf(pid);
+    std::printf(" steps_ms=%s end_hwm_kib=%ld end_rss_kib=%ld", times.c_str(), endHwm, endRss);
+  }
+  std::printf("\n");
   endProgram();
-  std::printf("first_frame_ms=%.1f first_map_ms=%.1f mismatched_px=%d pid=%d start_monotonic_ms=%.0f\n", firstFrame,
-              firstMap, left, int(pid), start);
   // The connection stays open for the grabber's detach; it ends with the process.
-  return firstFrame < 0 ? 1 : 0;
+  return allShown ? 0 : 1;
 }

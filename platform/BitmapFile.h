@@ -26,4 +26,8 @@ bool holdsAllPixelRows(const QByteArray& bytes);
 // Qt's reader must judge.
 std::optional<QImage> decodePlainBitmap(const QByteArray& bytes);
 
+// As decodePlainBitmap, read from the open file `descriptor` of `fileSize`
+// bytes a few rows at a time, without holding the whole file in memory.
+std::optional<QImage> readPlainBitmap(int descriptor, qint64 fileSize);
+
 }  // namespace platform

@@ -14,4 +14,15 @@ int drawingScaleFor(double devicePixelRatio, double viewFactor) {
   return std::clamp(scale, 1, kLargestDrawingScale);
 }
 
+int startingDrawingScale(double devicePixelRatio, bool filledChosen, int screenWidth, int screenHeight) {
+  const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  if (screenWidth <= 0 || screenHeight <= 0) return drawingScaleFor(ratio, 1.0);
+  const bool ownSizeFits = 800 * ratio <= screenWidth && 600 * ratio <= screenHeight;
+  if (!filledChosen && ownSizeFits) return drawingScaleFor(ratio, 1.0);
+  // Filled: as high as the screen, or as wide where that is narrower, in the
+  // screen's logical pixels.
+  const double viewFactor = std::min(screenHeight / ratio / 600.0, screenWidth / ratio / 800.0);
+  return drawingScaleFor(ratio, viewFactor);
+}
+
 }  // namespace platform

@@ -16,4 +16,12 @@ inline constexpr int kLargestDrawingScale = 3;
 // from 1 to kLargestDrawingScale.
 int drawingScaleFor(double devicePixelRatio, double viewFactor);
 
+// The drawing scale the game's 800 x 600 window will start at on a screen of
+// `screenPixels` (device pixels; empty when unknown) at `devicePixelRatio`:
+// filled when `filledChosen` or where the own size does not fit the screen,
+// else at its own size. Told before Qt knows the screen, so that the pictures
+// of that scale can be read ahead; where it guesses wrong, the pictures are
+// only read later.
+int startingDrawingScale(double devicePixelRatio, bool filledChosen, int screenWidth, int screenHeight);
+
 }  // namespace platform

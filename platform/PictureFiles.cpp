@@ -6,6 +6,7 @@
 #include "platform/BitmapFile.h"
 #include "platform/FileNames.h"
 #include "platform/RegularFile.h"
+#include "platform/speed/PicturesReadAhead.h"
 
 namespace platform {
 
@@ -20,8 +21,13 @@ QImage decodePictureFile(const QByteArray& bytes, const QString& path) {
 }
 
 QImage readPictureFile(const QString& path) {
+  const QString found = findFileIgnoringCase(path);
+  // The game's own pictures (a set of another scale after F11) without Qt's
+  // reader and its copies: a 3x background is 13 MB.
+  if (std::optional<QImage> plain = readPlainPictureFile(std::filesystem::path(QFile::encodeName(found).toStdString())))
+    return std::move(*plain);
   QFile file;
-  if (!openRegularFile(file, findFileIgnoringCase(path), QIODevice::ReadOnly)) throw PictureError(path);
+  if (!openRegularFile(file, found, QIODevice::ReadOnly)) throw PictureError(path);
   return decodePictureFile(file.readAll(), path);
 }
 

@@ -30,6 +30,8 @@ class PictureFiles {
   virtual ~PictureFiles() = default;
   // As readPictureFile.
   virtual QImage read(const QString& path) = 0;
+  // The pictures asked for are all read: whatever is held beyond them may go.
+  virtual void forgetUnclaimed() {}
 };
 
 // Reads each picture from its file when asked for; holds nothing.

@@ -23,12 +23,15 @@ Screen::Screen(const core::GameVariables& game, platform::FormWindow& window, st
 
 void Screen::LoadPictures(const QString& folder, platform::PictureFiles& files) {
   readPictures(folder, files);
+  // One set of pictures is held, the one read now.
+  files.forgetUnclaimed();
   pictures_.ScreenBmp.takePictureOf(pictures_.BackgroundBmp);
   pictures_.UnderMessageBmp.setSize(kMessageArea.width(), kMessageArea.height(), pictures_.BackgroundBmp.scale());
 }
 
 void Screen::MakePicturesAnew(const QString& folder, platform::PictureFiles& files) {
   readPictures(folder, files);
+  files.forgetUnclaimed();
   pictures_.ScreenBmp.changeScale(pictures_.BackgroundBmp.scale());
   pictures_.UnderMessageBmp.changeScale(pictures_.BackgroundBmp.scale());
 }

@@ -7,13 +7,17 @@
 #
 #   scripts/compare-starts.sh GAME_FOLDER_A GAME_FOLDER_B
 #   PAIRS=12 ENV_B="SOME_VARIABLE=1" scripts/compare-starts.sh build/game build/game
+#   SCREEN=3840x2160 ARGS=--vollbild REGION=0,0,3840,2160 scripts/compare-starts.sh A B
 #
 # A game folder is a build's game/ folder (or an installed portable folder).
 # ENV_A and ENV_B give each side environment variables of its own. Prints
 # each pair's first frames in ms and B - A, then the median of B - A and its
 # interquartile range: a positive median larger than the range means A starts
 # faster than B beyond the noise. The empty Qt window of the first build is
-# timed in every pair too, for the same-run ratio of each side.
+# timed in every pair too, for the same-run ratio of each side. SCREEN sizes
+# the X server (1024x768 by default), ARGS are given to both games (the filled
+# view: "--vollbild") and REGION (X,Y,W,H) is what is compared: by default the
+# window at its own size, centred.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -37,7 +41,8 @@ export SDL_AUDIODRIVER=dummy
 start_x
 unset QT_QPA_PLATFORM
 xdotool mousemove 0 0
-region="$WX,$WY,$WINDOW_WIDTH,$WINDOW_HEIGHT"
+region=${REGION:-"$WX,$WY,$WINDOW_WIDTH,$WINDOW_HEIGHT"}
+read -r -a arguments <<<"${ARGS:-}"
 
 # A fresh copy of a game folder: default settings, no game of an earlier start in it.
 copy_game() {
@@ -59,8 +64,8 @@ time_start() {
 }
 
 # The settled window of each side, the reference its first frame is compared with.
-env ${ENV_A:-} "$probe" --region "$region" --capture "$WORK/a.ppm" --settle 4000 -- "$(copy_game ref-a "$folder_a")/kolvex" >/dev/null 2>&1
-env ${ENV_B:-} "$probe" --region "$region" --capture "$WORK/b.ppm" --settle 4000 -- "$(copy_game ref-b "$folder_b")/kolvex" >/dev/null 2>&1
+env ${ENV_A:-} "$probe" --region "$region" --capture "$WORK/a.ppm" --settle 4000 -- "$(copy_game ref-a "$folder_a")/kolvex" "${arguments[@]}" >/dev/null 2>&1
+env ${ENV_B:-} "$probe" --region "$region" --capture "$WORK/b.ppm" --settle 4000 -- "$(copy_game ref-b "$folder_b")/kolvex" "${arguments[@]}" >/dev/null 2>&1
 "$probe" --region "$region" --capture "$WORK/empty.ppm" --settle 2000 -- "$empty" >/dev/null 2>&1
 cmp -s "$WORK/a.ppm" "$WORK/b.ppm" || echo "note: the two settled windows differ" >&2
 for pair in $(seq "$PAIRS"); do
@@ -74,11 +79,11 @@ echo "pair a_ms b_ms empty_ms b_minus_a_ms"
 for pair in $(seq "$PAIRS"); do
   # Which side starts first changes from pair to pair.
   if ((pair % 2)); then
-    a=$(time_start "$WORK/a.ppm" "${ENV_A:-}" "$WORK/a-$pair/kolvex")
-    b=$(time_start "$WORK/b.ppm" "${ENV_B:-}" "$WORK/b-$pair/kolvex")
+    a=$(time_start "$WORK/a.ppm" "${ENV_A:-}" "$WORK/a-$pair/kolvex" "${arguments[@]}")
+    b=$(time_start "$WORK/b.ppm" "${ENV_B:-}" "$WORK/b-$pair/kolvex" "${arguments[@]}")
   else
-    b=$(time_start "$WORK/b.ppm" "${ENV_B:-}" "$WORK/b-$pair/kolvex")
-    a=$(time_start "$WORK/a.ppm" "${ENV_A:-}" "$WORK/a-$pair/kolvex")
+    b=$(time_start "$WORK/b.ppm" "${ENV_B:-}" "$WORK/b-$pair/kolvex" "${arguments[@]}")
+    a=$(time_start "$WORK/a.ppm" "${ENV_A:-}" "$WORK/a-$pair/kolvex" "${arguments[@]}")
   fi
   e=$(time_start "$WORK/empty.ppm" "" "$empty")
   echo "$pair $a $b $e $(awk -v a="$a" -v b="$b" 'BEGIN {printf "%.1f", b - a}')"

@@ -6,7 +6,9 @@
 #   scripts/measure.sh [BUILD_DIR]       (default: build)
 #   RUNS=7 CPU_SECONDS=20 scripts/measure.sh /work/build-perf
 #   (SKIP_BENCH=1 leaves out the benchmarks; SUMMARY=FILE names the summary file;
-#   SCREEN=1920x1080 measures on a larger screen than the default 1024x768)
+#   SCREEN=1920x1080 measures on a larger screen than the default 1024x768;
+#   SKIP_SCALES=1 leaves out the large screens of scripts/measure-scales.sh,
+#   ONLY_SCALES=1 measures nothing else)
 #
 # Each figure is the median of RUNS runs:
 #   - start-up: from the start of the program to its first complete frame on
@@ -25,8 +27,14 @@
 #     CPU_SECONDS), and that its audio device stayed closed (nothing written);
 # Sound goes to SDL's dummy driver for repeatability; one more run with the
 # disk driver does the real audio work (FluidSynth included) for memory.
-# Then the benchmarks, on Qt's offscreen platform and on the X server.
+# Then the benchmarks, on Qt's offscreen platform and on the X server, and
+# last the starts and F11 on 1920 x 1080 and 3840 x 2160 screens at drawing
+# scales 2 and 3 (scripts/measure-scales.sh, with RUNS of at least 7).
 set -euo pipefail
+
+if [ -n "${ONLY_SCALES:-}" ]; then
+  RUNS=$((${RUNS:-7} < 7 ? 7 : ${RUNS:-7})) exec bash "$(dirname "${BASH_SOURCE[0]}")/measure-scales.sh" "$@"
+fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -276,6 +284,12 @@ done
 log "waiting on the start screen with the sound stored off (% of one core over ${SILENT_SECONDS} s, from 1 s after the window; goal under 0.5 %):"
 log "  median $(cut -d' ' -f1 "$work/silent.txt" | median) ($(cut -d' ' -f1 "$work/silent.txt" | spread)), audio bytes written: $(cut -d' ' -f2 "$work/silent.txt" | sort -u | tr '\n' ' ')"
 log "  load after: $(load)"
+
+# ---- large screens and drawing scales 2 and 3 --------------------------------------
+if [ -z "${SKIP_SCALES:-}" ]; then
+  RUNS=$((RUNS < 7 ? 7 : RUNS)) SUMMARY="$work/scales.txt" bash "$root/scripts/measure-scales.sh" "$build" 2>/dev/null || true
+  tee -a "$work/summary.txt" <"$work/scales.txt" >&2 || log "the large screens could not be measured"
+fi
 
 # ---- benchmarks -------------------------------------------------------------------
 if [ -n "${SKIP_BENCH:-}" ]; then

@@ -20,6 +20,8 @@
 #include "platform/WindowSystemChoice.h"
 #include "platform/speed/FontConfigurationReadAhead.h"
 #include "platform/speed/PicturesReadAhead.h"
+#include "platform/speed/ScreenBeforeQt.h"
+#include "platform/DrawingScale.h"
 #include "shell/Backdrop.h"
 #include "shell/CommandLine.h"
 #include "shell/FilledView.h"
@@ -105,7 +107,15 @@ int main(int argc, char** argv) {
   // waiting for the X server: what the first frame needs and Qt does not.
   // These threads make no Qt object, so that Qt takes this thread for its main one.
   platform::FontConfigurationReadAhead fontConfiguration;
-  platform::PicturesReadAhead pictures(folders.pictures);
+  // The pictures of the scale the window will start at: filled as asked or
+  // as chosen last time, or where the own size does not fit the screen.
+  const bool filledChosen =
+      shell::asksForFilledView(QStringList{QString()} + arguments) || shell::readFilledChoice(folders.viewFile);
+  platform::PicturesReadAhead pictures(folders.pictures, [filledChosen] {
+    const platform::ScreenPixels screen = platform::xScreenPixels();
+    return platform::startingDrawingScale(platform::scaleFactorFromEnvironment(), filledChosen, screen.width,
+                                          screen.height);
+  });
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kolvex"));

@@ -69,10 +69,15 @@ std::map<std::string, PicturesReadAhead::File> readAllPictureFiles(const std::fi
     std::string extension = entry->path().extension().string();
     for (char& letter : extension) letter = char(std::tolower(static_cast<unsigned char>(letter)));
     if (extension != ".bmp") continue;
+    PicturesReadAhead::File read;
+    if (std::optional<QImage> picture = readPlainPictureFile(entry->path())) {
+      read.picture = std::move(*picture);
+      files.emplace(entry->path().filename().string(), std::move(read));
+      continue;
+    }
     const std::optional<LargeMemory> memory = readWholeFile(entry->path());
     if (!memory) continue;
     const QByteArray bytes = QByteArray::fromRawData(memory->data(), qsizetype(memory->size()));
-    PicturesReadAhead::File read;
     if (std::optional<QImage> picture = decodePlainBitmap(bytes))
       read.picture = std::move(*picture);
     else
@@ -82,18 +87,50 @@ std::map<std::string, PicturesReadAhead::File> readAllPictureFiles(const std::fi
   return files;
 }
 
+// The folder of the pictures made for `scale` in `folder`, with a trailing '/'.
+QString folderForScale(const QString& folder, int scale) {
+  const QString plain = QDir::cleanPath(folder) + QLatin1Char('/');
+  return scale > 1 ? plain + QStringLiteral("%1x/").arg(scale) : plain;
+}
+
 }  // namespace
 
-PicturesReadAhead::PicturesReadAhead(const QString& folder)
-    : folder_(QDir::cleanPath(folder)),
-      reading_(std::async(std::launch::async, readAllPictureFiles,
-                          std::filesystem::path(QFile::encodeName(folder_).toStdString()))) {}
+std::optional<QImage> readPlainPictureFile(const std::filesystem::path& path) {
+  const int descriptor = openRegularFileDescriptor(path.c_str(), O_RDONLY);
+  if (descriptor < 0) return std::nullopt;
+  std::optional<QImage> picture;
+  struct stat opened {};
+  if (::fstat(descriptor, &opened) == 0) picture = readPlainBitmap(descriptor, opened.st_size);
+  ::close(descriptor);
+  return picture;
+}
+
+PicturesReadAhead::PicturesReadAhead(const QString& folder, std::function<int()> scale)
+    : // QString is safe to copy into another thread: it is no QObject.
+      reading_(std::async(std::launch::async, [folder, scale = std::move(scale)] {
+        const QString read = folderForScale(folder, scale());
+        return std::make_pair(read, readAllPictureFiles(std::filesystem::path(QFile::encodeName(read).toStdString())));
+      })) {}
+
+void PicturesReadAhead::takeWhatWasRead() {
+  if (!reading_.valid()) return;
+  auto [folder, files] = reading_.get();
+  for (auto& [name, file] : files)
+    ready_.emplace(QDir::cleanPath(folder + QFile::decodeName(name.c_str())), std::move(file));
+}
+
+void PicturesReadAhead::forgetUnclaimed() {
+  takeWhatWasRead();
+  ready_.clear();
+}
+
+std::size_t PicturesReadAhead::held() {
+  takeWhatWasRead();
+  return ready_.size();
+}
 
 QImage PicturesReadAhead::read(const QString& path) {
-  if (reading_.valid()) {
-    for (auto& [name, file] : reading_.get())
-      ready_.emplace(QDir::cleanPath(folder_ + QLatin1Char('/') + QFile::decodeName(name.c_str())), std::move(file));
-  }
+  takeWhatWasRead();
   const auto found = ready_.find(QDir::cleanPath(findFileIgnoringCase(path)));
   if (found == ready_.end()) return readPictureFile(path);
   const File file = std::move(found->second);

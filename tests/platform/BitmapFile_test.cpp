@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryFile>
 #include <QtEndian>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "tests/support/TestFiles.h"
 
@@ -40,6 +44,25 @@ QByteArray withPixelsAt(QByteArray file, quint32 offset) {
   return file;
 }
 
+// `file` written to disk and read back by readPlainBitmap, a few rows at a time.
+std::optional<QImage> readFromDisk(const QByteArray& file) {
+  QTemporaryFile disk;
+  if (!disk.open() || disk.write(file) != file.size() || !disk.flush()) return QImage();
+  const int descriptor = ::open(QFile::encodeName(disk.fileName()).constData(), O_RDONLY);
+  std::optional<QImage> picture = readPlainBitmap(descriptor, file.size());
+  ::close(descriptor);
+  return picture;
+}
+
+// Reading from the file takes exactly what decoding the whole file in memory
+// takes, and gives the same picture.
+void expectSameFromDisk(const QByteArray& file) {
+  const std::optional<QImage> inMemory = decodePlainBitmap(file);
+  const std::optional<QImage> fromDisk = readFromDisk(file);
+  ASSERT_EQ(fromDisk.has_value(), inMemory.has_value());
+  if (inMemory) EXPECT_EQ(*fromDisk, *inMemory);
+}
+
 TEST(PlainBitmap, GivesQtsPictureForUncompressed24BitFilesEitherWayUp) {
   const QByteArray bottomUp = bitmapFile(3, 2, 24, 0, threeByTwoRows());
   const QByteArray topDown = bitmapFile(3, -2, 24, 0, threeByTwoRows());
@@ -47,6 +70,7 @@ TEST(PlainBitmap, GivesQtsPictureForUncompressed24BitFilesEitherWayUp) {
     const std::optional<QImage> picture = decodePlainBitmap(file);
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(*picture, qtPicture(file));
+    expectSameFromDisk(file);
   }
   // Stored bottom row first: the first stored row is the picture's last.
   EXPECT_EQ(decodePlainBitmap(bottomUp)->pixel(0, 1), qRgb(255, 0, 0));
@@ -60,6 +84,22 @@ TEST(PlainBitmap, GivesQtsPictureUnderEveryInformationHeaderQtsReaderReads) {
     const std::optional<QImage> picture = decodePlainBitmap(file);
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(*picture, qtPicture(file));
+    expectSameFromDisk(file);
+  }
+}
+
+// The game's own backgrounds are read in many pieces at scales 2 and 3 (the
+// largest is 13 MB): every row lands where Qt's reader puts it.
+TEST(PlainBitmap, ReadsTheGamesBackgroundOfEveryScaleFromDiskAsQtsReaderDoes) {
+  for (const char* folder : {"", "2x/", "3x/"}) {
+    SCOPED_TRACE(folder);
+    QFile background(testing_support::builtGameDir() + QStringLiteral("/Bilder/") + QLatin1String(folder) +
+                     QStringLiteral("background.bmp"));
+    ASSERT_TRUE(background.open(QIODevice::ReadOnly));
+    const QByteArray file = background.readAll();
+    const std::optional<QImage> fromDisk = readPlainBitmap(int(background.handle()), file.size());
+    ASSERT_TRUE(fromDisk.has_value());
+    EXPECT_EQ(*fromDisk, qtPicture(file));
   }
 }
 
@@ -93,6 +133,7 @@ TEST(PlainBitmap, LeavesEveryOtherFileToQtsReader) {
   for (const auto& other : others) {
     SCOPED_TRACE(other.what);
     EXPECT_FALSE(decodePlainBitmap(other.file).has_value());
+    EXPECT_FALSE(readFromDisk(other.file).has_value());
   }
 }
 

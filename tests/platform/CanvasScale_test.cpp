@@ -30,6 +30,30 @@ TEST(DrawingScale, FollowsTheScreenAndTheViewRoundedUpToAtMostThree) {
     EXPECT_EQ(platform::drawingScaleFor(c.ratio, c.factor), c.scale) << c.ratio << " x " << c.factor;
 }
 
+// Before Qt knows the screen, the scale the window will start at: its own
+// size where it fits, filled as high as the screen (or as wide, where that is
+// narrower) where chosen or where it does not fit.
+TEST(DrawingScale, AtTheStartFollowsTheScreenAndTheViewChosen) {
+  struct Case {
+    double ratio;
+    bool filled;
+    int width, height;
+    int scale;
+  } const cases[] = {
+      {1.0, false, 1920, 1080, 1}, {1.0, true, 1920, 1080, 2}, {1.0, true, 3840, 2160, 3},
+      {1.0, true, 1024, 768, 2},   {1.0, true, 800, 600, 1},   {1.0, true, 2560, 1080, 2},
+      {2.0, false, 3840, 2160, 2}, {2.0, true, 3840, 2160, 3}, {2.0, false, 2560, 1600, 2},
+      {3.0, false, 3840, 2160, 3},
+      // 1600 x 1200 does not fit 1920 x 1080: filled, 0.9 times at ratio 2.
+      {2.0, false, 1920, 1080, 2}, {1.0, false, 640, 480, 1},
+      // Unknown screens: the ratio alone.
+      {1.0, true, 0, 0, 1},        {2.0, false, 0, 0, 2},      {0.0, true, 0, 0, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::startingDrawingScale(c.ratio, c.filled, c.width, c.height), c.scale)
+        << c.ratio << (c.filled ? " filled on " : " own size on ") << c.width << "x" << c.height;
+}
+
 // A small scene drawn with every raster operation and an outlined rectangle.
 void drawScene(Bitmap& target, int scale) {
   Bitmap stripes(6, 4, scale);

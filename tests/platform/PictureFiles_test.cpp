@@ -76,6 +76,33 @@ TEST_P(PicturesReadAheadIn, HandsOutEachPictureAsOnDiskOnceThenReadsTheFile) {
   EXPECT_EQ(ahead.read(folder.path() + first), onDisk["ic_ok.bmp"]);
 }
 
+// Told scale 3, the reading thread reads the pictures made for it and no
+// others: those come from memory, the plain ones from their files.
+TEST(PicturesReadAhead, ReadsTheSetOfTheScaleItIsTold) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QStringLiteral("/Bilder/");
+  for (const char* sub : {"", "3x/"}) {
+    QDir().mkpath(folder + sub);
+    const QDir built(testing_support::builtGameDir() + QStringLiteral("/Bilder/") + sub);
+    for (const QString& picture : built.entryList({QStringLiteral("*.bmp")}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(built.filePath(picture), folder + sub + picture));
+  }
+  const QImage onDisk = readPictureFile(folder + "3x/ic_ok.bmp");
+  const QImage plainOnDisk = readPictureFile(folder + "ic_ok.bmp");
+
+  PicturesReadAhead ahead(folder, [] { return 3; });
+  EXPECT_EQ(ahead.held(), QDir(folder + "3x/").entryList({QStringLiteral("*.bmp")}, QDir::Files).size());
+  // Gone from the disk, the picture of scale 3 still comes; the plain one is
+  // read from its file, which now holds another.
+  const QByteArray other = testing_support::contentOf(folder + "ic_open.bmp");
+  testing_support::writeFile(folder + "3x/ic_ok.bmp", "");
+  testing_support::writeFile(folder + "ic_ok.bmp", other);
+  const QImage atScale = readPictureAtScale(folder, QStringLiteral("ic_ok.bmp"), 3, ahead);
+  EXPECT_EQ(atScale, onDisk);
+  EXPECT_EQ(atScale.devicePixelRatio(), 3.0);
+  EXPECT_NE(ahead.read(folder + "ic_ok.bmp"), plainOnDisk);
+}
+
 TEST(PicturesReadAhead, APictureThatWasNotReadableFailsNamingThePathAskedFor) {
   PictureFolder folder;
   const QByteArray background = testing_support::contentOf(folder.path() + "background.bmp");
