@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on the screens its filled view is made for: the first complete
 # frame and the peak memory of starts at drawing scales 2 and 3, each beside
 # the start at its own size on the same screen, and how long F11 takes to

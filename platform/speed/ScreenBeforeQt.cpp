@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/speed/ScreenBeforeQt.h"
 
 #include <xcb/xcb.h>

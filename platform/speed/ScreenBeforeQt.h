@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program can know of its screen before Qt has connected to it: the
 // X screen's size and the scale factor asked for in the environment. Enough

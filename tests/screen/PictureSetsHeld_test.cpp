@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Only one set of pictures is held: what was read ahead for a drawing scale
 // the window does not draw at (a wrong guess before the screen was known)
 // goes once the screen has read its pictures, and again after a scale change.
