@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/DrawingScale.h"
 #include "platform/GermanQtTexts.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"
@@ -21,14 +22,13 @@
 #include "platform/speed/FontConfigurationReadAhead.h"
 #include "platform/speed/PicturesReadAhead.h"
 #include "platform/speed/ScreenBeforeQt.h"
-#include "platform/DrawingScale.h"
 #include "shell/Backdrop.h"
 #include "shell/CommandLine.h"
 #include "shell/FilledView.h"
 #include "shell/GameFolders.h"
+#include "shell/RoundLogCommand.h"
 #include "shell/SessionEnd.h"
 #include "shell/TForm1.h"
-#include "shell/RoundLogCommand.h"
 #include "shell/WorksheetCommand.h"
 
 namespace {
@@ -107,10 +107,10 @@ int main(int argc, char** argv) {
   // waiting for the X server: what the first frame needs and Qt does not.
   // These threads make no Qt object, so that Qt takes this thread for its main one.
   platform::FontConfigurationReadAhead fontConfiguration;
-  // The pictures of the scale the window will start at: filled as asked or
-  // as chosen last time, or where the own size does not fit the screen.
-  const bool filledChosen =
-      shell::asksForFilledView(QStringList{QString()} + arguments) || shell::readFilledChoice(folders.viewFile);
+  // The pictures of the scale the window will start at: filled as asked, as
+  // the school holds it or as chosen last time, or where the own size does
+  // not fit the screen. The list of arguments, as Qt's, starts with the program.
+  const bool filledChosen = shell::startsFilled(folders, QStringList{QString()} + arguments);
   platform::PicturesReadAhead pictures(folders.pictures, [filledChosen] {
     const platform::ScreenPixels screen = platform::xScreenPixels();
     return platform::startingDrawingScale(platform::scaleFactorFromEnvironment(), filledChosen, screen.width,
