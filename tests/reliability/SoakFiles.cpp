@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "core/RoundRecord.h"
 #include "core/SettingsRecord.h"
 
 namespace reliability {
@@ -152,13 +153,23 @@ SoakFiles::Snapshot SoakFiles::guarded() const {
                       QDirIterator::Subdirectories);
     while (walk.hasNext()) {
       const QString path = walk.next();
-      if (isScratch(path)) continue;
+      if (isScratch(path) || path == roundLogFile()) continue;
       const QFileInfo info(path);
       snapshot[path] =
           info.isDir() ? QByteArray("<folder>") : QCryptographicHash::hash(contentOf(path), QCryptographicHash::Sha1);
     }
   }
   return snapshot;
+}
+
+std::vector<std::string> SoakFiles::roundLogFindings() const {
+  std::vector<std::string> out;
+  const QString log = QString::fromUtf8(contentOf(roundLogFile()));
+  for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    if (line != core::roundLogHeader() && !core::parseRoundLogLine(line))
+      out.push_back("a line of the round log is no whole round: " + line.toStdString());
+  if (!log.isEmpty() && !log.endsWith(QLatin1Char('\n'))) out.push_back("the round log's last line is cut off");
+  return out;
 }
 
 std::vector<std::string> SoakFiles::differences(const Snapshot& before, const Snapshot& after) {

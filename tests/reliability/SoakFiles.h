@@ -47,6 +47,10 @@ class SoakFiles {
   static std::vector<std::string> differences(const Snapshot& before, const Snapshot& after);
 
   QString settingsFile() const { return appDir_ + QStringLiteral("Kolvex.ini"); }
+  // The round log grows with every round that ends: it is not guarded, but
+  // each of its lines must be the header or a whole round.
+  QString roundLogFile() const { return appDir_ + QStringLiteral("Protokoll.tsv"); }
+  std::vector<std::string> roundLogFindings() const;
   QString patternDir() const { return appDir_ + QStringLiteral("Reihen/"); }
 
  private:

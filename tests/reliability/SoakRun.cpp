@@ -409,6 +409,7 @@ void SoakRun::finish() {
   after.erase(files_->settingsFile());
   for (std::string& difference : SoakFiles::differences(guarded_, after))
     findings_.push_back(difference + " (at the end)");
+  for (std::string& finding : files_->roundLogFindings()) findings_.push_back(finding + " (at the end)");
 }
 
 std::string SoakRun::report() const {
