@@ -26,6 +26,7 @@
 #include "shell/FilledView.h"
 #include "shell/GameFolders.h"
 #include "shell/SchoolFile.h"
+#include "tests/shell/FolderTree.h"
 #include "tests/shell/TwoFieldRound.h"
 #include "tests/support/NonRegularFiles.h"
 #include "tests/support/OrdinaryUserFileAccess.h"
@@ -277,23 +278,9 @@ INSTANTIATE_TEST_SUITE_P(Accesses, ClassFolder,
 
 // ---- where the file is found --------------------------------------------------------
 
-shell::Environment environmentOf(std::map<std::string, QString> values) {
-  return [values](const char* name) {
-    const auto found = values.find(name);
-    return found == values.end() ? QString() : found->second;
-  };
-}
+using folder_testing::environmentOf;
 
-class SchoolFileFound : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(root_.isValid()); }
-  QString at(const QString& relative) {
-    const QString path = root_.path() + QLatin1Char('/') + relative;
-    QDir().mkpath(path);
-    return path + QLatin1Char('/');
-  }
-  QTemporaryDir root_;
-};
+class SchoolFileFound : public folder_testing::FolderTree {};
 
 TEST_F(SchoolFileFound, TheFirstAlongXdgConfigDirsCountsAndItsRelativeClassFolderLiesBesideIt) {
   const QString usr = at("usr");

@@ -17,6 +17,7 @@
 
 #include "shell/GameFolders.h"
 #include "shell/HelpTexts.h"
+#include "tests/shell/FolderTree.h"
 #include "tests/support/OrdinaryUserFileAccess.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestGame.h"
@@ -70,24 +71,9 @@ const std::array<const char*, 10> kTwoFields{"##........", "..........", "......
 
 // ---- which layout, and its folders -------------------------------------------------
 
-// An environment from a table; what it does not name is unset.
-shell::Environment environmentOf(std::map<std::string, QString> values) {
-  return [values](const char* name) {
-    const auto found = values.find(name);
-    return found == values.end() ? QString() : found->second;
-  };
-}
+using folder_testing::environmentOf;
 
-class Layouts : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(root_.isValid()); }
-  QString at(const QString& relative) {
-    const QString path = root_.path() + QLatin1Char('/') + relative;
-    QDir().mkpath(path);
-    return path + QLatin1Char('/');
-  }
-  QTemporaryDir root_;
-};
+class Layouts : public folder_testing::FolderTree {};
 
 TEST_F(Layouts, BilderBesideTheProgramIsThePortableFolderAsEver) {
   const QString program = at("Kolvex");
