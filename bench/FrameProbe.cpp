@@ -8,9 +8,12 @@
 // map and reading through shared memory keep the probe from taking the
 // processor the program needs (on a two-core machine a probe that copies the
 // screen over the X connection without pause slows the program down by a third).
-// Where the X server reports damage, the region is read only after something
-// was drawn on the screen (and every 50 ms regardless): reading a 3840 x 2160
-// region every two milliseconds would weigh on the figure it measures.
+// The region is read whole once before the clock starts; from then on only
+// the rows the X server reports as drawn are read again, and each row's count
+// of pixels that still differ is kept. Reading a whole 3840 x 2160 region at
+// every change took the processor the program needed: the same program timed
+// on its 800 x 600 window and on the whole 4K screen's region came out at
+// 92 ms and 280 ms.
 //
 //   kolvex_frame_probe --region X,Y,W,H --capture FILE.ppm --settle MS [STEPS] -- PROGRAM ARGS...
 //   kolvex_frame_probe --region X,Y,W,H --reference FILE.ppm [--timeout MS] [STEPS] [--hold MS] -- PROGRAM ARGS...
@@ -32,6 +35,7 @@
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ipc.h>
@@ -40,6 +44,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -162,18 +167,26 @@ class ShmGrabber {
 
   bool usable() const { return attached_ && image_->bits_per_pixel == 32; }
 
-  // Pixels of the region at (x, y) that differ from `reference`.
-  int mismatchesAt(int x, int y, const Picture& reference) {
-    if (!XShmGetImage(display_, DefaultRootWindow(display_), image_, x, y, AllPlanes)) return -1;
-    int count = 0;
-    for (int row = 0; row < reference.height; ++row) {
+  // Reads rows `top` to `top + rows` (of the region at x, y) and counts in
+  // `perRow` the pixels of each that differ from `reference`; false when the
+  // server refused the reading.
+  bool countRows(int x, int y, int top, int rows, const Picture& reference, std::vector<int>& perRow) {
+    // The shared image is the whole region; a band of it has the same layout.
+    const int wholeHeight = image_->height;
+    image_->height = rows;
+    const bool read = XShmGetImage(display_, DefaultRootWindow(display_), image_, x, y + top, AllPlanes) != 0;
+    image_->height = wholeHeight;
+    if (!read) return false;
+    for (int row = 0; row < rows; ++row) {
       const auto* line =
           reinterpret_cast<const std::uint32_t*>(image_->data + std::size_t(row) * std::size_t(image_->bytes_per_line));
-      const std::uint32_t* expected = &reference.pixels[std::size_t(row) * std::size_t(reference.width)];
+      const std::uint32_t* expected = &reference.pixels[std::size_t(top + row) * std::size_t(reference.width)];
+      int count = 0;
       for (int column = 0; column < reference.width; ++column)
         if ((line[column] & 0xFFFFFFu) != expected[column]) ++count;
+      perRow[std::size_t(top + row)] = count;
     }
-    return count;
+    return true;
   }
 
  private:
@@ -247,60 +260,95 @@ std::pair<long, long> memoryOf(pid_t pid) {
   return {hwm, rss};
 }
 
-// Tells when anything on the screen was drawn, where the X server reports
-// damage; without that, every wait is the plain 2 ms of old.
+// What the X server reports drawn on the screen, as spans of rows.
 class ScreenDamage {
  public:
   explicit ScreenDamage(Display* display) : display_(display) {
-    int error = 0;
-    if (!XDamageQueryExtension(display, &eventBase_, &error)) return;
+    int error = 0, fixesEvent = 0;
+    if (!XDamageQueryExtension(display, &eventBase_, &error) ||
+        !XFixesQueryExtension(display, &fixesEvent, &error))
+      return;
     damage_ = XDamageCreate(display, DefaultRootWindow(display), XDamageReportNonEmpty);
+    drawn_ = XFixesCreateRegion(display, nullptr, 0);
   }
-  // Waits until something was drawn, or at most `fallbackMs` (2 ms without
-  // damage reports); true when a window was mapped meanwhile.
-  bool wait(int fallbackMs) {
-    if (!damage_) {
-      usleep(2000);
-      return drainEvents();
-    }
-    bool mapped = drainEvents();
-    if (!damaged_) {
-      pollfd descriptor{ConnectionNumber(display_), POLLIN, 0};
-      poll(&descriptor, 1, fallbackMs);
-      mapped = drainEvents() || mapped;
-    }
-    if (damaged_) {
-      damaged_ = false;
-      // Armed again: the next drawing reports anew.
-      XDamageSubtract(display_, damage_, None, None);
-      XFlush(display_);
-    }
-    return mapped;
+  bool usable() const { return damage_ != 0; }
+
+  // The spans of screen rows [top, bottom) drawn since the last call, waiting
+  // up to `ms` for drawing when nothing was drawn yet; sorted, not overlapping.
+  std::vector<std::pair<int, int>> drawnRows(int ms) {
+    std::vector<std::pair<int, int>> rows = takeDrawn();
+    if (!rows.empty()) return rows;
+    pollfd descriptor{ConnectionNumber(display_), POLLIN, 0};
+    if (XPending(display_) == 0) poll(&descriptor, 1, ms);
+    return takeDrawn();
   }
-  // Forgets what was drawn so far (before a key press).
-  void forget() {
-    drainEvents();
-    if (damage_) XDamageSubtract(display_, damage_, None, None);
-    damaged_ = false;
-    XSync(display_, False);
-  }
+  // Forgets what was drawn so far (before the region is read whole).
+  void forget() { takeDrawn(); }
 
  private:
-  bool drainEvents() {
-    bool mapped = false;
+  std::vector<std::pair<int, int>> takeDrawn() {
+    // Events only wake the wait; the region itself says what was drawn.
     while (XPending(display_) > 0) {
       XEvent event;
       XNextEvent(display_, &event);
-      if (event.type == MapNotify) mapped = true;
-      if (damage_ && event.type == eventBase_ + XDamageNotify) damaged_ = true;
     }
-    return mapped;
+    XDamageSubtract(display_, damage_, None, drawn_);
+    int count = 0;
+    XRectangle* rectangles = XFixesFetchRegion(display_, drawn_, &count);
+    std::vector<std::pair<int, int>> rows;
+    for (int i = 0; i < count; ++i) rows.emplace_back(rectangles[i].y, rectangles[i].y + rectangles[i].height);
+    if (rectangles) XFree(rectangles);
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& span : rows) {
+      if (!merged.empty() && span.first <= merged.back().second)
+        merged.back().second = std::max(merged.back().second, span.second);
+      else
+        merged.push_back(span);
+    }
+    return merged;
   }
 
   Display* display_;
   int eventBase_ = 0;
   Damage damage_ = 0;
-  bool damaged_ = false;
+  XserverRegion drawn_ = 0;
+};
+
+// The region's rows, each with its count of pixels that differ from the
+// picture expected there.
+class RegionWatch {
+ public:
+  RegionWatch(ShmGrabber& grabber, ScreenDamage& damage, const Options& options)
+      : grabber_(grabber), damage_(damage), options_(options), perRow_(std::size_t(options.height)) {}
+
+  // Expects `reference` from now on: forgets what was drawn and reads the
+  // region whole, before the clock of what is timed starts.
+  bool expect(const Picture& reference) {
+    reference_ = &reference;
+    damage_.forget();
+    return grabber_.countRows(options_.x, options_.y, 0, options_.height, reference, perRow_);
+  }
+  bool matches() const {
+    for (int count : perRow_)
+      if (count != 0) return false;
+    return true;
+  }
+  // Waits up to `ms` for drawing and reads again the region's rows drawn.
+  void follow(int ms) {
+    for (const auto& [top, bottom] : damage_.drawnRows(ms)) {
+      const int first = std::max(top - options_.y, 0);
+      const int last = std::min(bottom - options_.y, options_.height);
+      if (first < last) grabber_.countRows(options_.x, options_.y, first, last - first, *reference_, perRow_);
+    }
+  }
+
+ private:
+  ShmGrabber& grabber_;
+  ScreenDamage& damage_;
+  const Options& options_;
+  const Picture* reference_ = nullptr;
+  std::vector<int> perRow_;
 };
 
 // Presses and releases the key named `keysym` ("F11") through the X server's
@@ -358,6 +406,15 @@ int main(int argc, char** argv) {
   }
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   ScreenDamage damage(display);
+  if (!damage.usable()) {
+    std::fprintf(stderr, "the X server reports no damage regions (DAMAGE and XFIXES)\n");
+    return 2;
+  }
+  RegionWatch watch(grabber, damage, *options);
+  if (!options->referencePath.empty() && !watch.expect(references[0])) {
+    std::fprintf(stderr, "the X server refused to show the region\n");
+    return 2;
+  }
   XSync(display, False);
 
   const double start = nowMs();
@@ -386,15 +443,13 @@ int main(int argc, char** argv) {
     return saved ? 0 : 1;
   }
 
-  // Waits until the region shows `reference`, from `since` on; the time
-  // since then in ms, or -1 after the timeout.
-  auto timeUntilShown = [&](const Picture& reference, double since) {
-    // What was drawn before is in the first reading.
-    damage.forget();
+  // Waits until the region shows what `watch` expects, from `since` on; the
+  // time since then in ms, or -1 after the timeout.
+  auto timeUntilShown = [&](double since) {
     while (nowMs() - since < options->timeoutMs) {
       const double polled = nowMs() - since;
-      if (grabber.mismatchesAt(options->x, options->y, reference) == 0) return polled;
-      damage.wait(50);
+      if (watch.matches()) return polled;
+      watch.follow(50);
     }
     return -1.0;
   };
@@ -403,7 +458,7 @@ int main(int argc, char** argv) {
   while (firstMap < 0 && nowMs() - start < options->timeoutMs) {
     if (waitForMap(display, 50)) firstMap = nowMs() - start;
   }
-  const double firstFrame = firstMap < 0 ? -1 : timeUntilShown(references[0], start);
+  const double firstFrame = firstMap < 0 ? -1 : timeUntilShown(start);
   // Read over the connection this time, as a check on the shared memory path.
   const int left = firstFrame < 0 ? -1
                                   : mismatches(grab(display, options->x, options->y, options->width, options->height),
@@ -418,10 +473,10 @@ int main(int argc, char** argv) {
     std::string times;
     for (int cycle = 0; cycle < options->cycles && allShown; ++cycle) {
       for (std::size_t step = 0; step < options->steps.size() && allShown; ++step) {
-        damage.forget();
+        watch.expect(references[step + 1]);
         const double pressed = nowMs();
         pressKey(display, options->steps[step].first);
-        const double took = timeUntilShown(references[step + 1], pressed);
+        const double took = timeUntilShown(pressed);
         allShown = took >= 0;
         times += (times.empty() ? "" : ",") + std::to_string(took).substr(0, std::to_string(took).find('.') + 2);
       }
