@@ -7,6 +7,10 @@
 //   kolvex_empty_window --caption   the same window with one word written on
 //                                   it, in the font of the game's captions: what
 //                                   drawing the first text costs any Qt program
+//   kolvex_empty_window --filled    the empty window as large as the game's
+//                                   filled picture (as high as the screen, or
+//                                   as wide, proportions kept), centred: what
+//                                   showing that many pixels costs any Qt program
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -40,13 +44,16 @@ class Window : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const bool filled = argc > 1 && std::strcmp(argv[1], "--filled") == 0;
   Window window(argc > 1 && std::strcmp(argv[1], "--caption") == 0);
   window.setWindowTitle(QStringLiteral("Leer"));
-  window.setFixedSize(800, 600);
+  QSize size(800, 600);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
-    window.move(area.x() + (area.width() - 800) / 2, area.y() + (area.height() - 600) / 2);
+    if (filled) size.scale(area.size(), Qt::KeepAspectRatio);
+    window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
   }
+  window.setFixedSize(size);
   window.show();
   return app.exec();
 }

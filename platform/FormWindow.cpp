@@ -48,20 +48,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect shown = event->rect();
-  const QRect picture = shownPicture();
-  if (!picture.contains(shown)) {
-    for (const QRect& band : event->region() - QRegion(picture)) painter.fillRect(band, surround_);
-  }
-  if (viewFactor_ == 1.0 && pictureOrigin_.isNull() && drawingScale_ == devicePixelRatio()) {
+  if (viewFactor_ == 1.0 && drawingScale_ == devicePixelRatio()) {
     // Pixel for pixel.
     const int s = drawingScale_;
     painter.drawImage(shown, surface_, QRect(shown.topLeft() * s, shown.size() * s));
   } else {
     // The whole picture scaled onto the whole widget, clipped to what is to be
     // painted: parts painted at different times then meet without a seam.
-    painter.setClipRegion(event->region() & QRegion(picture));
+    painter.setClipRegion(event->region());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(picture), surface_);
+    painter.drawImage(QRectF(shownPicture()), surface_);
   }
   if (keyboardFrame_) paintKeyboardFrame(painter);
   emit painted();

@@ -17,7 +17,6 @@
 // The picture is made at the drawing scale that the screen and the view
 // factor ask for (platform/DrawingScale.h).
 
-#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
@@ -53,19 +52,17 @@ class FormWindow : public QWidget {
 
   // Shown `factor` times its own size (1: as designed).
   void setViewFactor(double factor);
-  // Filled: covering `screenArea`, its picture as high as the area (or as
-  // wide, where that is narrower), proportions kept, centred in the colour
-  // of `setSurround`. Not filled: at its own size centred on the area.
+  // Centred on `screenArea`: filled, as high as the area (or as wide, where
+  // that is narrower), proportions kept; not filled, at its own size.
   void placeOn(const QRect& screenArea, bool filled);
   bool isFilled() const { return filled_; }
-  void setSurround(const QColor& colour) { surround_ = colour; }
-  // Where the picture is shown, in the widget's pixels.
+  // Where the picture is shown, in the widget's pixels: the whole widget.
   QRect shownPicture() const;
 
   // The one place where the widget's pixels and the window coordinates the
-  // game works in meet: widget points, from the picture's corner, divided by
-  // the view factor and truncated toward zero (also for points left of or
-  // above the picture); window rectangles multiplied, to the widget pixels
+  // game works in meet: widget points divided by the view factor and
+  // truncated toward zero (also for points left of or above the widget);
+  // window rectangles multiplied, to the widget pixels
   // they touch. toWindowDistance divides a distance (such as a release's
   // offset from a hot spot's corner) alone.
   QPoint toWindow(const QPointF& onWidget) const;
@@ -116,9 +113,6 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The picture `factor` times its own size at `pictureOrigin`, on a widget
-  // of `widgetSize` (invalid: the picture's size).
-  void showView(double factor, QPoint pictureOrigin, QSize widgetSize);
   // Makes the surface at the drawing scale the screen and the view factor
   // ask for, when that changed.
   void followDrawingScale();
@@ -132,8 +126,6 @@ class FormWindow : public QWidget {
   QSize windowSize_;
   int drawingScale_ = 1;
   double viewFactor_ = 1.0;
-  QPoint pictureOrigin_;
-  QColor surround_ = Qt::black;
   bool filled_ = false;
   bool followsScreens_ = false;
   QImage surface_;

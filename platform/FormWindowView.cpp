@@ -16,7 +16,7 @@
 
 namespace platform {
 
-QPoint FormWindow::toWindow(const QPointF& onWidget) const { return toWindowDistance(onWidget - pictureOrigin_); }
+QPoint FormWindow::toWindow(const QPointF& onWidget) const { return toWindowDistance(onWidget); }
 
 QPoint FormWindow::toWindowDistance(const QPointF& onWidget) const {
   // int() truncates toward zero, as a release left of a hot spot must stay
@@ -25,56 +25,40 @@ QPoint FormWindow::toWindowDistance(const QPointF& onWidget) const {
 }
 
 QRect FormWindow::toWidget(const QRect& inWindow) const {
-  if (viewFactor_ == 1.0) return inWindow.translated(pictureOrigin_);
+  if (viewFactor_ == 1.0) return inWindow;
   const int left = int(std::floor(inWindow.left() * viewFactor_));
   const int top = int(std::floor(inWindow.top() * viewFactor_));
   const int right = int(std::ceil((inWindow.left() + inWindow.width()) * viewFactor_));
   const int bottom = int(std::ceil((inWindow.top() + inWindow.height()) * viewFactor_));
-  return QRect(left, top, right - left, bottom - top).translated(pictureOrigin_);
+  return QRect(left, top, right - left, bottom - top);
 }
 
 QRect FormWindow::shownPicture() const {
-  return QRect(pictureOrigin_, QSize(int(std::lround(windowSize_.width() * viewFactor_)),
-                                     int(std::lround(windowSize_.height() * viewFactor_))));
+  return QRect(QPoint(0, 0), QSize(int(std::lround(windowSize_.width() * viewFactor_)),
+                                   int(std::lround(windowSize_.height() * viewFactor_))));
 }
 
 void FormWindow::setViewFactor(double factor) {
   if (!(factor > 0)) return;
-  showView(factor, QPoint(0, 0), QSize());
-}
-
-void FormWindow::showView(double factor, QPoint pictureOrigin, QSize widgetSize) {
   const bool scaled = factor != viewFactor_;
   viewFactor_ = factor;
-  pictureOrigin_ = pictureOrigin;
-  setFixedSize(widgetSize.isValid() ? widgetSize : shownPicture().size());
+  setFixedSize(shownPicture().size());
   for (HotSpot* spot : findChildren<HotSpot*>(Qt::FindDirectChildrenOnly)) spot->setBounds(spot->bounds());
   for (CounterLabel* label : findChildren<CounterLabel*>(Qt::FindDirectChildrenOnly)) label->fitView(factor);
   if (scaled) followDrawingScale();
   update();
 }
 
-// Filled, the window covers the whole screen and shows its picture centred,
-// in the surround's colour left and right (or above and below): a window of
-// the screen's size in the full-screen state is placed by every window
-// manager and compositor, where a window that moves itself may be left where
-// it was.
+// Filled or not, the window is as large as its picture and centred on the
+// area; what lies beside it is the backdrop's. A window of the whole screen
+// would have Qt and the display server hold and copy the bands beside the
+// picture too: on a 16:9 screen a quarter of every frame.
 void FormWindow::placeOn(const QRect& screenArea, bool filled) {
   filled_ = filled;
-  if (filled) {
-    const double factor =
-        std::min(double(screenArea.height()) / windowSize_.height(), double(screenArea.width()) / windowSize_.width());
-    const QSize picture(int(std::lround(windowSize_.width() * factor)),
-                        int(std::lround(windowSize_.height() * factor)));
-    const QPoint origin((screenArea.width() - picture.width()) / 2, (screenArea.height() - picture.height()) / 2);
-    showView(factor, origin, screenArea.size());
-    move(screenArea.topLeft());
-    // After the size and the place: setting either takes the state away.
-    setWindowState(windowState() | Qt::WindowFullScreen);
-    return;
-  }
-  setWindowState(windowState() & ~Qt::WindowFullScreen);
-  showView(1.0, QPoint(0, 0), QSize());
+  const double factor =
+      filled ? std::min(double(screenArea.height()) / windowSize_.height(), double(screenArea.width()) / windowSize_.width())
+             : 1.0;
+  setViewFactor(factor);
   move(screenArea.x() + (screenArea.width() - width()) / 2, screenArea.y() + (screenArea.height() - height()) / 2);
 }
 

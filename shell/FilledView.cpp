@@ -61,7 +61,6 @@ bool ownSizeFits(QSize ownSize, QMargins frame, QSize available) {
 
 FilledView::FilledView(TForm1& form, platform::SolidColourWindow& backdrop, QString choiceFile)
     : form_(form), backdrop_(backdrop), choiceFile_(std::move(choiceFile)) {
-  form_.window().setSurround(backdrop_.colour());
   form_.window().onViewKey = [this] {
     if (!form_.isPausing()) toggle();
   };
@@ -84,6 +83,9 @@ void FilledView::place(bool filled) {
   if (!screen) return;
   const QRect area = screen->geometry();
   backdrop_.setGeometry(area);
+  // Filled, the backdrop shows beside the picture and covers the desktop's
+  // panels as a full-screen window does; the game stays above it.
+  backdrop_.setWindowStates(filled ? Qt::WindowFullScreen : Qt::WindowNoState);
   window.placeOn(area, filled);
 }
 

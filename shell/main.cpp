@@ -185,6 +185,14 @@ int main(int argc, char** argv) {
   // settings: only "Ende" does.
   Form1.window().stayAbove(frm_Background);
   frm_Background.mayClose = Form1.window().mayClose;
+  // A click on the backdrop (beside the game, or beside the filled view's
+  // picture) gives the keys back at once: to the question open over the game,
+  // else to the game, so that F11 or Strg+O still answer.
+  QObject::connect(&frm_Background, &QWindow::activeChanged, &Form1.window(), [&frm_Background, &Form1] {
+    if (!frm_Background.isActive()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    (modal ? modal : &Form1.window())->activateWindow();
+  });
   // exit, not quit: quit would ask every window again whether it may close,
   // and the teacher who just declined to save would be asked a second time.
   const auto endProgram = [] { QCoreApplication::exit(0); };

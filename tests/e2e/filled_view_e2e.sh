@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The view that fills a full-HD whiteboard: F11 makes the game's window cover
-# the screen, its picture as high as the screen, centred between bands of the
-# backdrop's colour, drawn at twice the resolution; a click on a field at
+# The view that fills a full-HD whiteboard: F11 makes the game's window as high
+# as the screen, centred between bands of the backdrop's colour, drawn at twice
+# the resolution; a click on a field at
 # its place there paints it; the choice is kept for the next start, which
 # "--vollbild" overrides without changing it. The settings keep their size.
 SCREEN=1920x1080
@@ -23,9 +23,9 @@ start_with() {
   GAME_PID=$!
 }
 game_geometry() { game_window_anywhere; }
-# Filled: the window covers the screen; its picture begins where the band ends.
+# Filled: the window is as high as the screen and begins where the band ends.
 is_filled() {
-  game_geometry | grep -q " 0,0 1920x1080$" &&
+  game_geometry | grep -q " $FILLED_X,0 1440x1080$" &&
     pixel_is $((FILLED_X - 1)) 540 "64,0,64" && pixel_is_not "$FILLED_X" 540 "64,0,64"
 }
 is_windowed() { game_geometry | grep -q " $WX,$WY ${WINDOW_WIDTH}x${WINDOW_HEIGHT}$"; }

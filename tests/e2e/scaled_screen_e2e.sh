@@ -21,7 +21,7 @@ FILLED_X=240
 filled_x() { echo $((FILLED_X + $1 * FACTOR_NUM / 10)); }
 filled_y() { echo $(($1 * FACTOR_NUM / 10)); }
 is_filled() {
-  game_window_anywhere | grep -q " 0,0 1920x1080$" &&
+  game_window_anywhere | grep -q " $FILLED_X,0 1440x1080$" &&
     pixel_is $((FILLED_X - 1)) 540 "64,0,64" && pixel_is_not "$FILLED_X" 540 "64,0,64"
 }
 # At its own size the window has 800 x 600 of the screen's logical pixels,

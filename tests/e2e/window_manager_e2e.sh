@@ -5,6 +5,8 @@
 # minimised game back, and the window manager's close command on either
 # window ends the program without writing the settings, once a drawing not
 # yet saved has been offered for saving.
+# A wide screen, so that the filled view has bands of backdrop beside it.
+SCREEN=1280x800
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 start_x
@@ -29,7 +31,7 @@ start_up() {
   wait_window '^Kolvex$' >/dev/null || { echo "FAIL - the game window did not come up"; exit 1; }
   wait_game_drawn
   GAME_WINDOW=$(window_of_width 800)
-  BACKDROP=$(window_of_width 1024)
+  BACKDROP=$(window_of_width "${SCREEN%x*}")
 }
 
 # What the start screen shows in the middle of the board: the background picture.
@@ -45,11 +47,23 @@ fresh_folder
 start_up
 check "the game shows above the backdrop" "$(game_pixel)" "$(on_screen_at_game_centre started)"
 xdotool mousemove 5 5 click 1
-# Openbox makes the clicked backdrop the active window as it restacks; then
-# the game, on top again, has painted what the restacking may have uncovered.
-wait_until "$WAIT_LIMIT" active_window_is "$BACKDROP" || echo "the backdrop did not become active"
+# Openbox makes the clicked backdrop the active window as it restacks; the
+# game takes the keys back, and, on top again, has painted what the
+# restacking may have uncovered.
+wait_until "$WAIT_LIMIT" active_window_is "$GAME_WINDOW" || true
+check_true "a click beside the game leaves the keys with the game" active_window_is "$GAME_WINDOW"
 wait_until "$WAIT_LIMIT" game_shown || true
 check "a click beside the game leaves the game on top" "$(game_pixel)" "$(on_screen_at_game_centre beside)"
+# Filled, the window is 800 / 600 * 800 = 1067 pixels wide, and the bands
+# beside it are the backdrop's: a click there leaves F11 with the game too.
+xdotool key F11
+wait_until "$WAIT_LIMIT" test -n "$(window_of_width 1067)" || true
+check_true "F11 fills the screen's height" test -n "$(window_of_width 1067)"
+xdotool mousemove 5 5 click 1
+wait_until "$WAIT_LIMIT" active_window_is "$(window_of_width 1067)" || true
+xdotool key F11
+wait_until "$WAIT_LIMIT" test -n "$(window_of_width 800)" || true
+check "after a click beside the filled view, F11 gives the own size back" "$GAME_WINDOW" "$(window_of_width 800)"
 
 xdotool windowminimize "$GAME_WINDOW"
 wait_until "$WAIT_LIMIT" game_hidden || true

@@ -34,12 +34,10 @@ TEST(FilledWindow, FillsTheScreensHeightOrWidthCentredAndComesBackToItsOwnSize) 
     FormWindow window(800, 600);
     window.placeOn(c.screen, true);
     EXPECT_TRUE(window.isFilled());
-    EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
-    EXPECT_EQ(QRect(window.pos(), window.size()), c.screen) << "the window covers the screen";
-    EXPECT_EQ(window.shownPicture().translated(window.pos()), c.place);
+    EXPECT_EQ(QRect(window.pos(), window.size()), c.place) << "the window is as large as its picture";
+    EXPECT_EQ(window.shownPicture(), QRect(QPoint(0, 0), c.place.size()));
     window.placeOn(c.screen, false);
     EXPECT_FALSE(window.isFilled());
-    EXPECT_FALSE(window.windowState() & Qt::WindowFullScreen);
     EXPECT_EQ(window.size(), QSize(800, 600));
     EXPECT_EQ(window.pos(), c.screen.center() - QPoint(399, 299));
   }
@@ -144,27 +142,26 @@ TEST_F(ViewedLarger, TheDrawingScaleFollowsTheViewAndThePictureStaysWhereItWas) 
   EXPECT_EQ(window.canvas().pixel(109, 109), core::rgb(200, 0, 0));
 }
 
-TEST_F(ViewedLarger, FilledThePictureIsCentredAndPointsComeBackFromItsCorner) {
-  window.setSurround(QColor(64, 0, 64));
+TEST_F(ViewedLarger, FilledThePictureFillsTheWindowAndPointsComeBackFromItsCorner) {
   window.placeOn(QRect(0, 0, 1920, 1080), true);
-  EXPECT_EQ(window.shownPicture(), QRect(240, 0, 1440, 1080));
-  EXPECT_EQ(spot->geometry(), QRect(420, 360, 72, 72));
-  EXPECT_EQ(window.toWindow(QPointF(240, 0)), QPoint(0, 0));
-  EXPECT_EQ(window.toWindow(QPointF(420 + 71.9, 360 + 1.7)), QPoint(139, 200));
-  // Left of the picture, in the band: left of the window, truncated toward zero.
-  EXPECT_EQ(window.toWindow(QPointF(238.5, 10)), QPoint(0, 5));
-  EXPECT_EQ(window.toWindow(QPointF(100, 10)), QPoint(-77, 5));
+  EXPECT_EQ(window.pos(), QPoint(240, 0));
+  EXPECT_EQ(spot->geometry(), QRect(180, 360, 72, 72));
+  EXPECT_EQ(window.toWindow(QPointF(0, 0)), QPoint(0, 0));
+  EXPECT_EQ(window.toWindow(QPointF(180 + 71.9, 360 + 1.7)), QPoint(139, 200));
+  // Left of the window (a release after a press on it): truncated toward zero.
+  EXPECT_EQ(window.toWindow(QPointF(-1.5, 10)), QPoint(0, 5));
+  EXPECT_EQ(window.toWindow(QPointF(-140, 10)), QPoint(-77, 5));
   releaseOnSpot(QPointF(36, 36));
   EXPECT_EQ(releases, std::vector<QPoint>{QPoint(20, 20)});
 
-  // The band shows the surround, the picture the window's picture.
+  // The picture covers the whole window, corners and edges included.
   window.canvas().setBrushColor(core::rgb(200, 0, 0));
   window.canvas().setPenColor(core::rgb(200, 0, 0));
   window.canvas().rectangle(0, 0, 800, 600);
   const QImage shown = window.grab().toImage();
-  EXPECT_EQ(QColor(shown.pixel(100, 500)), QColor(64, 0, 64));
-  EXPECT_EQ(QColor(shown.pixel(1800, 500)), QColor(64, 0, 64));
-  EXPECT_EQ(QColor(shown.pixel(960, 540)), QColor(200, 0, 0));
+  ASSERT_EQ(shown.size(), QSize(1440, 1080));
+  for (const QPoint corner : {QPoint(0, 0), QPoint(1439, 0), QPoint(0, 1079), QPoint(1439, 1079), QPoint(720, 540)})
+    EXPECT_EQ(QColor(shown.pixel(corner)), QColor(200, 0, 0)) << corner.x() << "," << corner.y();
 }
 
 TEST(ViewKey, F11AloneAsksForTheOtherView) {

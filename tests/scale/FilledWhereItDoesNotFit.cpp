@@ -53,6 +53,18 @@ class ViewOfAGame : public testing::Test {
   std::unique_ptr<shell::FilledView> view;
 };
 
+// Filled on `screen`: the window lies on it, centred, as high or as wide as it.
+testing::AssertionResult fillsCentred(const QWidget& window, const QScreen* screen) {
+  const QRect area = screen->geometry();
+  const QRect placed = window.geometry();
+  if (!area.contains(placed) || placed.center() != area.center() ||
+      (placed.height() != area.height() && placed.width() != area.width()))
+    return testing::AssertionFailure() << "the window at " << placed.x() << "," << placed.y() << " "
+                                       << placed.width() << "x" << placed.height() << " does not fill "
+                                       << area.width() << "x" << area.height() << " at " << area.x() << "," << area.y();
+  return testing::AssertionSuccess();
+}
+
 using ScreenTooSmallAtScaleTwo = ViewOfAGame;
 
 TEST_F(ScreenTooSmallAtScaleTwo, TheGameStartsFilledOnAScreenTooSmallForItWithoutKeepingThatAndF11StillSwitches) {
@@ -63,12 +75,10 @@ TEST_F(ScreenTooSmallAtScaleTwo, TheGameStartsFilledOnAScreenTooSmallForItWithou
   view->show(false);
   ASSERT_TRUE(game->startAndShow());
   EXPECT_TRUE(window().isFilled());
-  EXPECT_EQ(window().geometry(), screen->geometry());
+  EXPECT_TRUE(fillsCentred(window(), screen));
   EXPECT_TRUE(screen->geometry().contains(toolbarOnDesktop(window())))
       << "the toolbar lies outside the screen, at y " << toolbarOnDesktop(window()).y();
-  const QSize picture = window().shownPicture().size();
-  EXPECT_TRUE(picture.height() == screen->geometry().height() || picture.width() == screen->geometry().width())
-      << "the picture is as high or as wide as the screen";
+  EXPECT_EQ(window().shownPicture().size(), window().size()) << "the picture fills the window";
   EXPECT_FALSE(QFileInfo::exists(choiceFile())) << "a view the screen forced is no choice of the player's";
 
   window().onViewKey();
@@ -100,7 +110,7 @@ TEST_F(TwoScreens, MovedToAScreenTooSmallTheWindowFillsItAndBackItHasItsOwnSizeA
   window().windowHandle()->setScreen(small);
   ASSERT_EQ(window().screen(), small);
   EXPECT_TRUE(window().isFilled());
-  EXPECT_EQ(window().geometry(), small->geometry());
+  EXPECT_TRUE(fillsCentred(window(), small));
   EXPECT_EQ(backdrop.geometry(), small->geometry());
   EXPECT_TRUE(small->geometry().contains(toolbarOnDesktop(window())));
 
@@ -115,10 +125,10 @@ TEST_F(TwoScreens, MovedToAScreenTooSmallTheWindowFillsItAndBackItHasItsOwnSizeA
   ASSERT_TRUE(window().isFilled());
   window().windowHandle()->setScreen(small);
   EXPECT_TRUE(window().isFilled());
-  EXPECT_EQ(window().geometry(), small->geometry());
+  EXPECT_TRUE(fillsCentred(window(), small));
   window().windowHandle()->setScreen(roomy);
   EXPECT_TRUE(window().isFilled());
-  EXPECT_EQ(window().geometry(), roomy->geometry());
+  EXPECT_TRUE(fillsCentred(window(), roomy));
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ TEST(FilledView, F11SwitchesTheViewAndKeepsTheChoiceButNotDuringAPause) {
   EXPECT_TRUE(game.form().window().isFilled());
   EXPECT_TRUE(shell::readFilledChoice(file));
   EXPECT_EQ(backdrop.geometry(), game.form().window().screen()->geometry());
+  EXPECT_TRUE(backdrop.windowStates() & Qt::WindowFullScreen) << "the backdrop covers the desktop's panels";
 
   // A key during a pause is dropped, as every key and click is.
   bool viewDuringPause = false;
@@ -128,6 +129,7 @@ TEST(FilledView, F11SwitchesTheViewAndKeepsTheChoiceButNotDuringAPause) {
   game.form().window().onViewKey();
   EXPECT_FALSE(game.form().window().isFilled());
   EXPECT_FALSE(shell::readFilledChoice(file));
+  EXPECT_FALSE(backdrop.windowStates() & Qt::WindowFullScreen);
 }
 
 // The whole window's picture, scaled down to window pixels by taking each
