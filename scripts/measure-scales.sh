@@ -30,9 +30,10 @@ RUNS=${RUNS:-7}
 HOLD_MS=${HOLD_MS:-3000}
 PRESSES=${PRESSES:-100}
 probe="$build/bench/kolvex_frame_probe"
-cmake --build "$build" --target kolvex_frame_probe >/dev/null
+empty="$build/bench/kolvex_empty_window"
+cmake --build "$build" --target kolvex_frame_probe kolvex_empty_window >/dev/null
 GAME=$(cd "${GAME:-$build/game}" && pwd)
-for needed in "$GAME/kolvex" "$probe"; do
+for needed in "$GAME/kolvex" "$probe" "$empty"; do
   [ -x "$needed" ] || { echo "missing $needed: build the project first (cmake --build $build)" >&2; exit 1; }
 done
 
@@ -70,28 +71,28 @@ centred() {
 whole_screen() { echo "0,0,${SCREEN%x*},${SCREEN#*x}"; }
 
 capture() {
-  local name region environment arguments steps=()
-  IFS='|' read -r name region environment arguments _ <<<"$1"
+  local name region environment arguments program steps=()
+  IFS='|' read -r name region environment arguments program <<<"$1"
   shift
   local key_picture
   for key_picture in "$@"; do steps+=(--step "$key_picture"); done
   env $(fresh_home) $environment "$probe" --region "$region" --capture "$WORK/$name.ppm" --settle 5000 \
-    "${steps[@]}" -- "$game/kolvex" $arguments >/dev/null 2>&1 || log "$name: no reference picture"
+    "${steps[@]}" -- "${program:-$game/kolvex}" $arguments >/dev/null 2>&1 || log "$name: no reference picture"
   wait_until "$WAIT_LIMIT" no_windows_left || true
 }
-# One timed start: time_start NAME REGION ENVIRONMENT ARGUMENTS [PROBE OPTIONS...]
+# One timed start: time_start NAME REGION ENVIRONMENT ARGUMENTS PROGRAM
 time_start() {
-  local name=$1 region=$2 environment=$3 arguments=$4 out
-  shift 4
+  local name=$1 region=$2 environment=$3 arguments=$4 program=${5:-$game/kolvex} out
   out=$(env $(fresh_home) $environment "$probe" --region "$region" --reference "$WORK/$name.ppm" \
-    --hold "$HOLD_MS" "$@" -- "$game/kolvex" $arguments 2>/dev/null) || log "$name: not every frame came ($out)"
+    --hold "$HOLD_MS" -- "$program" $arguments 2>/dev/null) || log "$name: not every frame came ($out)"
   echo "$name $out" >>"$WORK/probe.log"
   wait_until "$WAIT_LIMIT" no_windows_left || true
   echo "$out"
 }
 
-# measure_screen SCREEN ROWS... where a row is "NAME|REGION|ENVIRONMENT|ARGUMENTS";
-# the first row is the own-size start the others are compared with.
+# measure_screen SCREEN ROWS... where a row is "NAME|REGION|ENVIRONMENT|ARGUMENTS[|PROGRAM]"
+# (the game unless PROGRAM is given); the first row is the own-size start the
+# others are compared with.
 measure_screen() {
   SCREEN=$1
   shift
@@ -102,8 +103,8 @@ measure_screen() {
   for row in "$@"; do capture "$row"; done
   for run in $(seq "$RUNS"); do
     for row in "$@"; do
-      IFS='|' read -r name region environment arguments <<<"$row"
-      out=$(time_start "$name" "$region" "$environment" "$arguments")
+      IFS='|' read -r name region environment arguments program <<<"$row"
+      out=$(time_start "$name" "$region" "$environment" "$arguments" "$program")
       echo "$(field "$out" first_frame_ms) $(($(field "$out" hwm_kib) / 1024))" >>"$WORK/$SCREEN-$name.txt"
     done
   done
@@ -113,7 +114,7 @@ measure_screen() {
   own_mib=$(cut -d' ' -f2 "$WORK/$SCREEN-$name.txt" | median)
   log "screen $SCREEN ($RUNS starts each, in turn; first frame ms median (range), ratio to the first row; VmHWM MiB $HOLD_MS ms after it, ratio):"
   for row in "$@"; do
-    IFS='|' read -r name _ environment arguments <<<"$row"
+    IFS='|' read -r name _ environment arguments _ <<<"$row"
     local ms mib
     ms=$(cut -d' ' -f1 "$WORK/$SCREEN-$name.txt" | median)
     mib=$(cut -d' ' -f2 "$WORK/$SCREEN-$name.txt" | median)
@@ -165,9 +166,13 @@ log "== Kolvex on large screens $(date -u +%FT%TZ)"
 log "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); build: $build; load before: $(load)"
 
 SCREEN=1920x1080
+# Each screen also times the empty Qt window (bench/EmptyWindow.cpp) of the
+# same sizes: what showing that many pixels costs any Qt program here.
 measure_screen 1920x1080 \
   "own size|$(centred 800 600)||" \
-  "filled|$(whole_screen)||--vollbild"
+  "filled|$(whole_screen)||--vollbild" \
+  "empty window|$(centred 800 600)|||$empty" \
+  "empty window, filled size|$(whole_screen)||--filled|$empty"
 log "F11 on 1920x1080 (own size to filled and back, three times; $RUNS starts):"
 measure_f11 f11-1080 ""
 
@@ -176,7 +181,11 @@ measure_screen 3840x2160 \
   "own size|$(centred 800 600)||" \
   "filled|$(whole_screen)||--vollbild" \
   "scale 2|$(centred 1600 1200)|QT_SCALE_FACTOR=2|" \
-  "scale 3|$(centred 2400 1800)|QT_SCALE_FACTOR=3|"
+  "scale 3|$(centred 2400 1800)|QT_SCALE_FACTOR=3|" \
+  "empty window|$(centred 800 600)|||$empty" \
+  "empty window, filled size|$(whole_screen)||--filled|$empty" \
+  "empty window, scale 2|$(centred 1600 1200)|QT_SCALE_FACTOR=2||$empty" \
+  "empty window, scale 3|$(centred 2400 1800)|QT_SCALE_FACTOR=3||$empty"
 log "F11 on 3840x2160 (own size to filled and back, three times; $RUNS starts):"
 measure_f11 f11-2160 ""
 measure_f11 f11-2160-x2 "QT_SCALE_FACTOR=2"
