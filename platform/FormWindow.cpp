@@ -9,6 +9,7 @@
 
 #include "platform/DrawingScale.h"
 #include "platform/speed/LargeImage.h"
+#include "platform/speed/PaintMemory.h"
 
 namespace platform {
 
@@ -46,6 +47,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
+  prepareFrameMemory(*this, lastFrame_);
   QPainter painter(this);
   const QRect shown = event->rect();
   if (viewFactor_ == 1.0 && drawingScale_ == devicePixelRatio()) {
