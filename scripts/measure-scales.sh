@@ -17,8 +17,9 @@
 #     first complete frame of the window's region (the whole screen when
 #     filled), and VmHWM HOLD_MS (default 3000) after it;
 #   - F11: the probe presses F11 through the X server's test extension and
-#     times each press to the first complete frame of the other view, the
-#     first press (own size to filled) apart from the later ones;
+#     times each press to the first complete frame of the other view: the
+#     first press (own size to filled), the later ones to filled, and those
+#     back to the own size;
 #   - growth: VmRSS and VmHWM after the first frame and after 100 presses.
 # The summary goes to the terminal and to SUMMARY (default
 # /tmp/kolvex-scales-summary.txt).
@@ -136,6 +137,7 @@ measure_f11() {
   cmp -s "$WORK/$name-own.ppm" "$WORK/$name-filled.ppm" && log "$name: F11 changed nothing on the screen"
   : >"$WORK/$name-first.txt"
   : >"$WORK/$name-later.txt"
+  : >"$WORK/$name-back.txt"
   : >"$WORK/$name-hwm.txt"
   for run in $(seq "$RUNS"); do
     out=$(env $(fresh_home) $environment "$probe" --region "$region" --reference "$WORK/$name-own.ppm" \
@@ -143,12 +145,14 @@ measure_f11() {
       -- "$game/kolvex" 2>/dev/null) || log "$name run $run: not every frame came ($out)"
     echo "$name $out" >>"$WORK/probe.log"
     wait_until "$WAIT_LIMIT" no_windows_left || true
+    # Presses 1, 3 and 5 fill the screen, 2, 4 and 6 give the own size back.
     times=$(field "$out" steps_ms)
     cut -d, -f1 <<<"$times" >>"$WORK/$name-first.txt"
-    cut -d, -f2- <<<"$times" | tr ',' '\n' >>"$WORK/$name-later.txt"
+    cut -d, -f3,5 <<<"$times" | tr ',' '\n' >>"$WORK/$name-later.txt"
+    cut -d, -f2,4,6 <<<"$times" | tr ',' '\n' >>"$WORK/$name-back.txt"
     echo "$(($(field "$out" end_hwm_kib) / 1024))" >>"$WORK/$name-hwm.txt"
   done
-  log "  $(printf '%-28s' "$name${environment:+ $environment}") first press $(median <"$WORK/$name-first.txt") ms ($(spread <"$WORK/$name-first.txt")), later presses $(median <"$WORK/$name-later.txt") ms ($(spread <"$WORK/$name-later.txt")), VmHWM after six $(median <"$WORK/$name-hwm.txt") MiB"
+  log "  $(printf '%-28s' "$name${environment:+ $environment}") to filled: first press $(median <"$WORK/$name-first.txt") ms ($(spread <"$WORK/$name-first.txt")), later $(median <"$WORK/$name-later.txt") ms ($(spread <"$WORK/$name-later.txt")); back to the own size $(median <"$WORK/$name-back.txt") ms ($(spread <"$WORK/$name-back.txt")); VmHWM after six $(median <"$WORK/$name-hwm.txt") MiB"
 }
 
 # growth NAME ENVIRONMENT: memory after the first frame and after PRESSES presses of F11.
