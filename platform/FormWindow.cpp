@@ -9,7 +9,6 @@
 
 #include "platform/DrawingScale.h"
 #include "platform/speed/LargeImage.h"
-#include "platform/speed/PaintMemory.h"
 
 namespace platform {
 
@@ -47,7 +46,6 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
-  prepareFrameMemory(*this, lastFrame_);
   QPainter painter(this);
   const QRect shown = event->rect();
   if (viewFactor_ == 1.0 && drawingScale_ == devicePixelRatio()) {

@@ -130,7 +130,6 @@ class FormWindow : public QWidget {
   bool followsScreens_ = false;
   QImage surface_;
   Canvas canvas_;
-  const void* lastFrame_ = nullptr;  // where Qt's frame memory was at the last paint
   std::optional<QRect> keyboardFrame_;
   QPoint pointerAtFrame_;  // where the mouse rested when the frame came up, on the screen
   // The tap under way: its finger (the first of the touch) and the hot spot it came down on.
