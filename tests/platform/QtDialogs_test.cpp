@@ -23,6 +23,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -59,33 +60,38 @@ bool listedWithDetails(const QTreeView& list, int expectedFiles) {
   return true;
 }
 
-// Looks at the open file dialog's list once it holds `expectedFiles` files and
-// its columns are as wide as their texts, or after a few seconds when they do
-// not get so; then cancels the dialog.
-void inspectFileListThenCancel(int expectedFiles, FileListSeen& seen) {
+// Every 20 ms, shows the open file dialog's list (null while there is none) to
+// `look`; once it answers true, or after a few seconds, cancels the dialog.
+void watchFileListThenCancel(std::function<bool(QTreeView*)> look) {
   auto* poll = new QTimer(qApp);
   auto* started = new QElapsedTimer;
   started->start();
-  QObject::connect(poll, &QTimer::timeout, [=, &seen] {
+  QObject::connect(poll, &QTimer::timeout, [=] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    auto* list = dialog ? dialog->findChild<QTreeView*>() : nullptr;
-    const bool loaded = list && listedWithDetails(*list, expectedFiles);
-    const bool settled = loaded && columnShowsEveryText(*list, 1) && columnShowsEveryText(*list, 3);
-    if (!settled && started->elapsed() < 5000) return;
-    if (loaded) {
-      const QAbstractItemModel& files = *list->model();
-      for (int row = 0; row < files.rowCount(list->rootIndex()); ++row)
-        seen.typeByName[files.index(row, 0, list->rootIndex()).data().toString().toStdString()] =
-            files.index(row, 2, list->rootIndex()).data().toString().toStdString();
-      seen.sizeColumnShowsItsText = columnShowsEveryText(*list, 1);
-      seen.dateColumnShowsItsText = columnShowsEveryText(*list, 3);
-    }
+    const bool seen = look(dialog ? dialog->findChild<QTreeView*>() : nullptr);
+    if (!seen && started->elapsed() < 5000) return;
     poll->stop();
     poll->deleteLater();
     delete started;
     if (dialog) dialog->reject();
   });
   poll->start(20);
+}
+
+// Looks at the open file dialog's list once it holds `expectedFiles` files and
+// its columns are as wide as their texts, or after a few seconds when they do
+// not get so; then cancels the dialog.
+void inspectFileListThenCancel(int expectedFiles, FileListSeen& seen) {
+  watchFileListThenCancel([expectedFiles, &seen](QTreeView* list) {
+    if (!list || !listedWithDetails(*list, expectedFiles)) return false;
+    const QAbstractItemModel& files = *list->model();
+    for (int row = 0; row < files.rowCount(list->rootIndex()); ++row)
+      seen.typeByName[files.index(row, 0, list->rootIndex()).data().toString().toStdString()] =
+          files.index(row, 2, list->rootIndex()).data().toString().toStdString();
+    seen.sizeColumnShowsItsText = columnShowsEveryText(*list, 1);
+    seen.dateColumnShowsItsText = columnShowsEveryText(*list, 3);
+    return seen.sizeColumnShowsItsText && seen.dateColumnShowsItsText;
+  });
 }
 
 void writeFile(const QString& path, qsizetype size) {
@@ -122,27 +128,16 @@ struct FileDetailsSeen {
   QString date;
 };
 void inspectDetailsThenCancel(const QString& name, FileDetailsSeen& seen) {
-  auto* poll = new QTimer(qApp);
-  auto* started = new QElapsedTimer;
-  started->start();
-  QObject::connect(poll, &QTimer::timeout, [=, &seen] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    auto* list = dialog ? dialog->findChild<QTreeView*>() : nullptr;
-    if (list) {
-      const QAbstractItemModel& files = *list->model();
-      for (int row = 0; row < files.rowCount(list->rootIndex()); ++row) {
-        if (files.index(row, 0, list->rootIndex()).data().toString() != name) continue;
-        seen.size = files.index(row, 1, list->rootIndex()).data().toString();
-        seen.date = files.index(row, 3, list->rootIndex()).data().toString();
-      }
+  watchFileListThenCancel([name, &seen](QTreeView* list) {
+    if (!list) return false;
+    const QAbstractItemModel& files = *list->model();
+    for (int row = 0; row < files.rowCount(list->rootIndex()); ++row) {
+      if (files.index(row, 0, list->rootIndex()).data().toString() != name) continue;
+      seen.size = files.index(row, 1, list->rootIndex()).data().toString();
+      seen.date = files.index(row, 3, list->rootIndex()).data().toString();
     }
-    if (seen.date.isEmpty() && started->elapsed() < 5000) return;
-    poll->stop();
-    poll->deleteLater();
-    delete started;
-    if (dialog) dialog->reject();
+    return !seen.date.isEmpty();
   });
-  poll->start(20);
 }
 
 // A child at a machine that speaks English reads the file list in German all

@@ -123,7 +123,9 @@ TEST_P(School, EinstellungenFestHoldsThePresetForEveryStart) {
   EXPECT_EQ(game.form().game().SoundOn, 0);
   EXPECT_NE(game.form().game().OrderedMode, 0);
   EXPECT_EQ(contentOf(preset()), record(0, 1));
-  if (system()) EXPECT_EQ(contentOf(ownSettings()), childsOwn) << "the child's own settings were touched";
+  if (system()) {
+    EXPECT_EQ(contentOf(ownSettings()), childsOwn) << "the child's own settings were touched";
+  }
 }
 
 // Without the key the child's settings are kept as ever.
