@@ -2,8 +2,8 @@
 // Times the first complete frame of a program on an X server. It starts the
 // program itself (the clock starts just before the fork) and sleeps on the X
 // server's map notifications until the program maps its first window; from
-// then on it reads the program's window region through shared memory every
-// two milliseconds until every pixel matches a reference picture of the
+// then on it reads what is drawn in the program's window region through
+// shared memory until every pixel matches a reference picture of the
 // settled window, taken by an earlier run in capture mode. Sleeping until the
 // map and reading through shared memory keep the probe from taking the
 // processor the program needs (on a two-core machine a probe that copies the
