@@ -3,8 +3,9 @@
 // The view that fills the screen, for whiteboards and large displays: F11
 // switches between the game's window at its own size and the window as high
 // as its screen, proportions kept, centred on the backdrop, which then covers
-// the screen as a full-screen window; the backdrop moves to that screen too. The player's choice is written at once to a file of its
-// own and taken up at the next start; "--vollbild" starts filled without changing it.
+// the screen as a full-screen window; the backdrop moves to that screen too.
+// The player's choice is written at once to a file of its own and taken up at
+// the next start; "--vollbild" starts filled without changing it.
 // Where the game at its own size does not fit the screen (a laptop scaled to
 // 200 %), it shows filled whatever the choice, so that its toolbar stays on
 // the screen; the choice stays as it was, and F11 still switches.
