@@ -76,9 +76,10 @@ TEST_F(FolderAccess, IsWhatTheUserCanDoThereAndTheLookLeavesNothingBehind) {
       EXPECT_EQ(platform::mayWriteIntoFolder(path), access.writable) << access.name;
       EXPECT_EQ(platform::mayWriteIntoFolder(path + QLatin1Char('/')), access.writable) << access.name << ", with '/'";
     }
-    if (access.kind == Kind::Folder)
+    if (access.kind == Kind::Folder) {
       EXPECT_EQ(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{})
           << access.name;
+    }
   }
   EXPECT_FALSE(platform::mayListFolder(QString()));
   EXPECT_FALSE(platform::mayWriteIntoFolder(QString()));

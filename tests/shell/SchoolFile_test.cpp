@@ -53,14 +53,6 @@ QByteArray record(std::uint8_t sound, std::uint8_t ordered) {
 using round_log_testing::kTwoFields;
 using round_log_testing::releaseOn;
 
-const ShownDialog& lastOfKind(const TestGame& game, ShownDialog::Kind kind) {
-  for (auto it = game.dialogs.shown.rbegin(); it != game.dialogs.shown.rend(); ++it)
-    if (it->kind == kind) return *it;
-  static const ShownDialog none{};
-  ADD_FAILURE() << "no such dialog was shown";
-  return none;
-}
-
 // ---- the two layouts, each with the administrator's folder -------------------------
 
 struct Install {
@@ -220,14 +212,14 @@ TEST_P(School, KlassenordnerIsOfferedRightAfterTheShippedPatterns) {
   game.form().sh_OpenMouseUp();
   const std::vector<FilePlace> opening =
       system() ? std::vector<FilePlace>{shipped, classToOpen, ownPlace} : std::vector<FilePlace>{shipped, classToOpen};
-  EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Open).places, opening);
+  EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Open).places, opening);
   game.form().sh_designMouseUp();
   game.form().sh_EOpenMouseUp();
-  EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Open).places, opening) << "the designer's";
+  EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Open).places, opening) << "the designer's";
   game.form().sh_ESaveMouseUp();
   const std::vector<FilePlace> saving =
       system() ? std::vector<FilePlace>{ownPlace, classToSave} : std::vector<FilePlace>{shipped, classToSave};
-  EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Save).places, saving);
+  EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Save).places, saving);
 }
 
 // What the child may do in the class's folder is asked whenever a dialog
@@ -265,8 +257,8 @@ TEST_P(ClassFolder, IsOfferedWhereTheChildMayListItAndForSavingWhereTheChildMayW
     game.form().sh_designMouseUp();
     game.form().sh_ESaveMouseUp();
   }
-  EXPECT_EQ(offers(lastOfKind(game, ShownDialog::Kind::Open)), access.offeredForOpening);
-  EXPECT_EQ(offers(lastOfKind(game, ShownDialog::Kind::Save)), access.offeredForSaving);
+  EXPECT_EQ(offers(game.dialogs.lastOfKind(ShownDialog::Kind::Open)), access.offeredForOpening);
+  EXPECT_EQ(offers(game.dialogs.lastOfKind(ShownDialog::Kind::Save)), access.offeredForSaving);
   EXPECT_EQ(QDir(classFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{})
       << "the look for write access left a file behind";
 }
@@ -389,10 +381,10 @@ TEST(OeffnenFilter, ListsPatternsWithASecondChoiceForAllFiles) {
   TestGame game;
   ASSERT_TRUE(game.start());
   game.form().sh_OpenMouseUp();
-  EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Open).filter, "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*");
+  EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Open).filter, "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*");
   game.form().sh_designMouseUp();
   game.form().sh_EOpenMouseUp();
-  EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Open).filter, "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*");
+  EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Open).filter, "Zahlenreihen (*.zrn)|*.zrn|Alle Dateien (*.*)|*.*");
 }
 
 }  // namespace

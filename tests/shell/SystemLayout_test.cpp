@@ -58,14 +58,6 @@ std::map<QString, QByteArray> treeOf(const QString& folder) {
   return tree;
 }
 
-const ShownDialog& lastOfKind(const TestGame& game, ShownDialog::Kind kind) {
-  for (auto it = game.dialogs.shown.rbegin(); it != game.dialogs.shown.rend(); ++it)
-    if (it->kind == kind) return *it;
-  static const ShownDialog none{};
-  ADD_FAILURE() << "no such dialog was shown";
-  return none;
-}
-
 const std::array<const char*, 10> kTwoFields{"##........", "..........", "..........", "..........", "..........",
                                              "..........", "..........", "..........", "..........", ".........."};
 
@@ -317,7 +309,7 @@ TEST(SystemLayout, OnlyALastPatternTheUserCanReadIsProposedByOeffnen) {
     EXPECT_TRUE(game.dialogs.shown.empty());
 
     game.form().sh_OpenMouseUp();
-    EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Open).text, c.proposed ? pattern : QString());
+    EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Open).text, c.proposed ? pattern : QString());
     game.form().sh_EndeMouseUp();
     EXPECT_EQ(contentOf(game.homeDir() + ".config/kolvex/Kolvex.ini"), record(1, 1, 0, pattern.toUtf8()))
         << "the path is kept all the same";
@@ -333,16 +325,16 @@ TEST(SystemLayout, OeffnenStartsInTheShippedPatternsWithTheUsersOwnOneClickAway)
   const std::vector<platform::FilePlace> both{{game.patternDir(), "Muster des Spiels"}, {own, "Meine Muster"}};
 
   game.form().sh_OpenMouseUp();
-  const ShownDialog& open = lastOfKind(game, ShownDialog::Kind::Open);
+  const ShownDialog& open = game.dialogs.lastOfKind(ShownDialog::Kind::Open);
   EXPECT_EQ(open.initialDir, game.patternDir());
   EXPECT_TRUE(open.text.isEmpty());
   EXPECT_EQ(open.places, both);
 
   game.form().sh_designMouseUp();
   game.form().sh_EOpenMouseUp();
-  EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Open).places, both);
+  EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Open).places, both);
   game.form().sh_ESaveMouseUp();
-  const ShownDialog& save = lastOfKind(game, ShownDialog::Kind::Save);
+  const ShownDialog& save = game.dialogs.lastOfKind(ShownDialog::Kind::Save);
   EXPECT_EQ(save.initialDir, own);
   EXPECT_EQ(save.places, (std::vector<platform::FilePlace>{{own, "Meine Muster"}}));
 }
@@ -351,10 +343,10 @@ TEST(SystemLayout, TheFileDialogsOfThePortableFolderKeepTheirSideBar) {
   TestGame game;
   ASSERT_TRUE(game.start());
   game.form().sh_OpenMouseUp();
-  EXPECT_TRUE(lastOfKind(game, ShownDialog::Kind::Open).places.empty());
+  EXPECT_TRUE(game.dialogs.lastOfKind(ShownDialog::Kind::Open).places.empty());
   game.form().sh_designMouseUp();
   game.form().sh_ESaveMouseUp();
-  EXPECT_TRUE(lastOfKind(game, ShownDialog::Kind::Save).places.empty());
+  EXPECT_TRUE(game.dialogs.lastOfKind(ShownDialog::Kind::Save).places.empty());
 }
 
 TEST(SystemLayout, AShippedPatternPlays) {
@@ -382,7 +374,7 @@ TEST(SystemLayout, AShippedPatternChangedInTheDesignerIsProposedUnderItsNameInTh
   game.dialogs.saveAnswers = {own + "Zwei.zrn"};
   ASSERT_TRUE(game.form().sh_ESaveMouseUp());
 
-  EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Save).text, own + "Zwei.zrn");
+  EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Save).text, own + "Zwei.zrn");
   EXPECT_EQ(contentOf(own + "Zwei.zrn").size(), 132);
   EXPECT_NE(contentOf(own + "Zwei.zrn"), shippedBytes);
   EXPECT_EQ(contentOf(shipped), shippedBytes);
@@ -399,7 +391,7 @@ TEST(SystemLayout, AUsersOwnPatternOpenedInTheDesignerIsProposedWhereItIs) {
   game.dialogs.openAnswers = {elsewhere + "Zwei.zrn"};
   game.form().sh_EOpenMouseUp();
   game.form().sh_ESaveMouseUp();
-  EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Save).text, elsewhere + "Zwei.zrn");
+  EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Save).text, elsewhere + "Zwei.zrn");
 }
 
 TEST(SystemLayout, NothingIsSavedIntoTheInstallEvenWhereTheFileSystemWouldTakeIt) {
@@ -418,7 +410,7 @@ TEST(SystemLayout, NothingIsSavedIntoTheInstallEvenWhereTheFileSystemWouldTakeIt
   EXPECT_EQ(contentOf(shipped), shippedBytes);
   EXPECT_FALSE(QFileInfo::exists(game.patternDir() + "Neu.zrn"));
   ASSERT_EQ(game.dialogs.messages().size(), 2u);
-  const ShownDialog& refused = lastOfKind(game, ShownDialog::Kind::Message);
+  const ShownDialog& refused = game.dialogs.lastOfKind(ShownDialog::Kind::Message);
   EXPECT_EQ(refused.text, "Fehler beim Schreiben der Datei \r\r     " + game.patternDir() + "Neu.zrn");
   EXPECT_EQ(refused.helpText, shell::helpText(shell::HelpTopic::PatternNotWritten, Layout::System));
   EXPECT_EQ(game.form().game().GameState, core::gsDesign) << "the drawing stays";
@@ -439,7 +431,7 @@ TEST(SystemLayout, AfterASaveIntoTheInstallTheSameNameIsProposedInTheUsersOwnFol
 
   game.form().sh_ESaveMouseUp();
 
-  const ShownDialog& again = lastOfKind(game, ShownDialog::Kind::Save);
+  const ShownDialog& again = game.dialogs.lastOfKind(ShownDialog::Kind::Save);
   EXPECT_EQ(again.text, own + "Neu.zrn");
   EXPECT_EQ(again.initialDir, own);
   EXPECT_EQ(again.notOffered, game.form().folders().installFolders);
@@ -491,7 +483,7 @@ TEST(SystemLayout, AFailedReadOffersTheSystemLayoutsHelp) {
   writeFile(broken, QByteArray(40, '\1'));
   game.dialogs.openAnswers = {broken};
   game.form().sh_OpenMouseUp();
-  EXPECT_EQ(lastOfKind(game, ShownDialog::Kind::Message).helpText,
+  EXPECT_EQ(game.dialogs.lastOfKind(ShownDialog::Kind::Message).helpText,
             shell::helpText(shell::HelpTopic::PatternNotRead, Layout::System));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/ScriptedDialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <QLocale>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -117,6 +119,14 @@ std::vector<QString> ScriptedDialogs::messages() const {
     if (dialog.kind == ShownDialog::Kind::Message || dialog.kind == ShownDialog::Kind::PlainMessage)
       out.push_back(dialog.text);
   return out;
+}
+
+const ShownDialog& ScriptedDialogs::lastOfKind(ShownDialog::Kind kind) const {
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if (it->kind == kind) return *it;
+  static const ShownDialog none{};
+  ADD_FAILURE() << "no such dialog was shown";
+  return none;
 }
 
 }  // namespace testing_support

@@ -56,6 +56,9 @@ class ScriptedDialogs : public platform::Dialogs {
   std::deque<std::optional<platform::PageViewAnswer>> pageViewAnswers;
   std::vector<ShownDialog> shown;
 
+  // The last dialog of `kind` shown; a test failure, and an empty record, when none was.
+  const ShownDialog& lastOfKind(ShownDialog::Kind kind) const;
+
   std::optional<QString> openFile(const platform::FileDialogSetup& setup) override;
   std::optional<QString> saveFile(const platform::FileDialogSetup& setup) override;
   std::optional<core::TColor> chooseColor(core::TColor initial) override;
