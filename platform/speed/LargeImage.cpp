@@ -2,7 +2,9 @@
 #include "platform/speed/LargeImage.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -25,7 +27,16 @@ LargeMemory::LargeMemory(std::size_t bytes) : size_(bytes) {
     if (!data_) size_ = 0;
     return;
   }
-  const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  // Whole huge pages, and a last one only when the picture fills at least half
+  // of it: a huge page is held whole once touched, so a short tail in one
+  // (the 3x pictures end 0.5 MiB into their ninth) would hold up to 2 MiB
+  // for nothing. Such a tail comes in small pages, and the mapping ends with
+  // it, so that no kernel backs it with a huge page on its own accord.
+  const std::size_t whole = bytes / kHugePage * kHugePage;
+  const std::size_t tail = bytes - whole;
+  const std::size_t huge = 2 * tail >= kHugePage ? whole + kHugePage : whole;
+  const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+  const std::size_t length = std::max(huge, (bytes + page - 1) / page * page);
   // Mapped one huge page longer, so that an aligned start lies inside; what
   // lies before and after it is given back at once.
   void* const mapped = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -40,7 +51,7 @@ LargeMemory::LargeMemory(std::size_t bytes) : size_(bytes) {
     munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
   // Only advice: without huge pages (switched off, none free) the memory
   // comes in small pages as any other.
-  madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+  if (huge > 0) madvise(reinterpret_cast<void*>(aligned), huge, MADV_HUGEPAGE);
   data_ = reinterpret_cast<char*>(aligned);
   mapped_ = length;
 }

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <cerrno>
 #include <cstdint>
+#include <fstream>
+#include <string>
 
 namespace platform {
 namespace {
@@ -41,6 +43,30 @@ TEST(LargeImage, IsFilledRgb32OfTheAskedSizeLargeOrSmall) {
   }
   EXPECT_TRUE(newLargeImage(0, 600).isNull());
   EXPECT_TRUE(newLargeImage(800, -1).isNull());
+}
+
+// The anonymous memory this process holds, in KiB.
+long anonymousKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("RssAnon:", 0) == 0) return std::stol(line.substr(8));
+  return -1;
+}
+
+TEST(LargeImage, HoldsLittleMoreMemoryThanItsPixels) {
+  // The window's pictures at drawing scales 1, 2 and 3; the last ends a
+  // quarter into a huge page, which must not be held whole.
+  for (const QSize size : {QSize(800, 600), QSize(1600, 1200), QSize(2400, 1800)}) {
+    SCOPED_TRACE(size.width());
+    const long before = anonymousKiB();
+    ASSERT_GT(before, 0);
+    QImage image = newLargeImage(size.width(), size.height(), qRgb(1, 2, 3));
+    const long pixelsKiB = long(image.sizeInBytes() / 1024);
+    const long held = anonymousKiB() - before;
+    // A last huge page at least half filled is held whole: up to 1 MiB over.
+    EXPECT_LE(held, pixelsKiB + 1024) << "pixels " << pixelsKiB << " KiB";
+    EXPECT_GE(held, pixelsKiB * 9 / 10) << "the pixels are written";
+  }
 }
 
 TEST(LargeImage, CopiesAreCopiedOnWriteAndTheMemoryGoesWithTheLastOne) {
