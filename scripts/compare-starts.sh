@@ -17,7 +17,10 @@
 # timed in every pair too, for the same-run ratio of each side. SCREEN sizes
 # the X server (1024x768 by default), ARGS are given to both games (the filled
 # view: "--vollbild") and REGION (X,Y,W,H) is what is compared: by default the
-# window at its own size, centred.
+# window at its own size, centred. With KEY (for example KEY=F11) a pair times
+# that key instead, pressed once the first frame is complete, to the first
+# complete frame it brings (the region is then best the whole screen); the
+# empty window, which has no key, is left out.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -44,7 +47,8 @@ xdotool mousemove 0 0
 region=${REGION:-"$WX,$WY,$WINDOW_WIDTH,$WINDOW_HEIGHT"}
 read -r -a arguments <<<"${ARGS:-}"
 
-# A fresh copy of a game folder: default settings, no game of an earlier start in it.
+# A fresh copy of a game folder: default settings, no game of an earlier start
+# in it. Every start has a home of its own as well (fresh_home).
 copy_game() {
   local dir="$WORK/$1"
   mkdir -p "$dir"
@@ -54,19 +58,29 @@ copy_game() {
 }
 no_windows_left() { xwininfo -root -children | grep -q '^ *0 children'; }
 frame_ms() { sed -n 's/.*first_frame_ms=\([^ ]*\).*/\1/p'; }
-# One timed start: time_start REFERENCE ENV COMMAND...
+key_ms() { sed -n 's/.*steps_ms=\([^ ,]*\).*/\1/p'; }
+# The probe's step for KEY on side A or B: the key and the picture it brings.
+key_step() { [ -n "${KEY:-}" ] && echo "--step" "$KEY=$WORK/$1-key.ppm"; }
+# One timed start: time_start SIDE ENV COMMAND... (SIDE a, b or empty)
 time_start() {
-  local reference=$1 environment=$2 ms
+  local side=$1 environment=$2 ms
   shift 2
-  ms=$(env $environment "$probe" --region "$region" --reference "$reference" -- "$@" 2>/dev/null | frame_ms)
+  if [ -n "${KEY:-}" ]; then
+    [ "$side" = empty ] && { echo nan; return; }
+    ms=$(env $(fresh_home) $environment "$probe" --region "$region" --reference "$WORK/$side.ppm" $(key_step "$side") -- "$@" 2>/dev/null | key_ms)
+  else
+    ms=$(env $(fresh_home) $environment "$probe" --region "$region" --reference "$WORK/$side.ppm" -- "$@" 2>/dev/null | frame_ms)
+  fi
   wait_until "$WAIT_LIMIT" no_windows_left || true
   echo "${ms:-nan}"
 }
 
-# The settled window of each side, the reference its first frame is compared with.
-env ${ENV_A:-} "$probe" --region "$region" --capture "$WORK/a.ppm" --settle 4000 -- "$(copy_game ref-a "$folder_a")/kolvex" "${arguments[@]}" >/dev/null 2>&1
-env ${ENV_B:-} "$probe" --region "$region" --capture "$WORK/b.ppm" --settle 4000 -- "$(copy_game ref-b "$folder_b")/kolvex" "${arguments[@]}" >/dev/null 2>&1
+# The settled window of each side, the reference its first frame is compared
+# with, and the picture its key brings.
+env $(fresh_home) ${ENV_A:-} "$probe" --region "$region" --capture "$WORK/a.ppm" --settle 4000 $(key_step a) -- "$(copy_game ref-a "$folder_a")/kolvex" "${arguments[@]}" >/dev/null 2>&1
+env $(fresh_home) ${ENV_B:-} "$probe" --region "$region" --capture "$WORK/b.ppm" --settle 4000 $(key_step b) -- "$(copy_game ref-b "$folder_b")/kolvex" "${arguments[@]}" >/dev/null 2>&1
 "$probe" --region "$region" --capture "$WORK/empty.ppm" --settle 2000 -- "$empty" >/dev/null 2>&1
+[ -z "${KEY:-}" ] || cmp -s "$WORK/a-key.ppm" "$WORK/b-key.ppm" || echo "note: the two pictures after $KEY differ" >&2
 cmp -s "$WORK/a.ppm" "$WORK/b.ppm" || echo "note: the two settled windows differ" >&2
 for pair in $(seq "$PAIRS"); do
   copy_game "a-$pair" "$folder_a" >/dev/null
@@ -79,25 +93,29 @@ echo "pair a_ms b_ms empty_ms b_minus_a_ms"
 for pair in $(seq "$PAIRS"); do
   # Which side starts first changes from pair to pair.
   if ((pair % 2)); then
-    a=$(time_start "$WORK/a.ppm" "${ENV_A:-}" "$WORK/a-$pair/kolvex" "${arguments[@]}")
-    b=$(time_start "$WORK/b.ppm" "${ENV_B:-}" "$WORK/b-$pair/kolvex" "${arguments[@]}")
+    a=$(time_start a "${ENV_A:-}" "$WORK/a-$pair/kolvex" "${arguments[@]}")
+    b=$(time_start b "${ENV_B:-}" "$WORK/b-$pair/kolvex" "${arguments[@]}")
   else
-    b=$(time_start "$WORK/b.ppm" "${ENV_B:-}" "$WORK/b-$pair/kolvex" "${arguments[@]}")
-    a=$(time_start "$WORK/a.ppm" "${ENV_A:-}" "$WORK/a-$pair/kolvex" "${arguments[@]}")
+    b=$(time_start b "${ENV_B:-}" "$WORK/b-$pair/kolvex" "${arguments[@]}")
+    a=$(time_start a "${ENV_A:-}" "$WORK/a-$pair/kolvex" "${arguments[@]}")
   fi
-  e=$(time_start "$WORK/empty.ppm" "" "$empty")
+  e=$(time_start empty "" "$empty")
   echo "$pair $a $b $e $(awk -v a="$a" -v b="$b" 'BEGIN {printf "%.1f", b - a}')"
 done | tee "$WORK/pairs.txt"
 
 # Medians and quartiles by linear interpolation between the sorted values.
 quantile() { sort -g | awk -v q="$1" '{v[NR]=$1} END {p=1+(NR-1)*q; i=int(p); f=p-i; printf "%.1f", (i<NR) ? v[i]+f*(v[i+1]-v[i]) : v[i]}'; }
-values_in_column() { awk -v c="$1" '$c != "nan" {print $c}' "$WORK/pairs.txt" | grep -v '[a-z]'; }
+values_in_column() { awk -v c="$1" '$c != "nan" && $c !~ /[a-z]/ {print $c}' "$WORK/pairs.txt"; }
 median_a=$(values_in_column 2 | quantile 0.5)
 median_b=$(values_in_column 3 | quantile 0.5)
 median_e=$(values_in_column 4 | quantile 0.5)
 q1=$(values_in_column 5 | quantile 0.25)
 q3=$(values_in_column 5 | quantile 0.75)
-echo "median first frame: A $median_a ms, B $median_b ms, empty window $median_e ms;" \
-  "ratio to the empty window: A $(awk -v x="$median_a" -v e="$median_e" 'BEGIN {printf "%.3f", x / e}')," \
-  "B $(awk -v x="$median_b" -v e="$median_e" 'BEGIN {printf "%.3f", x / e}')"
+if [ -n "${KEY:-}" ]; then
+  echo "median $KEY to its complete frame: A $median_a ms, B $median_b ms"
+else
+  echo "median first frame: A $median_a ms, B $median_b ms, empty window $median_e ms;" \
+    "ratio to the empty window: A $(awk -v x="$median_a" -v e="$median_e" 'BEGIN {printf "%.3f", x / e}')," \
+    "B $(awk -v x="$median_b" -v e="$median_e" 'BEGIN {printf "%.3f", x / e}')"
+fi
 echo "B - A: median $(values_in_column 5 | quantile 0.5) ms, interquartile range $q1..$q3 ($(awk -v a="$q1" -v b="$q3" 'BEGIN {printf "%.1f", b - a}') ms)"

@@ -56,13 +56,6 @@ mkdir -p "$game"
 cp "$GAME_DIR/kolvex" "$GAME_DIR/libkolvex_sound.so" "$game/"
 cp -r "$GAME_DIR/Bilder" "$GAME_DIR/Reihen" "$game/"
 
-# A home of its own for one start.
-fresh_home() {
-  local home
-  home=$(mktemp -d "$WORK/home.XXXXXX")
-  echo "HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache"
-}
-
 # The window's region on a screen of WIDTHxHEIGHT for a picture of W x H device
 # pixels centred on it: "X,Y,W,H".
 centred() {

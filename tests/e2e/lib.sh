@@ -34,6 +34,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A home of its own for one start, as variables for env: the game meets it as
+# a first start does, and what it keeps (the view choice among its settings)
+# reaches no later start.
+fresh_home() {
+  local home
+  home=$(mktemp -d "$WORK/home.XXXXXX")
+  echo "HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache"
+}
+
 # Runs COMMAND... every 0.1 s until it succeeds; false once TIMEOUT_S seconds
 # have passed without.
 #   wait_until TIMEOUT_S COMMAND...
