@@ -11,9 +11,13 @@
 //                                   filled picture (as high as the screen, or
 //                                   as wide, proportions kept), centred: what
 //                                   showing that many pixels costs any Qt program
+//
+// F11 switches between the two sizes, as it switches the game's view: what
+// showing a frame of the other size costs any Qt program.
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -27,7 +31,26 @@ class Window : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
+  // 800 x 600, or as large as the game's filled picture; centred on the screen.
+  void place(bool filled) {
+    filled_ = filled;
+    QSize size(800, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->geometry();
+      if (filled) size.scale(area.size(), Qt::KeepAspectRatio);
+      move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    }
+    setFixedSize(size);
+  }
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_F11)
+      place(!filled_);
+    else
+      QWidget::keyPressEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 128, 255));
@@ -38,6 +61,7 @@ class Window : public QWidget {
 
  private:
   bool withCaption_;
+  bool filled_ = false;
 };
 
 }  // namespace
@@ -47,13 +71,7 @@ int main(int argc, char** argv) {
   const bool filled = argc > 1 && std::strcmp(argv[1], "--filled") == 0;
   Window window(argc > 1 && std::strcmp(argv[1], "--caption") == 0);
   window.setWindowTitle(QStringLiteral("Leer"));
-  QSize size(800, 600);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    if (filled) size.scale(area.size(), Qt::KeepAspectRatio);
-    window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-  }
-  window.setFixedSize(size);
+  window.place(filled);
   window.show();
   return app.exec();
 }

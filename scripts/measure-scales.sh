@@ -117,13 +117,14 @@ measure_screen() {
   log "  load after: $(load)"
 }
 
-# measure_f11 NAME ENVIRONMENT: starts at its own size on the whole screen's
-# region, then F11 to filled and back, three times, RUNS times.
+# measure_f11 NAME ENVIRONMENT [PROGRAM]: starts at its own size on the whole
+# screen's region, then F11 to filled and back, three times, RUNS times; the
+# game unless PROGRAM is given.
 measure_f11() {
-  local name=$1 environment=$2 region run out times
+  local name=$1 environment=$2 program=${3:-$game/kolvex} region run out times
   region=$(whole_screen)
   env $(fresh_home) $environment "$probe" --region "$region" --capture "$WORK/$name-own.ppm" --settle 5000 \
-    --step "F11=$WORK/$name-filled.ppm" --step "F11=$WORK/$name-own-again.ppm" -- "$game/kolvex" >/dev/null 2>&1 ||
+    --step "F11=$WORK/$name-filled.ppm" --step "F11=$WORK/$name-own-again.ppm" -- "$program" >/dev/null 2>&1 ||
     log "$name: no reference pictures"
   wait_until "$WAIT_LIMIT" no_windows_left || true
   cmp -s "$WORK/$name-own.ppm" "$WORK/$name-own-again.ppm" || log "$name: the own size looks different after F11 twice"
@@ -135,7 +136,7 @@ measure_f11() {
   for run in $(seq "$RUNS"); do
     out=$(env $(fresh_home) $environment "$probe" --region "$region" --reference "$WORK/$name-own.ppm" \
       --step "F11=$WORK/$name-filled.ppm" --step "F11=$WORK/$name-own.ppm" --cycles 3 --hold "$HOLD_MS" \
-      -- "$game/kolvex" 2>/dev/null) || log "$name run $run: not every frame came ($out)"
+      -- "$program" 2>/dev/null) || log "$name run $run: not every frame came ($out)"
     echo "$name $out" >>"$WORK/probe.log"
     wait_until "$WAIT_LIMIT" no_windows_left || true
     # Presses 1, 3 and 5 fill the screen, 2, 4 and 6 give the own size back.
@@ -185,6 +186,9 @@ measure_screen 3840x2160 \
   "empty window, scale 3|$(centred 2400 1800)|QT_SCALE_FACTOR=3||$empty"
 log "F11 on 3840x2160 (own size to filled and back, three times; $RUNS starts):"
 measure_f11 f11-2160 ""
+# The empty window switched between the same two sizes: what showing a frame
+# of the other size costs any Qt program here.
+measure_f11 f11-2160-empty-window "" "$empty"
 measure_f11 f11-2160-x2 "QT_SCALE_FACTOR=2"
 growth f11-2160-x2 "QT_SCALE_FACTOR=2"
 log "  load after: $(load)"
