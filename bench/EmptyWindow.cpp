@@ -73,5 +73,7 @@ int main(int argc, char** argv) {
   window.setWindowTitle(QStringLiteral("Leer"));
   window.place(filled);
   window.show();
+  // As the game does: the keys come to the window wherever the pointer rests.
+  window.activateWindow();
   return app.exec();
 }

@@ -32,7 +32,7 @@ HOLD_MS=${HOLD_MS:-3000}
 PRESSES=${PRESSES:-100}
 probe="$build/bench/kolvex_frame_probe"
 empty="$build/bench/kolvex_empty_window"
-cmake --build "$build" --target kolvex_frame_probe kolvex_empty_window >/dev/null
+cmake --build "$build" --target kolvex_frame_probe kolvex_empty_window kolvex_page_touch >/dev/null
 GAME=$(cd "${GAME:-$build/game}" && pwd)
 for needed in "$GAME/kolvex" "$probe" "$empty"; do
   [ -x "$needed" ] || { echo "missing $needed: build the project first (cmake --build $build)" >&2; exit 1; }
@@ -162,6 +162,9 @@ growth() {
 
 log "== Kolvex on large screens $(date -u +%FT%TZ)"
 log "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); build: $build; load before: $(load)"
+# What every new frame and picture of these sizes is made of: new memory.
+log "first touch of memory here (bench/PageTouch.cpp):"
+"$build/bench/kolvex_page_touch" | sed 's/^/  /' | tee -a "$summary" >&2
 
 SCREEN=1920x1080
 # Each screen also times the empty Qt window (bench/EmptyWindow.cpp) of the
