@@ -264,8 +264,8 @@ std::pair<long, long> memoryOf(pid_t pid) {
 class ScreenDamage {
  public:
   explicit ScreenDamage(Display* display) : display_(display) {
-    int error = 0, fixesEvent = 0;
-    if (!XDamageQueryExtension(display, &eventBase_, &error) ||
+    int error = 0, damageEvent = 0, fixesEvent = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &error) ||
         !XFixesQueryExtension(display, &fixesEvent, &error))
       return;
     damage_ = XDamageCreate(display, DefaultRootWindow(display), XDamageReportNonEmpty);
@@ -310,7 +310,6 @@ class ScreenDamage {
   }
 
   Display* display_;
-  int eventBase_ = 0;
   Damage damage_ = 0;
   XserverRegion drawn_ = 0;
 };
